@@ -1,0 +1,27 @@
+# Shared compile settings and the one helper every module uses.
+
+add_library(glowfix_options INTERFACE)
+target_compile_options(glowfix_options INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+target_include_directories(glowfix_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(glowfix_options INTERFACE
+  GLOWFIX_VERSION="${PROJECT_VERSION}"
+  GLOWFIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  GLM_ENABLE_EXPERIMENTAL GLM_FORCE_SILENT_WARNINGS)
+if(GLOWFIX_SANITIZE)
+  target_compile_options(glowfix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(glowfix_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# glowfix_module(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
+# Globbing keeps module folders self-contained: adding a file needs no CMake edit.
+function(glowfix_module name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC glowfix_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE glowfix_options ${ARGN})
+  endif()
+endfunction()

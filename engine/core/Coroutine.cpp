@@ -1,0 +1,44 @@
+#include "engine/core/Coroutine.h"
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Coroutine::promise_type::unhandled_exception() noexcept {
+    Debug::LogError("coroutine ended by an exception");
+}
+
+namespace {
+void suspendOn(Coroutine::Handle h, std::function<bool()> ready) {
+    h.promise().wait = std::move(ready);
+    h.promise().suspendFrame = Time::frameCount;
+}
+}  // namespace
+
+void Coroutine::Awaiter::await_suspend(Handle parent) {
+    std::shared_ptr<bool> childDone = child.handle_.promise().done;
+    auto& p = parent.promise();
+    suspendOn(parent, [childDone] { return *childDone; });
+    if (CoroutineScheduler::current) {
+        CoroutineScheduler::current->start(std::move(child), p.owner, p.ownerObject, "");
+    }
+}
+
+void WaitCondition::await_suspend(Coroutine::Handle h) { suspendOn(h, std::move(ready)); }
+
+void WaitForSeconds::await_suspend(Coroutine::Handle h) const {
+    // A hair of slack so 0.3 s at 1/60 s steps is 18 frames, not 19.
+    double until = Time::timeAsDouble + static_cast<double>(seconds) - 1e-6;
+    suspendOn(h, [until] { return Time::timeAsDouble >= until; });
+}
+
+void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
+    float until = Time::realtimeSinceStartup + seconds - 1e-6f;
+    suspendOn(h, [until] { return Time::realtimeSinceStartup >= until; });
+}
+
+void NextFrame::await_suspend(Coroutine::Handle h) const { suspendOn(h, nullptr); }
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The run's event trace: JSON Lines, one object per event with "frame", "time"
+// and "kind". Any layer may emit; only the program opens a file for it.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Trace {
+public:
+    using Sink = std::function<void(const nlohmann::json&)>;
+
+    static void setSink(Sink sink);
+    static void clearSink();
+    [[nodiscard]] static bool enabled();
+    // Adds "frame", "time" and "kind" to fields and hands the line to the sink.
+    static void emit(std::string_view kind, nlohmann::json fields = nlohmann::json::object());
+};
+
+}  // namespace engine

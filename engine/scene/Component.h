@@ -1,0 +1,61 @@
+#pragma once
+// A behaviour attached to a GameObject. The hooks run in the frame order of
+// World: Awake when created, Start before the first Update, then Update and
+// LateUpdate every frame; FixedUpdate and the trigger hooks on fixed steps.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Coroutine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const;
+
+    // Delayed sequences, owned by this component's object.
+    void StartCoroutine(Coroutine coroutine);
+    void StartCoroutine(std::string name, Coroutine coroutine);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+    [[nodiscard]] bool isCoroutineRunning(std::string_view name) const;
+
+    bool enabled = true;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/scene/GameObject.h"

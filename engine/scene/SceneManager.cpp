@@ -1,0 +1,58 @@
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+std::map<std::string, SceneManager::Builder, std::less<>>& registry() {
+    static std::map<std::string, SceneManager::Builder, std::less<>> r;
+    return r;
+}
+}  // namespace
+
+void SceneManager::registerScene(std::string name, Builder builder) {
+    registry()[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::hasScene(std::string_view name) { return registry().find(name) != registry().end(); }
+
+const SceneManager::Builder* SceneManager::builder(std::string_view name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SceneManager::registeredNames() {
+    std::vector<std::string> out;
+    for (auto& [name, b] : registry()) out.push_back(name);
+    return out;
+}
+
+void SceneManager::clearRegistry() { registry().clear(); }
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (!hasScene(name)) {
+        Debug::LogError("Scene '" + std::string(name) +
+                        "' couldn't be loaded because it has not been added to the build settings");
+        return;
+    }
+    World::current().requestLoad(std::string(name));
+}
+
+std::vector<std::string> SceneManager::loadedSceneNames() {
+    return World::exists() ? World::current().loadedSceneNames() : std::vector<std::string>{};
+}
+
+std::string SceneManager::activeSceneName() {
+    return World::exists() ? World::current().activeSceneName() : std::string{};
+}
+
+bool SceneManager::isLoaded(std::string_view name) {
+    auto names = loadedSceneNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace engine

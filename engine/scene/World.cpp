@@ -1,0 +1,327 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() {
+    Time::reset();
+    g_current = this;
+    CoroutineScheduler::current = &coroutines_;
+}
+
+World::~World() {
+    coroutines_.stopAll();
+    objects_.clear();
+    if (g_current == this) g_current = nullptr;
+    if (CoroutineScheduler::current == &coroutines_) CoroutineScheduler::current = nullptr;
+    Time::reset();
+    Input::reset();
+    Screen::reset();
+}
+
+World& World::current() {
+    assert(g_current && "no World is running");
+    return *g_current;
+}
+
+bool World::exists() { return g_current != nullptr; }
+
+// ---- the frame ---------------------------------------------------------------
+
+void World::step(float dt) {
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    Time::timeAsDouble += static_cast<double>(Time::deltaTime);
+    Time::time = static_cast<float>(Time::timeAsDouble);
+    Time::unscaledTime += dt;
+    Time::realtimeSinceStartup += dt;
+
+    applyPendingLoad();
+    Input::sample();
+    runFixedSteps();
+    runStarts();
+    runUpdates(false);
+    coroutines_.step();
+    runUpdates(true);
+    runDestroys();
+    for (auto& s : systems_)
+        if (!s.fixed) s.run();
+    if (componentsDirty_) compactComponents();
+}
+
+void World::applyPendingLoad() {
+    if (pendingLoad_.empty()) return;
+    std::string name = std::exchange(pendingLoad_, {});
+    const SceneManager::Builder* build = SceneManager::builder(name);
+    if (!build) return;
+    for (GameObject* root : rootObjects())
+        if (root->scene_ != kSurvivingScene) destroyNow(root);
+    currentScene_ = nextSceneHandle_++;
+    loadedNames_ = {name};
+    Trace::emit("scene", {{"name", name}});
+    beginBatch();
+    (*build)();
+    endBatch();
+}
+
+void World::runFixedSteps() {
+    fixedAccumulator_ += static_cast<double>(Time::deltaTime);
+    const double step = static_cast<double>(Time::fixedDeltaTime);
+    if (step <= 0.0) return;
+    const float frameDelta = Time::deltaTime;
+    while (fixedAccumulator_ + 1e-7 >= step) {
+        fixedAccumulator_ -= step;
+        Time::deltaTime = Time::fixedDeltaTime;
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        }
+        for (auto& s : systems_)
+            if (s.fixed) s.run();
+    }
+    Time::deltaTime = frameDelta;
+}
+
+void World::runStarts() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::runUpdates(bool late) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+void World::runDestroys() {
+    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+        if (Time::timeAsDouble + 1e-6 >= it->at) {
+            destroyQueue_.push_back(it->object);
+            it = timedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto components = std::exchange(componentDestroyQueue_, {});
+    for (Component* c : components) {
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        coroutines_.stopOwner(c);
+        c->OnDestroy();
+        auto& list = components_;
+        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
+        componentsDirty_ = true;
+        auto& owned = c->gameObject_->components_;
+        owned.erase(std::remove_if(owned.begin(), owned.end(),
+                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                    owned.end());
+    }
+    auto objects = std::exchange(destroyQueue_, {});
+    for (GameObject* o : objects) {
+        bool alive = std::any_of(objects_.begin(), objects_.end(),
+                                 [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        if (alive && !o->destroyed_) destroyNow(o);
+    }
+}
+
+// ---- systems -------------------------------------------------------------------
+
+int World::addFixedStepSystem(std::function<void()> system) {
+    systems_.push_back({nextSystemId_, true, std::move(system)});
+    return nextSystemId_++;
+}
+
+int World::addEndOfFrameSystem(std::function<void()> system) {
+    systems_.push_back({nextSystemId_, false, std::move(system)});
+    return nextSystemId_++;
+}
+
+void World::removeSystem(int id) {
+    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
+                                  [id](const System& s) { return s.id == id; }),
+                   systems_.end());
+}
+
+// ---- scenes ----------------------------------------------------------------------
+
+void World::requestLoad(std::string name) { pendingLoad_ = std::move(name); }
+
+std::string World::activeSceneName() const {
+    return loadedNames_.empty() ? std::string{} : loadedNames_.back();
+}
+
+// ---- objects ---------------------------------------------------------------------
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), currentScene_)));
+    GameObject* made = objects_.back().get();
+    if (parent) made->SetParent(parent, false);
+    return made;
+}
+
+void World::destroy(GameObject* object, float delay) {
+    if (!object || object->destroyed_) return;
+    if (delay > 0.0f)
+        timedDestroys_.push_back({object, Time::timeAsDouble + static_cast<double>(delay)});
+    else
+        destroyQueue_.push_back(object);
+}
+
+void World::destroy(Component* component) {
+    if (component && !component->destroyed_) componentDestroyQueue_.push_back(component);
+}
+
+void World::destroyImmediate(GameObject* object) {
+    if (object && !object->destroyed_) destroyNow(object);
+}
+
+void World::destroyNow(GameObject* object) {
+    while (!object->children_.empty()) destroyNow(object->children_.back());
+    object->destroyed_ = true;
+    coroutines_.stopObject(object);
+    for (auto& c : object->components_) {
+        coroutines_.stopOwner(c.get());
+        if (!c->destroyed_ && c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    for (auto& c : components_)
+        if (c && c->gameObject_ == object) c = nullptr;
+    componentsDirty_ = true;
+    if (object->parent_) {
+        auto& siblings = object->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+        object->parent_ = nullptr;
+    }
+    auto dropQueued = [object](auto& list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [object](const auto& e) {
+                                      if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
+                                          return e.object == object;
+                                      else
+                                          return e == object;
+                                  }),
+                   list.end());
+    };
+    dropQueued(destroyQueue_);
+    dropQueued(timedDestroys_);
+    awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(),
+                                     [object](Component* c) { return c->gameObject_ == object; }),
+                      awakeQueue_.end());
+    componentDestroyQueue_.erase(
+        std::remove_if(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
+                       [object](Component* c) { return c->gameObject_ == object; }),
+        componentDestroyQueue_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; }),
+                   objects_.end());
+}
+
+void World::dontDestroyOnLoad(GameObject* object) {
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = kSurvivingScene;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+}
+
+std::vector<GameObject*> World::rootObjects() const {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    std::size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        for (auto& o : objects_)
+            if (o->name == nameOrPath && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest = nameOrPath.substr(slash + 1);
+    for (auto& o : objects_) {
+        if (o->parent_ || o->name != first) continue;
+        GameObject* hit = o->FindChild(rest);
+        if (hit && hit->activeInHierarchy()) return hit;
+    }
+    return nullptr;
+}
+
+// ---- component life ----------------------------------------------------------------
+
+void World::registerComponent(Component* component) {
+    components_.push_back(component);
+    if (batchDepth_ > 0)
+        awakeQueue_.push_back(component);
+    else
+        awaken(component);
+}
+
+void World::awaken(Component* component) {
+    if (component->awoken_ || component->destroyed_) return;
+    if (!component->gameObject_->activeInHierarchy()) return;
+    component->awoken_ = true;
+    component->Awake();
+}
+
+void World::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    wakeQueued();
+}
+
+void World::wakeQueued() {
+    auto queue = std::exchange(awakeQueue_, {});
+    for (Component* c : queue) awaken(c);
+}
+
+void World::onActivated(GameObject& object) {
+    if (batchDepth_ > 0) return;  // the batch wakes them when it ends
+    for (auto& c : object.components_) awaken(c.get());
+    for (GameObject* child : object.children_)
+        if (child->activeInHierarchy()) onActivated(*child);
+}
+
+void World::onDeactivated(GameObject& object) {
+    coroutines_.stopObject(&object);
+    for (GameObject* child : object.children_) onDeactivated(*child);
+}
+
+void World::compactComponents() {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    componentsDirty_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+// The running game: every object and component, the loaded scenes and the
+// frame in its fixed order. One World is current at a time; a test makes its
+// own and destroys it, which resets the engine's statics.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/CoroutineScheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    [[nodiscard]] static World& current();
+    [[nodiscard]] static bool exists();
+
+    // One frame of dt seconds (unscaled).
+    void step(float dt);
+
+    // Systems hook into the frame: fixed steps (physics contacts), and after the
+    // frame (drawing). Returns an id for removal.
+    int addFixedStepSystem(std::function<void()> system);
+    int addEndOfFrameSystem(std::function<void()> system);
+    void removeSystem(int id);
+
+    // Scenes.
+    void requestLoad(std::string name);
+    [[nodiscard]] const std::vector<std::string>& loadedSceneNames() const { return loadedNames_; }
+    [[nodiscard]] std::string activeSceneName() const;
+    [[nodiscard]] bool loadPending() const { return !pendingLoad_.empty(); }
+    [[nodiscard]] int buildingScene() const { return currentScene_; }
+    static constexpr int kSurvivingScene = -1;
+
+    // Objects.
+    GameObject* createObject(std::string name, GameObject* parent);
+    void destroy(GameObject* object, float delay = 0.0f);
+    void destroy(Component* component);
+    void destroyImmediate(GameObject* object);
+    void dontDestroyOnLoad(GameObject* object);
+    [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] std::vector<GameObject*> rootObjects() const;
+
+    // Components created inside a batch wake up (Awake) together when it ends,
+    // after the code that made them has set their fields.
+    void beginBatch() { ++batchDepth_; }
+    void endBatch();
+
+    [[nodiscard]] CoroutineScheduler& coroutines() { return coroutines_; }
+
+    // Called by GameObject.
+    void registerComponent(Component* component);
+    void onActivated(GameObject& object);
+    void onDeactivated(GameObject& object);
+
+private:
+    struct System {
+        int id;
+        bool fixed;
+        std::function<void()> run;
+    };
+    struct TimedDestroy {
+        GameObject* object;
+        double at;
+    };
+
+    void applyPendingLoad();
+    void runFixedSteps();
+    void runStarts();
+    void runUpdates(bool late);
+    void runDestroys();
+    void awaken(Component* component);
+    void wakeQueued();
+    void destroyNow(GameObject* object);
+    void compactComponents();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> awakeQueue_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<System> systems_;
+    std::vector<std::string> loadedNames_;
+    std::string pendingLoad_;
+    CoroutineScheduler coroutines_;
+    double fixedAccumulator_ = 0.0;
+    int currentScene_ = 0;
+    int nextSceneHandle_ = 1;
+    int nextSystemId_ = 1;
+    int batchDepth_ = 0;
+    bool componentsDirty_ = false;
+};
+
+}  // namespace engine
