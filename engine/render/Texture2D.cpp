@@ -1,0 +1,52 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height, Color32 fill)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (pixels_.empty()) return {};
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
+    markDirty({x, y, 1, 1});
+}
+
+bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() != pixels_.size()) return false;
+    pixels_ = pixels;
+    markDirty({0, 0, width_, height_});
+    return true;
+}
+
+void Texture2D::markDirty(PixelRect r) {
+    int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+    int x1 = std::min(width_, r.x + r.width), y1 = std::min(height_, r.y + r.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (dirty_.empty()) {
+        dirty_ = {x0, y0, x1 - x0, y1 - y0};
+        return;
+    }
+    int dx0 = std::min(dirty_.x, x0), dy0 = std::min(dirty_.y, y0);
+    int dx1 = std::max(dirty_.x + dirty_.width, x1), dy1 = std::max(dirty_.y + dirty_.height, y1);
+    dirty_ = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+}
+
+PixelRect Texture2D::Apply() {
+    PixelRect published = dirty_;
+    if (!published.empty()) ++version_;
+    dirty_ = {};
+    return published;
+}
+
+}  // namespace engine
