@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderTexture.h"
+
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
@@ -40,6 +42,34 @@ void Texture2D::markDirty(PixelRect r) {
     int dx0 = std::min(dirty_.x, x0), dy0 = std::min(dirty_.y, y0);
     int dx1 = std::max(dirty_.x + dirty_.width, x1), dy1 = std::max(dirty_.y + dirty_.height, y1);
     dirty_ = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+}
+
+void Texture2D::ReadPixels(PixelRect source, int destX, int destY) {
+    std::shared_ptr<RenderTexture> from = RenderTexture::active();
+    if (from) ReadPixels(*from, source, destX, destY);
+}
+
+void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int destX, int destY) {
+    const Texture2D& src = *from.texture();
+    // Clip the source to its picture, then the destination to this one.
+    int sx0 = std::max(0, source.x), sy0 = std::max(0, source.y);
+    int sx1 = std::min(src.width(), source.x + source.width);
+    int sy1 = std::min(src.height(), source.y + source.height);
+    destX += sx0 - source.x;
+    destY += sy0 - source.y;
+    for (int sy = sy0; sy < sy1; ++sy) {
+        int dy = destY + (sy - sy0);
+        if (dy < 0 || dy >= height_) continue;
+        for (int sx = sx0; sx < sx1; ++sx) {
+            int dx = destX + (sx - sx0);
+            if (dx < 0 || dx >= width_) continue;
+            pixels_[static_cast<std::size_t>(dy) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(dx)] =
+                src.pixels_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width_) +
+                            static_cast<std::size_t>(sx)];
+        }
+    }
+    markDirty({destX, destY, sx1 - sx0, sy1 - sy0});
 }
 
 PixelRect Texture2D::Apply() {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
@@ -33,6 +35,11 @@ public:
     // Direct access for code that stamps in place; call markDirty for what it changed.
     [[nodiscard]] std::vector<Color32>& pixels() { return pixels_; }
     void markDirty(PixelRect rect);
+
+    // Copies a rectangle of a render target (by default RenderTexture::active()) to
+    // (destX, destY); parts outside either picture are skipped. Call Apply() after.
+    void ReadPixels(PixelRect source, int destX, int destY);
+    void ReadPixels(const RenderTexture& from, PixelRect source, int destX, int destY);
 
     // Publishes the pending changes; returns the rectangle that changed since the last Apply.
     PixelRect Apply();

@@ -59,8 +59,7 @@ void World::step(float dt) {
     coroutines_.step();
     runUpdates(true);
     runDestroys();
-    for (auto& s : systems_)
-        if (!s.fixed) s.run();
+    runSystems(false);
     if (componentsDirty_) compactComponents();
 }
 
@@ -92,8 +91,7 @@ void World::runFixedSteps() {
             Component* c = components_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
         }
-        for (auto& s : systems_)
-            if (s.fixed) s.run();
+        runSystems(true);
     }
     Time::deltaTime = frameDelta;
 }
@@ -153,6 +151,16 @@ void World::runDestroys() {
 }
 
 // ---- systems -------------------------------------------------------------------
+
+void World::runSystems(bool fixed) {
+    // By id, on a copy: a system may add or remove systems while it runs.
+    auto snapshot = systems_;
+    for (auto& s : snapshot) {
+        bool stillThere = std::any_of(systems_.begin(), systems_.end(),
+                                      [&s](const System& e) { return e.id == s.id; });
+        if (s.fixed == fixed && stillThere) s.run();
+    }
+}
 
 int World::addFixedStepSystem(std::function<void()> system) {
     systems_.push_back({nextSystemId_, true, std::move(system)});

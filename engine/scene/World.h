@@ -79,6 +79,7 @@ private:
     void runStarts();
     void runUpdates(bool late);
     void runDestroys();
+    void runSystems(bool fixed);
     void awaken(Component* component);
     void wakeQueued();
     void destroyNow(GameObject* object);

@@ -1,0 +1,39 @@
+#pragma once
+// The program's command line: run, serve, pack and validate.
+#include <string>
+#include <vector>
+
+#include "apps/glowfix/RunOptions.h"
+
+namespace glowfix {
+
+struct ServeOptions {
+    std::string root;
+    int port = 8080;
+};
+
+struct PackOptions {
+    std::string sheetsDir;
+    std::string output;
+};
+
+struct ValidateOptions {
+    std::string package;
+};
+
+struct CommandLine {
+    enum class Command { None, Run, Serve, Pack, Validate };
+    Command command = Command::None;
+    RunOptions run;
+    ServeOptions serve;
+    PackOptions pack;
+    ValidateOptions validate;
+    // Settings given as --set key=value.
+    std::vector<std::string> sets;
+
+    // Parses argv. Returns the process exit code when parsing ends the program
+    // (help, errors), or -1 to go on.
+    int parse(int argc, char** argv);
+};
+
+}  // namespace glowfix

@@ -1,0 +1,15 @@
+#pragma once
+// Where the program keeps its files: --data-dir, else $XDG_DATA_HOME/glowfix,
+// else ~/.local/share/glowfix.
+#include <string>
+
+namespace glowfix {
+
+class DataDirectory {
+public:
+    [[nodiscard]] static std::string resolve(const std::string& requested);
+    // Creates it (and parents); returns an error text, empty on success.
+    static std::string ensure(const std::string& path);
+};
+
+}  // namespace glowfix

@@ -1,0 +1,39 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Collider::~Collider() { leaveWorld(); }
+
+// Joining on Awake: a collider counts from its object's first activation on.
+void Collider::Awake() { PhysicsWorld::current().add(*this); }
+
+void Collider::OnDestroy() { leaveWorld(); }
+
+void Collider::leaveWorld() {
+    if (physicsId_ == 0) return;
+    if (PhysicsWorld* world = PhysicsWorld::existing()) world->remove(*this);
+    physicsId_ = 0;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const GameObject* o = &gameObject(); o; o = o->parent())
+        if (auto* body = o->GetComponent<Rigidbody>()) return body;
+    return nullptr;
+}
+
+int Collider::layer() const { return gameObject().layer; }
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    if (!ray.valid() || !(maxDistance > 0.0f)) return false;
+    RaycastHit found;
+    if (!raycastShape(ray, maxDistance, found)) return false;
+    found.collider = const_cast<Collider*>(this);
+    hit = found;
+    return true;
+}
+
+}  // namespace engine

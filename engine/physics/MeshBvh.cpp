@@ -1,0 +1,191 @@
+#include "engine/physics/MeshBvh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+namespace {
+constexpr int kLeafSize = 4;
+
+bool rayBox(glm::vec3 o, glm::vec3 invDir, glm::vec3 mn, glm::vec3 mx, float tMax, float& tEnter) {
+    float t0 = 0.0f, t1 = tMax;
+    for (int i = 0; i < 3; ++i) {
+        float a = (mn[i] - o[i]) * invDir[i];
+        float b = (mx[i] - o[i]) * invDir[i];
+        if (std::isnan(a) || std::isnan(b)) {  // parallel ray on a slab face
+            if (o[i] < mn[i] || o[i] > mx[i]) return false;
+            continue;
+        }
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    tEnter = t0;
+    return true;
+}
+
+bool boxesTouch(glm::vec3 mn, glm::vec3 mx, glm::vec3 bmn, glm::vec3 bmx) {
+    return mn.x <= bmx.x && mx.x >= bmn.x && mn.y <= bmx.y && mx.y >= bmn.y && mn.z <= bmx.z &&
+           mx.z >= bmn.z;
+}
+}  // namespace
+
+void MeshBvh::clear() {
+    triangles_.clear();
+    nodes_.clear();
+}
+
+void MeshBvh::build(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices) {
+    clear();
+    const std::size_t n = vertices.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0) continue;
+        if (static_cast<std::size_t>(ia) >= n || static_cast<std::size_t>(ib) >= n ||
+            static_cast<std::size_t>(ic) >= n)
+            continue;
+        triangles_.push_back({vertices[static_cast<std::size_t>(ia)],
+                              vertices[static_cast<std::size_t>(ib)],
+                              vertices[static_cast<std::size_t>(ic)], static_cast<int>(i / 3)});
+    }
+    if (triangles_.empty()) return;
+    std::vector<glm::vec3> centroids;
+    centroids.reserve(triangles_.size());
+    for (const Triangle& t : triangles_) centroids.push_back((t.a + t.b + t.c) / 3.0f);
+    // Build over a permutation, then lay the triangles out in leaf order once.
+    std::vector<int> order(triangles_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    nodes_.reserve(triangles_.size() / 2 + 1);
+    buildNode(0, static_cast<int>(triangles_.size()), order, centroids);
+    std::vector<Triangle> sorted;
+    sorted.reserve(triangles_.size());
+    for (int i : order) sorted.push_back(triangles_[static_cast<std::size_t>(i)]);
+    triangles_ = std::move(sorted);
+}
+
+// Splits at the median of the widest centroid axis; leaves hold a few triangles.
+int MeshBvh::buildNode(int first, int count, std::vector<int>& order,
+                       const std::vector<glm::vec3>& centroids) {
+    Node node;
+    node.mn = glm::vec3(INFINITY);
+    node.mx = glm::vec3(-INFINITY);
+    glm::vec3 cmn(INFINITY), cmx(-INFINITY);
+    for (int i = first; i < first + count; ++i) {
+        const auto k = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
+        const Triangle& t = triangles_[k];
+        node.mn = glm::min(node.mn, glm::min(t.a, glm::min(t.b, t.c)));
+        node.mx = glm::max(node.mx, glm::max(t.a, glm::max(t.b, t.c)));
+        cmn = glm::min(cmn, centroids[k]);
+        cmx = glm::max(cmx, centroids[k]);
+    }
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    if (count <= kLeafSize) {
+        nodes_[static_cast<std::size_t>(index)].first = first;
+        nodes_[static_cast<std::size_t>(index)].count = count;
+        return index;
+    }
+    glm::vec3 extent = cmx - cmn;
+    int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+    const int half = count / 2;
+    auto begin = order.begin() + first;
+    std::nth_element(begin, begin + half, begin + count, [&](int x, int y) {
+        return centroids[static_cast<std::size_t>(x)][axis] <
+               centroids[static_cast<std::size_t>(y)][axis];
+    });
+    int left = buildNode(first, half, order, centroids);
+    int right = buildNode(first + half, count - half, order, centroids);
+    nodes_[static_cast<std::size_t>(index)].left = left;
+    nodes_[static_cast<std::size_t>(index)].right = right;
+    return index;
+}
+
+Bounds MeshBvh::bounds() const {
+    if (nodes_.empty()) return {};
+    return Bounds::fromMinMax(nodes_.front().mn, nodes_.front().mx);
+}
+
+bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides sides,
+                      Hit& hit) const {
+    if (nodes_.empty()) return false;
+    const glm::vec3 invDir = 1.0f / direction;
+    float best = tMax;
+    bool found = false;
+    int stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<std::size_t>(stack[--top])];
+        float tEnter = 0.0f;
+        if (!rayBox(origin, invDir, node.mn, node.mx, best, tEnter)) continue;
+        if (node.left < 0) {
+            for (int i = node.first; i < node.first + node.count; ++i) {
+                const Triangle& tri = triangles_[static_cast<std::size_t>(i)];
+                // Moeller-Trumbore; det > 0 means the ray meets the front side.
+                glm::vec3 e1 = tri.b - tri.a, e2 = tri.c - tri.a;
+                glm::vec3 p = glm::cross(direction, e2);
+                float det = glm::dot(e1, p);
+                if (std::abs(det) < 1e-12f) continue;
+                if ((sides == Sides::Front && det < 0.0f) || (sides == Sides::Back && det > 0.0f))
+                    continue;
+                float inv = 1.0f / det;
+                glm::vec3 s = origin - tri.a;
+                float u = glm::dot(s, p) * inv;
+                if (u < 0.0f || u > 1.0f) continue;
+                glm::vec3 q = glm::cross(s, e1);
+                float v = glm::dot(direction, q) * inv;
+                if (v < 0.0f || u + v > 1.0f) continue;
+                float t = glm::dot(e2, q) * inv;
+                if (t <= 0.0f || t > best) continue;
+                best = t;
+                hit = {t, u, v, i};
+                found = true;
+            }
+            continue;
+        }
+        if (top + 2 > 64) continue;  // depth of a median split tree stays far below this
+        // Visit the nearer child first so the far one is usually culled by `best`.
+        const Node& l = nodes_[static_cast<std::size_t>(node.left)];
+        const Node& r = nodes_[static_cast<std::size_t>(node.right)];
+        float tl = 0.0f, tr = 0.0f;
+        bool hl = rayBox(origin, invDir, l.mn, l.mx, best, tl);
+        bool hr = rayBox(origin, invDir, r.mn, r.mx, best, tr);
+        if (hl && hr) {
+            if (tl <= tr) {
+                stack[top++] = node.right;
+                stack[top++] = node.left;
+            } else {
+                stack[top++] = node.left;
+                stack[top++] = node.right;
+            }
+        } else if (hl) {
+            stack[top++] = node.left;
+        } else if (hr) {
+            stack[top++] = node.right;
+        }
+    }
+    return found;
+}
+
+void MeshBvh::query(const Bounds& box, const std::function<bool(const Triangle&)>& visit) const {
+    if (nodes_.empty()) return;
+    const glm::vec3 bmn = box.min(), bmx = box.max();
+    std::vector<int> stack{0};
+    while (!stack.empty()) {
+        const Node& node = nodes_[static_cast<std::size_t>(stack.back())];
+        stack.pop_back();
+        if (!boxesTouch(node.mn, node.mx, bmn, bmx)) continue;
+        if (node.left < 0) {
+            for (int i = node.first; i < node.first + node.count; ++i)
+                if (!visit(triangles_[static_cast<std::size_t>(i)])) return;
+            continue;
+        }
+        stack.push_back(node.left);
+        stack.push_back(node.right);
+    }
+}
+
+}  // namespace engine

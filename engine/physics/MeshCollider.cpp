@@ -1,0 +1,96 @@
+#include "engine/physics/MeshCollider.h"
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/ShapeTests.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void MeshCollider::setSharedMesh(MeshPtr mesh) {
+    mesh_ = std::move(mesh);
+    if (mesh_)
+        bvh_.build(mesh_->vertices, mesh_->triangles);
+    else
+        bvh_.clear();
+}
+
+Bounds MeshCollider::bounds() const {
+    if (bvh_.empty()) return Bounds(transform().position(), glm::vec3(0.0f));
+    return bvh_.bounds().transformed(transform().localToWorldMatrix());
+}
+
+template <typename Test>
+bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
+    if (bvh_.empty()) return false;
+    const glm::mat4 toWorld = transform().localToWorldMatrix();
+    const Bounds localBox = worldBox.transformed(glm::inverse(toWorld));
+    bool touching = false;
+    bvh_.query(localBox, [&](const MeshBvh::Triangle& t) {
+        touching = test(glm::vec3(toWorld * glm::vec4(t.a, 1.0f)),
+                        glm::vec3(toWorld * glm::vec4(t.b, 1.0f)),
+                        glm::vec3(toWorld * glm::vec4(t.c, 1.0f)));
+        return !touching;
+    });
+    return touching;
+}
+
+bool MeshCollider::touches(const WorldBox& box) const {
+    Bounds around = Bounds(glm::vec3(0.0f), box.half * 2.0f)
+                        .transformed(glm::mat4(glm::vec4(box.axes[0], 0.0f), glm::vec4(box.axes[1], 0.0f),
+                                               glm::vec4(box.axes[2], 0.0f), glm::vec4(box.center, 1.0f)));
+    return anyTriangleNear(around, [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        return ShapeTests::boxTriangle(box, a, b, c);
+    });
+}
+
+bool MeshCollider::touches(const WorldCapsule& capsule) const {
+    Bounds around = Bounds::fromMinMax(glm::min(capsule.a, capsule.b) - glm::vec3(capsule.radius),
+                                       glm::max(capsule.a, capsule.b) + glm::vec3(capsule.radius));
+    return anyTriangleNear(around, [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        return ShapeTests::capsuleTriangle(capsule, a, b, c);
+    });
+}
+
+bool MeshCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    if (!mesh_ || bvh_.empty()) return false;
+    const glm::mat4 toWorld = transform().localToWorldMatrix();
+    const glm::mat4 toLocal = glm::inverse(toWorld);
+    glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
+    glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
+    // A mirroring transform turns the winding over, and with it the front side.
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    MeshBvh::Sides sides = MeshBvh::Sides::Both;
+    if (!Physics::queriesHitBackfaces) sides = mirrored ? MeshBvh::Sides::Back : MeshBvh::Sides::Front;
+    MeshBvh::Hit h;
+    if (!bvh_.raycast(o, d, maxDistance, sides, h)) return false;
+    const MeshBvh::Triangle& tri = bvh_.triangles()[static_cast<std::size_t>(h.triangle)];
+    glm::vec3 localNormal = glm::cross(tri.b - tri.a, tri.c - tri.a);
+    glm::vec3 n = glm::transpose(glm::inverse(glm::mat3(toWorld))) * localNormal;
+    float nl = glm::length(n);
+    n = nl > 0.0f ? n / nl : -ray.direction;
+    if (glm::dot(n, ray.direction) > 0.0f) n = -n;  // the side the ray came from
+
+    hit.distance = h.t;
+    hit.point = ray.GetPoint(h.t);
+    hit.normal = n;
+    hit.triangleIndex = tri.index;
+    hit.barycentricCoordinate = {1.0f - h.u - h.v, h.u, h.v};
+    // Texture coordinates come from the mesh as it is now (they may be written after cooking).
+    const auto base = static_cast<std::size_t>(tri.index) * 3;
+    const auto& idx = mesh_->triangles;
+    const auto& uv = mesh_->uv;
+    if (base + 2 < idx.size()) {
+        auto i0 = static_cast<std::size_t>(idx[base]), i1 = static_cast<std::size_t>(idx[base + 1]),
+             i2 = static_cast<std::size_t>(idx[base + 2]);
+        if (i0 < uv.size() && i1 < uv.size() && i2 < uv.size())
+            hit.textureCoord = uv[i0] * hit.barycentricCoordinate.x +
+                               uv[i1] * hit.barycentricCoordinate.y +
+                               uv[i2] * hit.barycentricCoordinate.z;
+    }
+    return true;
+}
+
+}  // namespace engine

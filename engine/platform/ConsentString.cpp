@@ -1,0 +1,48 @@
+#include "engine/platform/ConsentString.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Settings.h"
+
+namespace engine {
+namespace {
+
+ConsentString::Read readFile(const std::string& path, std::string_view defValue) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return {std::string(defValue), {}};
+    if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "not a file: " + path};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot read " + path + ": " + std::strerror(errno)};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {std::nullopt, "cannot read " + path};
+    return {text.str(), {}};
+}
+
+}  // namespace
+
+ConsentString::Read ConsentString::GetString(std::string_view key, std::string_view defValue) {
+    if (key != kTcStringKey) return {std::string(defValue), {}};
+    if (Settings::has(kValueSetting)) return {Settings::get(kValueSetting), {}};
+    const std::string file = Settings::get(kFileSetting);
+    if (file.empty()) return {std::string(defValue), {}};
+    return readFile(file, defValue);
+}
+
+bool ConsentString::SetString(std::string_view key, std::string_view value) {
+    if (key != kTcStringKey) return false;
+    const std::string file = Settings::get(kFileSetting);
+    if (file.empty() || Settings::has(kValueSetting)) {
+        Settings::set(std::string(kValueSetting), std::string(value));
+        return true;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << value;
+    return static_cast<bool>(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::weak_ptr<RenderTexture> g_active;
+}
+
+RenderTexture::RenderTexture(int width, int height, int depthBits)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      depthBits_(depthBits),
+      color_(std::make_shared<Texture2D>(width_, height_)),
+      depth_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 1.0f) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int depthBits) {
+    return std::make_shared<RenderTexture>(width, height, depthBits);
+}
+
+void RenderTexture::Clear(Color32 color, float depth) {
+    std::fill(color_->pixels().begin(), color_->pixels().end(), color);
+    color_->markDirty({0, 0, width_, height_});
+    std::fill(depth_.begin(), depth_.end(), depth);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::active() { return g_active.lock(); }
+
+void RenderTexture::setActive(const std::shared_ptr<RenderTexture>& target) { g_active = target; }
+
+}  // namespace engine

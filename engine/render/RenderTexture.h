@@ -1,0 +1,42 @@
+#pragma once
+// An off-screen target that a camera draws into: an RGBA8 colour buffer (a
+// Texture2D, so materials can show it and code can read it) and a depth
+// buffer. A size of 0 x 0 is allowed: the buffers are empty and nothing is drawn.
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class RenderTexture {
+public:
+    RenderTexture(int width, int height, int depthBits = 24);
+    static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 24);
+
+    std::string name;
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] int depthBits() const { return depthBits_; }
+
+    [[nodiscard]] const Texture2DPtr& texture() const { return color_; }
+    [[nodiscard]] std::vector<float>& depthBuffer() { return depth_; }
+    [[nodiscard]] const std::vector<float>& depthBuffer() const { return depth_; }
+    void Clear(Color32 color, float depth = 1.0f);
+
+    // The target that Texture2D::ReadPixels reads from; held weakly.
+    [[nodiscard]] static std::shared_ptr<RenderTexture> active();
+    static void setActive(const std::shared_ptr<RenderTexture>& target);
+
+private:
+    int width_;
+    int height_;
+    int depthBits_;
+    Texture2DPtr color_;
+    std::vector<float> depth_;
+};
+
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+}  // namespace engine

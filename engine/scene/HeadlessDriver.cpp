@@ -1,0 +1,16 @@
+#include "engine/scene/HeadlessDriver.h"
+
+namespace engine {
+
+long HeadlessDriver::run(long maxFrames) {
+    long frames = 0;
+    while (maxFrames < 0 || frames < maxFrames) {
+        if (beforeFrame) beforeFrame();
+        world_.step(kStep);
+        ++frames;
+        if (shouldStop && shouldStop()) break;
+    }
+    return frames;
+}
+
+}  // namespace engine

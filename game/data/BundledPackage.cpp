@@ -1,0 +1,17 @@
+#include "game/data/BundledPackage.h"
+
+#include <string>
+
+#include "engine/platform/Settings.h"
+
+namespace game {
+
+std::filesystem::path BundledPackage::sheetsDir() {
+    std::string configured = engine::Settings::get(kSheetsDirSetting);
+    if (!configured.empty()) return configured;
+    return std::filesystem::path(GLOWFIX_SOURCE_DIR) / "assets" / "data";
+}
+
+PackageBuilder::Result BundledPackage::build() { return PackageBuilder::build(sheetsDir()); }
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "services/Analytics.h"
+
+#include "services/ServiceSlot.h"
+#include "services/SimulatedAnalytics.h"
+
+namespace services {
+
+using Slot = ServiceSlot<Analytics, SimulatedAnalytics>;
+
+Analytics& Analytics::instance() {
+    return Slot::get();
+}
+void Analytics::install(std::unique_ptr<Analytics> service) {
+    Slot::install(std::move(service));
+}
+void Analytics::resetInstance() {
+    Slot::reset();
+}
+
+}  // namespace services

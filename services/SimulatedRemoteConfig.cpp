@@ -1,0 +1,125 @@
+#include "services/SimulatedRemoteConfig.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
+
+namespace services {
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+double now() {
+    return static_cast<double>(engine::Time::unscaledTime);
+}
+
+// An object read from a file, or nothing for a missing, oversized or non-JSON file.
+std::optional<nlohmann::json> readObject(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+std::string defaultCacheFile() {
+    if (engine::Settings::has("remote_config.cache_file"))
+        return engine::Settings::get("remote_config.cache_file");
+    std::string dir = engine::Settings::get("data.dir");
+    if (dir.empty()) return {};
+    return (std::filesystem::path(dir) / "remote_config_cache.json").string();
+}
+
+}  // namespace
+
+SimulatedRemoteConfig::SimulatedRemoteConfig() : cacheFile_(defaultCacheFile()) {
+    loadCache();
+}
+
+int SimulatedRemoteConfig::addFetchCompleted(FetchCompletedHandler handler) {
+    handlers_[nextHandlerId_] = std::move(handler);
+    return nextHandlerId_++;
+}
+
+void SimulatedRemoteConfig::removeFetchCompleted(int id) {
+    handlers_.erase(id);
+}
+
+void SimulatedRemoteConfig::FetchConfigs(const nlohmann::json& userAttributes,
+                                         const nlohmann::json& appAttributes) {
+    ++fetchCount_;
+    userAttributes_ = userAttributes;
+    appAttributes_ = appAttributes;
+    double delay = std::max(0.0f, engine::Settings::getFloat("remote_config.delay", 0.5f));
+    due_.push_back(now() + delay);
+    engine::FrameHook::ensureInstalled();
+}
+
+void SimulatedRemoteConfig::poll() {
+    // Every fetch that is due, in request order.
+    while (!due_.empty() && due_.front() <= now()) {
+        due_.erase(due_.begin());
+        complete();
+    }
+}
+
+std::optional<nlohmann::json> SimulatedRemoteConfig::readRemote() const {
+    if (engine::Settings::getBool("remote_config.fail", false) ||
+        engine::Settings::getBool("net.offline", false))
+        return std::nullopt;
+    return readObject(engine::Settings::get("remote_config.file"));
+}
+
+void SimulatedRemoteConfig::complete() {
+    ConfigResponse response;
+    if (std::optional<nlohmann::json> remote = readRemote()) {
+        response = {ConfigOrigin::Remote, ConfigRequestStatus::Success};
+        config_ = RuntimeConfig(*remote);
+        storeCache(*remote);
+    } else if (cache_) {
+        response = {ConfigOrigin::Cached, ConfigRequestStatus::Failed};
+        config_ = RuntimeConfig(*cache_);
+    } else {
+        response = {ConfigOrigin::Default, ConfigRequestStatus::Failed};
+        config_ = RuntimeConfig();
+    }
+    // A copy: a handler may subscribe or unsubscribe while it runs.
+    std::map<int, FetchCompletedHandler> handlers = handlers_;
+    for (auto& [id, handler] : handlers)
+        if (handlers_.count(id)) handler(response);
+}
+
+void SimulatedRemoteConfig::storeCache(const nlohmann::json& values) {
+    cache_ = values;
+    if (cacheFile_.empty()) return;
+    std::error_code ec;
+    std::filesystem::path target(cacheFile_);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    // Written beside and renamed, so a crash never leaves half a cache.
+    std::string temp = cacheFile_ + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (!out) {
+            engine::Debug::LogWarning("RemoteConfig: cannot write the cache " + cacheFile_);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+}
+
+void SimulatedRemoteConfig::loadCache() {
+    cache_ = readObject(cacheFile_);
+}
+
+}  // namespace services

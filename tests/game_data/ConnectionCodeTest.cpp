@@ -1,0 +1,122 @@
+// The download into the tables, over a loopback server, frame by frame.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/game_data/LoopbackServer.h"
+#include "tests/game_data/MiniMain.h"
+#include "tests/game_data/PackageTexts.h"
+
+using game::ConnectionCode;
+
+namespace {
+
+class ConnectionCodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::setCapture(true);
+        engine::Debug::clearCaptured();
+        engine::PlayerPrefs::DeleteAll();
+        engine::SceneManager::clearRegistry();
+        engine::Settings::set(std::string(ConnectionCode::kUrlSetting), server.url());
+        m = MiniMain::build(world);
+        world.step(1.0f / 60.0f);
+    }
+    void TearDown() override {
+        engine::Debug::setCapture(false);
+        engine::Settings::reset();
+    }
+    int status() const { return m.connection->connection_status; }
+    bool finished() const {
+        return status() == ConnectionCode::CONNECTION_SUCCESS ||
+               (status() == ConnectionCode::CONNECTION_ERROR && !m.connection->isCoroutineRunning("HttpAccess"));
+    }
+
+    LoopbackServer server;
+    engine::World world;
+    MiniMain m;
+};
+
+TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
+    server.serve(bundledPackageText());
+    m.connection->connectionDataTable();
+    EXPECT_EQ(status(), ConnectionCode::CONNECTION_START);
+    EXPECT_EQ(m.connection->count, 0);
+
+    std::vector<float> gauge;
+    std::set<int> countsSeen;
+    stepUntil(world, [&] {
+        gauge.push_back(m.gauge->fillAmount());
+        countsSeen.insert(m.connection->count);
+        return finished();
+    }, 2000);
+
+    ASSERT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
+    EXPECT_EQ(m.connection->count, 160 + 148) << "day rows, then customers, clinic and shop rows";
+    EXPECT_GE(countsSeen.size(), 160u) << "one day row per frame at most";
+    EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
+    EXPECT_FLOAT_EQ(gauge.back(), 1.0f);
+    auto firstFull = std::find(gauge.begin(), gauge.end(), 1.0f);
+    EXPECT_GE(std::set<float>(gauge.begin(), firstFull).size(), 63u) << "the gauge fills over 64 rows";
+    EXPECT_TRUE(std::regex_match(server.lastStamp(), std::regex(R"(\d{14})"))) << server.lastStamp();
+    EXPECT_TRUE(engine::Debug::capturedContains("data is:{"));
+    EXPECT_TRUE(engine::Debug::capturedContains("USE_INTERSTITIAL:1"));
+    EXPECT_TRUE(engine::Debug::capturedContains("max:64"));
+    EXPECT_EQ(m.data->getDataDays_Day(39), 40);
+    EXPECT_EQ(m.data->OPEN_IDLE_DAY, 5);
+    EXPECT_EQ(m.data->getDataShopInfo_Index(29), 29);
+
+    m.connection->connectionNull();
+    EXPECT_EQ(status(), ConnectionCode::CONNECTION_NULL);
+}
+
+TEST_F(ConnectionCodeTest, AFailingDayRowStillLetsTheLaterRowsLoad) {
+    server.serve(editedPackage([](nlohmann::ordered_json& d) {
+        d["dataPac_DaysA"]["element3"]["Money"] = 120;
+        d["dataPac_DaysA"]["element40"] = "rows past 39 are not read";
+    }));
+    m.connection->connectionDataTable();
+    bool sawError = false;
+    stepUntil(world, [&] {
+        sawError |= status() == ConnectionCode::CONNECTION_ERROR;
+        return status() == ConnectionCode::CONNECTION_SUCCESS;
+    }, 2000);
+    EXPECT_TRUE(sawError);
+    EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
+    EXPECT_EQ(m.data->getDataDays_Day(3), 4) << "cells before the failing key stay";
+    EXPECT_FALSE(m.data->DATA_DAYS_TABLE_A[3 * 27 + 23].has_value());
+    EXPECT_EQ(m.data->getDataDays_Money(4), 210);
+    EXPECT_EQ(m.data->DATA_DAYS_TABLE_B[39 * 27 + 1], "40");
+    EXPECT_EQ(m.data->getDataCustomers_Index(39), 39);
+}
+
+TEST_F(ConnectionCodeTest, ANewDownloadDropsTheRunningOneAndStartsAfresh) {
+    server.serve(bundledPackageText());
+    m.connection->connectionDataTable();
+    stepUntil(world, [&] { return m.connection->count >= 20; }, 500);
+    m.connection->connectionDataTable();
+    EXPECT_EQ(m.connection->count, 0);
+    EXPECT_EQ(status(), ConnectionCode::CONNECTION_START);
+    stepUntil(world, [&] { return finished(); }, 2000);
+    EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
+    EXPECT_EQ(m.connection->count, 308);
+    EXPECT_EQ(server.requests(), 2);
+}
+
+TEST_F(ConnectionCodeTest, AServerThatNeverAnswersTimesOutAfterThirtySecondsOfEngineTime) {
+    server.hang();
+    m.connection->connectionDataTable();
+    const float start = engine::Time::time;
+    stepUntil(world, [&] { return status() == ConnectionCode::CONNECTION_ERROR; }, 60 * 40, false);
+    ASSERT_EQ(status(), ConnectionCode::CONNECTION_ERROR);
+    EXPECT_NEAR(engine::Time::time - start, 30.0f, 0.1f);
+    EXPECT_TRUE(engine::Debug::capturedContains("TimeOut"));
+    server.release();
+}
+
+}  // namespace
