@@ -96,7 +96,11 @@ void BM_Score(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Score<EraseCode>)->Name("Score/in_place")->Arg(256)->Arg(1024)->Arg(2048);
-BENCHMARK(BM_Score<EraseCodeLiteral>)->Name("Score/literal")->Arg(256)->Arg(1024)->Arg(2048)
+BENCHMARK(BM_Score<EraseCodeLiteral>)
+    ->Name("Score/literal")
+    ->Arg(256)
+    ->Arg(1024)
+    ->Arg(2048)
     ->Unit(benchmark::kMicrosecond);
 
 template <typename F>
@@ -120,11 +124,12 @@ double inPlaceScoreSeconds(int side) {
     std::vector<double> rounds;
     for (int r = 0; r < 15; ++r) {
         rounds.push_back(seconds([&] {
-            for (int i = 0; i < kReads; ++i) {
-                canvas.checkCurrentScore();
-                benchmark::DoNotOptimize(canvas.score);
-            }
-        }) / kReads);
+                             for (int i = 0; i < kReads; ++i) {
+                                 canvas.checkCurrentScore();
+                                 benchmark::DoNotOptimize(canvas.score);
+                             }
+                         }) /
+                         kReads);
     }
     return median(rounds);
 }
@@ -145,8 +150,9 @@ bool compareSideBySide() {
         slow_steps.push_back(seconds([&] { runStroke(slow, r); }) / kStrokeSteps);
         constexpr int kFastReads = 1000;
         fast_scores.push_back(seconds([&] {
-            for (int i = 0; i < kFastReads; ++i) fast.checkCurrentScore();
-        }) / kFastReads);
+                                  for (int i = 0; i < kFastReads; ++i) fast.checkCurrentScore();
+                              }) /
+                              kFastReads);
         slow_scores.push_back(seconds([&] { slow.checkCurrentScore(); }));
         same = same && fast.erase_texture->GetPixels32() == slow.erase_texture->GetPixels32() &&
                fast.score == slow.score &&

@@ -8,9 +8,10 @@ namespace {
 
 void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets) {
     run.add_flag("--headless", o.headless, "run without a window (also when no display is there)");
-    auto* frames = run.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
-    auto* seconds =
-        run.add_option("--seconds", o.seconds, "stop after S seconds of game time")->check(CLI::PositiveNumber);
+    auto* frames =
+        run.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
+    auto* seconds = run.add_option("--seconds", o.seconds, "stop after S seconds of game time")
+                        ->check(CLI::PositiveNumber);
     frames->excludes(seconds);
     run.add_option("--days", o.days, "stop once the N-th completed day reaches the photo scene")
         ->check(CLI::PositiveNumber);
@@ -19,20 +20,26 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
     run.add_option("--ads", o.ads, "what the autopilot does with advert offers: watch or decline")
         ->check(CLI::IsMember({"watch", "decline"}));
     run.add_option("--seed", o.seed, "seed of the game's random choices and the autopilot");
-    run.add_option("--data-url", o.dataUrl, "address of the data package (default: serve the bundled one)");
+    run.add_option("--data-url", o.dataUrl,
+                   "address of the data package (default: serve the bundled one)");
     run.add_option("--data-dir", o.dataDir, "folder for prefs.sqlite, analytics.jsonl and log.txt");
-    run.add_option("--prefs", o.prefsFile, "preference store file (default: DATA_DIR/prefs.sqlite)");
-    run.add_option("--config", o.configFile, "JSON file of settings, applied before the environment")
+    run.add_option("--prefs", o.prefsFile,
+                   "preference store file (default: DATA_DIR/prefs.sqlite)");
+    run.add_option("--config", o.configFile,
+                   "JSON file of settings, applied before the environment")
         ->check(CLI::ExistingFile);
     run.add_option("--trace", o.traceFile, "write the event trace as JSON Lines to FILE");
-    run.add_option("--screenshots", o.screenshotsDir, "save a PNG at every scene change and at the end");
+    run.add_option("--screenshots", o.screenshotsDir,
+                   "save a PNG at every scene change and at the end");
     run.add_option("--screenshot-every", o.screenshotEvery, "also save a PNG every S seconds")
         ->check(CLI::PositiveNumber);
     run.add_option("--lang", o.lang, "device language, e.g. en or ja");
-    run.add_flag("--offline", o.offline, "the device reports no network and every web request fails");
+    run.add_flag("--offline", o.offline,
+                 "the device reports no network and every web request fails");
     run.add_option("--launch-url", o.launchUrl, "the link the app was opened with");
     run.add_option("--scene", o.scene, "open this scene directly");
-    run.add_flag("--print-config", o.printConfig, "print the effective settings (secrets masked) and exit");
+    run.add_flag("--print-config", o.printConfig,
+                 "print the effective settings (secrets masked) and exit");
     run.add_option("--set", sets, "set a setting: KEY=VALUE (repeatable)");
 }
 
@@ -45,12 +52,16 @@ int CommandLine::parse(int argc, char** argv) {
     auto* run = app.add_subcommand("run", "play the game (in a window, or headless)");
     addRunOptions(*run, this->run, sets);
 
-    auto* serveCmd = app.add_subcommand("serve", "serve a data package folder over HTTP on 127.0.0.1");
+    auto* serveCmd =
+        app.add_subcommand("serve", "serve a data package folder over HTTP on 127.0.0.1");
     serveCmd->add_option("--root", serve.root, "folder to serve (default: the bundled package)");
-    serveCmd->add_option("--port", serve.port, "port (0 picks a free one)")->check(CLI::Range(0, 65535));
+    serveCmd->add_option("--port", serve.port, "port (0 picks a free one)")
+        ->check(CLI::Range(0, 65535));
 
     auto* packCmd = app.add_subcommand("pack", "build a data package from CSV sheets");
-    packCmd->add_option("SHEETS_DIR", pack.sheetsDir, "folder of CSV sheets")->required()->check(CLI::ExistingDirectory);
+    packCmd->add_option("SHEETS_DIR", pack.sheetsDir, "folder of CSV sheets")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     packCmd->add_option("-o,--output", pack.output, "package file to write")->required();
 
     auto* validateCmd = app.add_subcommand("validate", "report every fault of a data package");

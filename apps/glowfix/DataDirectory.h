@@ -6,7 +6,7 @@
 namespace glowfix {
 
 class DataDirectory {
-public:
+  public:
     [[nodiscard]] static std::string resolve(const std::string& requested);
     // Creates it (and parents); returns an error text, empty on success.
     static std::string ensure(const std::string& path);

@@ -8,7 +8,9 @@
 
 namespace glowfix {
 
-LogFile::~LogFile() { close(); }
+LogFile::~LogFile() {
+    close();
+}
 
 std::string LogFile::open(const std::string& path) {
     close();

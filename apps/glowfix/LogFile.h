@@ -6,7 +6,7 @@
 namespace glowfix {
 
 class LogFile {
-public:
+  public:
     LogFile() = default;
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -15,7 +15,7 @@ public:
     std::string open(const std::string& path);
     void close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     int sink_ = 0;
 };

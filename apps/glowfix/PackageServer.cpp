@@ -14,7 +14,9 @@ constexpr const char* kHost = "127.0.0.1";
 
 PackageServer::PackageServer() : server_(std::make_unique<httplib::Server>()) {}
 
-PackageServer::~PackageServer() { stop(); }
+PackageServer::~PackageServer() {
+    stop();
+}
 
 bool PackageServer::setRoot(const std::filesystem::path& dir) {
     std::error_code ec;
@@ -38,7 +40,8 @@ int PackageServer::start(int port) {
     if (running()) return port_;
     // The texts in memory answer first; everything else falls to the folder (or 404).
     server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (req.method != "GET" && req.method != "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+        if (req.method != "GET" && req.method != "HEAD")
+            return httplib::Server::HandlerResponse::Unhandled;
         auto it = files_.find(req.path);
         if (it == files_.end()) return httplib::Server::HandlerResponse::Unhandled;
         res.set_content(it->second.body, it->second.contentType.c_str());

@@ -20,7 +20,7 @@ class Server;
 namespace glowfix {
 
 class PackageServer {
-public:
+  public:
     PackageServer();
     PackageServer(const PackageServer&) = delete;
     PackageServer& operator=(const PackageServer&) = delete;
@@ -29,8 +29,7 @@ public:
     // Before start(): serve the files under dir. False when dir is not a folder.
     bool setRoot(const std::filesystem::path& dir);
     // Before start(): answer GET path with body (taken before the folder).
-    void addFile(std::string path, std::string body,
-                 std::string contentType = "application/json");
+    void addFile(std::string path, std::string body, std::string contentType = "application/json");
     // Before start(): build the bundled package and serve it at its path. False (and the
     // faults) when the sheets do not make a clean package.
     bool addBundledPackage(std::vector<game::PackageFault>* faults = nullptr);
@@ -44,7 +43,7 @@ public:
     // "http://127.0.0.1:<port>" followed by path.
     [[nodiscard]] std::string url(std::string_view path) const;
 
-private:
+  private:
     struct File {
         std::string body;
         std::string contentType;

@@ -80,7 +80,8 @@ std::string SettingsLoader::applyConfigText(const std::string& text) {
 
 std::string SettingsLoader::environmentName(const std::string& key) {
     std::string name = "GLOWFIX_";
-    for (char c : key) name += (c == '.') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : key)
+        name += (c == '.') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 

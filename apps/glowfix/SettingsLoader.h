@@ -6,7 +6,7 @@
 namespace glowfix {
 
 class SettingsLoader {
-public:
+  public:
     // Every deployment value and simulation knob with its default.
     static void registerDefaults();
     // A JSON object; nested objects become dotted keys ({"ads": {"sdk_key": ..}} -> "ads.sdk_key").

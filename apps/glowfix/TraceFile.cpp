@@ -7,7 +7,9 @@
 
 namespace glowfix {
 
-TraceFile::~TraceFile() { close(); }
+TraceFile::~TraceFile() {
+    close();
+}
 
 std::string TraceFile::open(const std::string& path) {
     close();

@@ -7,7 +7,7 @@
 namespace glowfix {
 
 class TraceFile {
-public:
+  public:
     TraceFile() = default;
     TraceFile(const TraceFile&) = delete;
     TraceFile& operator=(const TraceFile&) = delete;
@@ -17,7 +17,7 @@ public:
     std::string open(const std::string& path);
     void close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 

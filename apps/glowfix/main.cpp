@@ -1,2 +1,8 @@
-// The glowfix program: set up, run, clean up. Everything else lives in the app library.
-int main() { return 0; }
+// The glowfix program: everything but this lives in the app library.
+#include "apps/glowfix/App.h"
+
+extern char** environ;
+
+int main(int argc, char** argv) {
+    return glowfix::App::main(argc, argv, environ);
+}

@@ -16,9 +16,15 @@ float Mathf::Clamp(float value, float min, float max) {
 int Mathf::Clamp(int value, int min, int max) {
     return value < min ? min : (value > max ? max : value);
 }
-float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float Mathf::LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Mathf::Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Mathf::Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Mathf::LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float Mathf::InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;
@@ -135,7 +141,9 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-glm::quat Euler(float x, float y, float z) { return Euler(glm::vec3(x, y, z)); }
+glm::quat Euler(float x, float y, float z) {
+    return Euler(glm::vec3(x, y, z));
+}
 
 glm::quat Euler(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
@@ -175,7 +183,9 @@ glm::quat SlerpUnclamped(glm::quat a, glm::quat b, float t) {
     return glm::normalize(a * (std::sin((1.0f - t) * theta) / s) + b * (std::sin(t * theta) / s));
 }
 
-glm::quat Slerp(glm::quat a, glm::quat b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+glm::quat Slerp(glm::quat a, glm::quat b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 glm::quat Lerp(glm::quat a, glm::quat b, float t) {
     t = Mathf::Clamp01(t);
@@ -195,7 +205,9 @@ glm::quat FromToRotation(glm::vec3 from, glm::vec3 to) {
     return glm::rotation(from / lf, to / lt);
 }
 
-glm::quat Inverse(glm::quat q) { return glm::inverse(q); }
+glm::quat Inverse(glm::quat q) {
+    return glm::inverse(q);
+}
 
 }  // namespace Quaternion
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Mathf {
-public:
+  public:
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
@@ -49,7 +49,9 @@ public:
 // Quaternion operations as free functions: Quaternion::LookRotation(...).
 namespace Quaternion {
 
-[[nodiscard]] inline glm::quat identity() { return {1.0f, 0.0f, 0.0f, 0.0f}; }
+[[nodiscard]] inline glm::quat identity() {
+    return {1.0f, 0.0f, 0.0f, 0.0f};
+}
 // Rotation whose +Z axis points along forward and whose +Y axis lies as close to up
 // as it can. A zero forward gives the identity; forward parallel to up keeps a valid
 // rotation (the up hint is replaced).

@@ -12,8 +12,11 @@ class Trace {
 public:
     using Sink = std::function<void(const nlohmann::json&)>;
 
+    // The primary sink (the trace file); listeners see the same lines.
     static void setSink(Sink sink);
     static void clearSink();
+    static int addListener(Sink listener);
+    static void removeListener(int id);
     [[nodiscard]] static bool enabled();
     // Adds "frame", "time" and "kind" to fields and hands the line to the sink.
     static void emit(std::string_view kind, nlohmann::json fields = nlohmann::json::object());

@@ -5,14 +5,14 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
 
     [[nodiscard]] Bounds bounds() const override;
     [[nodiscard]] std::optional<WorldBox> worldBox() const override;
 
-protected:
+  protected:
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] static WorldCapsule toWorld(const Transform& t, glm::vec3 center, float radius,
                                               float height, int direction);
 
-protected:
+  protected:
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 

@@ -53,27 +53,28 @@ bool pushOut(const WorldCapsule& me, const Collider& other, glm::vec3& normal, f
         Bounds around = Bounds::fromMinMax(glm::min(me.a, me.b) - glm::vec3(me.radius),
                                            glm::max(me.a, me.b) + glm::vec3(me.radius));
         float deepest = 0.0f;
-        mesh->bvh().query(around.transformed(glm::inverse(toWorld)), [&](const MeshBvh::Triangle& t) {
-            glm::vec3 a = glm::vec3(toWorld * glm::vec4(t.a, 1.0f));
-            glm::vec3 b = glm::vec3(toWorld * glm::vec4(t.b, 1.0f));
-            glm::vec3 c = glm::vec3(toWorld * glm::vec4(t.c, 1.0f));
-            glm::vec3 p, q;
-            ShapeTests::closestSegmentTriangle(me.a, me.b, a, b, c, p, q);
-            float d = glm::length(p - q);
-            if (d >= me.radius) return true;
-            glm::vec3 n;
-            if (d > 1e-6f) {
-                n = (p - q) / d;
-            } else {
-                n = glm::normalize(glm::cross(b - a, c - a));
-                if (glm::dot(n, (me.a + me.b) * 0.5f - a) < 0.0f) n = -n;
-            }
-            if (me.radius - d > deepest) {
-                deepest = me.radius - d;
-                normal = n;
-            }
-            return true;
-        });
+        mesh->bvh().query(around.transformed(glm::inverse(toWorld)),
+                          [&](const MeshBvh::Triangle& t) {
+                              glm::vec3 a = glm::vec3(toWorld * glm::vec4(t.a, 1.0f));
+                              glm::vec3 b = glm::vec3(toWorld * glm::vec4(t.b, 1.0f));
+                              glm::vec3 c = glm::vec3(toWorld * glm::vec4(t.c, 1.0f));
+                              glm::vec3 p, q;
+                              ShapeTests::closestSegmentTriangle(me.a, me.b, a, b, c, p, q);
+                              float d = glm::length(p - q);
+                              if (d >= me.radius) return true;
+                              glm::vec3 n;
+                              if (d > 1e-6f) {
+                                  n = (p - q) / d;
+                              } else {
+                                  n = glm::normalize(glm::cross(b - a, c - a));
+                                  if (glm::dot(n, (me.a + me.b) * 0.5f - a) < 0.0f) n = -n;
+                              }
+                              if (me.radius - d > deepest) {
+                                  deepest = me.radius - d;
+                                  normal = n;
+                              }
+                              return true;
+                          });
         depth = deepest;
         return deepest > 0.0f;
     } else {

@@ -7,10 +7,15 @@
 
 namespace engine {
 
-enum CollisionFlags : int { CollisionNone = 0, CollisionSides = 1, CollisionAbove = 2, CollisionBelow = 4 };
+enum CollisionFlags : int {
+    CollisionNone = 0,
+    CollisionSides = 1,
+    CollisionAbove = 2,
+    CollisionBelow = 4
+};
 
 class CharacterController : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;
@@ -19,7 +24,8 @@ public:
     float slopeLimit = 45.0f;
 
     CollisionFlags Move(glm::vec3 motion);
-    // Moves at speed (units per second) over Time::deltaTime with gravity added; returns isGrounded.
+    // Moves at speed (units per second) over Time::deltaTime with gravity added; returns
+    // isGrounded.
     bool SimpleMove(glm::vec3 speed);
 
     [[nodiscard]] bool isGrounded() const { return grounded_; }
@@ -29,10 +35,10 @@ public:
     [[nodiscard]] Bounds bounds() const override;
     [[nodiscard]] std::optional<WorldCapsule> worldCapsule() const override;
 
-protected:
+  protected:
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
-private:
+  private:
     bool depenetrate(CollisionFlags& flags);
     bool grounded_ = false;
     CollisionFlags flags_ = CollisionNone;

@@ -6,12 +6,18 @@
 
 namespace engine {
 
-Collider::~Collider() { leaveWorld(); }
+Collider::~Collider() {
+    leaveWorld();
+}
 
 // Joining on Awake: a collider counts from its object's first activation on.
-void Collider::Awake() { PhysicsWorld::current().add(*this); }
+void Collider::Awake() {
+    PhysicsWorld::current().add(*this);
+}
 
-void Collider::OnDestroy() { leaveWorld(); }
+void Collider::OnDestroy() {
+    leaveWorld();
+}
 
 void Collider::leaveWorld() {
     if (physicsId_ == 0) return;
@@ -25,12 +31,15 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-int Collider::layer() const { return gameObject().layer; }
+int Collider::layer() const {
+    return gameObject().layer;
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    if (!ray.valid() || !(maxDistance > 0.0f)) return false;
+    const Ray unit(ray.origin, ray.direction);  // a direction written in place may not be unit
+    if (!unit.valid() || !(maxDistance > 0.0f)) return false;
     RaycastHit found;
-    if (!raycastShape(ray, maxDistance, found)) return false;
+    if (!raycastShape(unit, maxDistance, found)) return false;
     found.collider = const_cast<Collider*>(this);
     hit = found;
     return true;

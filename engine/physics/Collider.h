@@ -7,7 +7,9 @@
 // the first fixed step they overlap, OnTriggerStay on every later step and
 // OnTriggerExit on the first step they no longer do. As in the engine the game
 // was written for, disabling, deactivating or destroying a collider ends its
-// contacts without an exit (a later overlap is a fresh enter).
+// contacts without an exit (a later overlap is a fresh enter). The hooks go to
+// every component of both objects, disabled ones included, as in that engine.
+// A subclass that overrides Awake must call Collider::Awake to join the physics.
 #include <optional>
 
 #include "engine/core/Bounds.h"
@@ -23,7 +25,7 @@ class Rigidbody;
 class PhysicsWorld;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger = false;
@@ -41,18 +43,16 @@ public:
 
     // The shape for contact tests: exactly one of these is set, or neither for a mesh.
     [[nodiscard]] virtual std::optional<WorldBox> worldBox() const { return std::nullopt; }
-    [[nodiscard]] virtual std::optional<WorldCapsule> worldCapsule() const {
-        return std::nullopt;
-    }
+    [[nodiscard]] virtual std::optional<WorldCapsule> worldCapsule() const { return std::nullopt; }
 
     void Awake() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // Fills point, normal, distance (and mesh extras); the caller sets collider.
     virtual bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 
-private:
+  private:
     friend class PhysicsWorld;
     void leaveWorld();
     int physicsId_ = 0;  // 0 = not registered

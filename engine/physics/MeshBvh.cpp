@@ -8,6 +8,9 @@ namespace engine {
 
 namespace {
 constexpr int kLeafSize = 4;
+// Below this depth splits are by median, so no tree is deeper than this plus 32.
+constexpr int kSpatialDepth = 24;
+constexpr int kStackSize = 128;
 
 bool rayBox(glm::vec3 o, glm::vec3 invDir, glm::vec3 mn, glm::vec3 mx, float tMax, float& tEnter) {
     float t0 = 0.0f, t1 = tMax;
@@ -59,47 +62,69 @@ void MeshBvh::build(const std::vector<glm::vec3>& vertices, const std::vector<in
     std::vector<int> order(triangles_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     nodes_.reserve(triangles_.size() / 2 + 1);
-    buildNode(0, static_cast<int>(triangles_.size()), order, centroids);
+    buildNode(0, static_cast<int>(triangles_.size()), 0, order, centroids);
     std::vector<Triangle> sorted;
     sorted.reserve(triangles_.size());
     for (int i : order) sorted.push_back(triangles_[static_cast<std::size_t>(i)]);
     triangles_ = std::move(sorted);
 }
 
-// Splits at the median of the widest centroid axis; leaves hold a few triangles.
-int MeshBvh::buildNode(int first, int count, std::vector<int>& order,
+// Splits the widest centroid axis; leaves hold a few triangles.
+int MeshBvh::buildNode(int first, int count, int depth, std::vector<int>& order,
                        const std::vector<glm::vec3>& centroids) {
-    Node node;
-    node.mn = glm::vec3(INFINITY);
-    node.mx = glm::vec3(-INFINITY);
     glm::vec3 cmn(INFINITY), cmx(-INFINITY);
     for (int i = first; i < first + count; ++i) {
-        const auto k = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
-        const Triangle& t = triangles_[k];
-        node.mn = glm::min(node.mn, glm::min(t.a, glm::min(t.b, t.c)));
-        node.mx = glm::max(node.mx, glm::max(t.a, glm::max(t.b, t.c)));
-        cmn = glm::min(cmn, centroids[k]);
-        cmx = glm::max(cmx, centroids[k]);
+        const glm::vec3& c =
+            centroids[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+        cmn = glm::min(cmn, c);
+        cmx = glm::max(cmx, c);
     }
     const int index = static_cast<int>(nodes_.size());
-    nodes_.push_back(node);
+    nodes_.emplace_back();
     if (count <= kLeafSize) {
-        nodes_[static_cast<std::size_t>(index)].first = first;
-        nodes_[static_cast<std::size_t>(index)].count = count;
+        Node& leaf = nodes_[static_cast<std::size_t>(index)];
+        leaf.mn = glm::vec3(INFINITY);
+        leaf.mx = glm::vec3(-INFINITY);
+        for (int i = first; i < first + count; ++i) {
+            const Triangle& t =
+                triangles_[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+            leaf.mn = glm::min(leaf.mn, glm::min(t.a, glm::min(t.b, t.c)));
+            leaf.mx = glm::max(leaf.mx, glm::max(t.a, glm::max(t.b, t.c)));
+        }
+        leaf.first = first;
+        leaf.count = count;
         return index;
     }
     glm::vec3 extent = cmx - cmn;
     int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
-    const int half = count / 2;
+    // Split at the middle of the centroid box; fall back to the median when all
+    // centroids fall on one side, and deep down so the depth stays bounded.
     auto begin = order.begin() + first;
-    std::nth_element(begin, begin + half, begin + count, [&](int x, int y) {
-        return centroids[static_cast<std::size_t>(x)][axis] <
-               centroids[static_cast<std::size_t>(y)][axis];
-    });
-    int left = buildNode(first, half, order, centroids);
-    int right = buildNode(first + half, count - half, order, centroids);
-    nodes_[static_cast<std::size_t>(index)].left = left;
-    nodes_[static_cast<std::size_t>(index)].right = right;
+    int half = 0;
+    if (depth < kSpatialDepth) {
+        const float mid = (cmn[axis] + cmx[axis]) * 0.5f;
+        auto split = std::partition(begin, begin + count, [&](int k) {
+            return centroids[static_cast<std::size_t>(k)][axis] < mid;
+        });
+        half = static_cast<int>(split - begin);
+    }
+    if (half == 0 || half == count) {
+        half = count / 2;
+        std::nth_element(begin, begin + half, begin + count, [&](int x, int y) {
+            return centroids[static_cast<std::size_t>(x)][axis] <
+                   centroids[static_cast<std::size_t>(y)][axis];
+        });
+    }
+    int left = buildNode(first, half, depth + 1, order, centroids);
+    int right = buildNode(first + half, count - half, depth + 1, order, centroids);
+    // Inner boxes from the children's, so each triangle is measured once.
+    Node& node = nodes_[static_cast<std::size_t>(index)];
+    const Node& l = nodes_[static_cast<std::size_t>(left)];
+    const Node& r = nodes_[static_cast<std::size_t>(right)];
+    node.mn = glm::min(l.mn, r.mn);
+    node.mx = glm::max(l.mx, r.mx);
+    node.left = left;
+    node.right = right;
     return index;
 }
 
@@ -114,7 +139,7 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
     const glm::vec3 invDir = 1.0f / direction;
     float best = tMax;
     bool found = false;
-    int stack[64];
+    int stack[kStackSize];
     int top = 0;
     stack[top++] = 0;
     while (top > 0) {
@@ -146,7 +171,6 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
             }
             continue;
         }
-        if (top + 2 > 64) continue;  // depth of a median split tree stays far below this
         // Visit the nearer child first so the far one is usually culled by `best`.
         const Node& l = nodes_[static_cast<std::size_t>(node.left)];
         const Node& r = nodes_[static_cast<std::size_t>(node.right)];

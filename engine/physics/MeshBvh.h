@@ -11,15 +11,15 @@
 namespace engine {
 
 class MeshBvh {
-public:
+  public:
     struct Triangle {
         glm::vec3 a, b, c;
         int index;  // triangle number in the source mesh
     };
     struct Hit {
-        float t = 0.0f;   // along the (unnormalised) query direction
-        float u = 0.0f;   // barycentric weight of b
-        float v = 0.0f;   // barycentric weight of c
+        float t = 0.0f;     // along the (unnormalised) query direction
+        float u = 0.0f;     // barycentric weight of b
+        float v = 0.0f;     // barycentric weight of c
         int triangle = -1;  // into triangles()
     };
 
@@ -35,15 +35,15 @@ public:
     // Calls visit for every triangle whose node boxes touch the box; stop by returning false.
     void query(const Bounds& box, const std::function<bool(const Triangle&)>& visit) const;
 
-private:
+  private:
     struct Node {
         glm::vec3 mn, mx;
-        int left = -1;   // inner node: child indices; leaf: -1
+        int left = -1;  // inner node: child indices; leaf: -1
         int right = -1;
-        int first = 0;   // leaf: range in triangles_
+        int first = 0;  // leaf: range in triangles_
         int count = 0;
     };
-    int buildNode(int first, int count, std::vector<int>& order,
+    int buildNode(int first, int count, int depth, std::vector<int>& order,
                   const std::vector<glm::vec3>& centroids);
 
     std::vector<Triangle> triangles_;

@@ -38,9 +38,10 @@ bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
 }
 
 bool MeshCollider::touches(const WorldBox& box) const {
-    Bounds around = Bounds(glm::vec3(0.0f), box.half * 2.0f)
-                        .transformed(glm::mat4(glm::vec4(box.axes[0], 0.0f), glm::vec4(box.axes[1], 0.0f),
-                                               glm::vec4(box.axes[2], 0.0f), glm::vec4(box.center, 1.0f)));
+    Bounds around =
+        Bounds(glm::vec3(0.0f), box.half * 2.0f)
+            .transformed(glm::mat4(glm::vec4(box.axes[0], 0.0f), glm::vec4(box.axes[1], 0.0f),
+                                   glm::vec4(box.axes[2], 0.0f), glm::vec4(box.center, 1.0f)));
     return anyTriangleNear(around, [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
         return ShapeTests::boxTriangle(box, a, b, c);
     });
@@ -63,7 +64,8 @@ bool MeshCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& h
     // A mirroring transform turns the winding over, and with it the front side.
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
     MeshBvh::Sides sides = MeshBvh::Sides::Both;
-    if (!Physics::queriesHitBackfaces) sides = mirrored ? MeshBvh::Sides::Back : MeshBvh::Sides::Front;
+    if (!Physics::queriesHitBackfaces)
+        sides = mirrored ? MeshBvh::Sides::Back : MeshBvh::Sides::Front;
     MeshBvh::Hit h;
     if (!bvh_.raycast(o, d, maxDistance, sides, h)) return false;
     const MeshBvh::Triangle& tri = bvh_.triangles()[static_cast<std::size_t>(h.triangle)];

@@ -12,7 +12,7 @@
 namespace engine {
 
 class MeshCollider : public Collider {
-public:
+  public:
     [[nodiscard]] const MeshPtr& sharedMesh() const { return mesh_; }
     void setSharedMesh(MeshPtr mesh);
     bool convex = false;  // accepted for scene set-up; the triangles are always used
@@ -23,10 +23,10 @@ public:
     [[nodiscard]] bool touches(const WorldBox& box) const;
     [[nodiscard]] bool touches(const WorldCapsule& capsule) const;
 
-protected:
+  protected:
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
-private:
+  private:
     template <typename Test>
     bool anyTriangleNear(const Bounds& worldBox, Test test) const;
     MeshPtr mesh_;

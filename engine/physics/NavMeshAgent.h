@@ -11,7 +11,7 @@
 namespace engine {
 
 class NavMeshAgent : public Component {
-public:
+  public:
     float speed = 3.5f;
     float angularSpeed = 120.0f;  // degrees per second
     float acceleration = 8.0f;    // accepted, not modelled
@@ -36,7 +36,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     [[nodiscard]] glm::vec3 footPoint() const;
     glm::vec3 destination_{0.0f};
     glm::vec3 velocity_{0.0f};

@@ -91,8 +91,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     castAll(ray, maxDistance, layerMask, triggers, [&](const RaycastHit& h) { hits.push_back(h); });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 

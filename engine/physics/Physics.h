@@ -14,7 +14,7 @@ class Collider;
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
-public:
+  public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr int AllLayers = ~0;

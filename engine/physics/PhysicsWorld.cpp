@@ -40,7 +40,9 @@ PhysicsWorld& PhysicsWorld::current() {
     return *made;
 }
 
-PhysicsWorld* PhysicsWorld::existing() { return g_world.lock().get(); }
+PhysicsWorld* PhysicsWorld::existing() {
+    return g_world.lock().get();
+}
 
 // ---- registry ------------------------------------------------------------------------
 
@@ -171,8 +173,9 @@ void PhysicsWorld::deliver(int kind, const Pair& pair) {
         for (Component* receiver : receivers) {
             if (!byId(selfId) || !byId(otherId) || target->isDestroyed()) return;
             const auto& owned = target->components();
-            bool stillThere = std::any_of(owned.begin(), owned.end(),
-                                          [receiver](const auto& c) { return c.get() == receiver; });
+            bool stillThere = std::any_of(owned.begin(), owned.end(), [receiver](const auto& c) {
+                return c.get() == receiver;
+            });
             if (stillThere) callHook(kind, *receiver, *other);
         }
     };

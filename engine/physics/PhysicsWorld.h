@@ -16,7 +16,7 @@ class Collider;
 class Rigidbody;
 
 class PhysicsWorld {
-public:
+  public:
     // The running World's physics, made and hooked into its fixed steps on first use.
     [[nodiscard]] static PhysicsWorld& current();
     // The running World's physics if it has any yet, else null.
@@ -37,7 +37,7 @@ public:
     // Whether two colliders' shapes overlap now.
     [[nodiscard]] static bool overlaps(const Collider& a, const Collider& b);
 
-private:
+  private:
     using Pair = std::pair<int, int>;  // physics ids, smaller first
     void updateContacts();
     void deliver(int kind, const Pair& pair);

@@ -15,7 +15,9 @@ Rigidbody::~Rigidbody() {
         if (PhysicsWorld* world = PhysicsWorld::existing()) world->remove(*this);
 }
 
-void Rigidbody::Awake() { PhysicsWorld::current().add(*this); }
+void Rigidbody::Awake() {
+    PhysicsWorld::current().add(*this);
+}
 
 void Rigidbody::OnDestroy() {
     if (registered_)
@@ -26,16 +28,28 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     if (isKinematic) return;
     const float m = std::max(mass, 1e-7f);
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += force / m; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: velocity += force / m; break;
-        case ForceMode::VelocityChange: velocity += force; break;
+        case ForceMode::Force:
+            pendingAcceleration_ += force / m;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity += force / m;
+            break;
+        case ForceMode::VelocityChange:
+            velocity += force;
+            break;
     }
 }
 
-glm::vec3 Rigidbody::position() const { return transform().position(); }
+glm::vec3 Rigidbody::position() const {
+    return transform().position();
+}
 
-void Rigidbody::MovePosition(glm::vec3 world) { transform().setPosition(world); }
+void Rigidbody::MovePosition(glm::vec3 world) {
+    transform().setPosition(world);
+}
 
 void Rigidbody::integrate(float dt) {
     if (isKinematic || dt <= 0.0f) {
@@ -50,7 +64,8 @@ void Rigidbody::integrate(float dt) {
     t.setPosition(t.position() + velocity * dt);
     const float spin = glm::length(angularVelocity);
     if (spin > 1e-7f) {
-        t.setRotation(glm::normalize(glm::angleAxis(spin * dt, angularVelocity / spin) * t.rotation()));
+        t.setRotation(
+            glm::normalize(glm::angleAxis(spin * dt, angularVelocity / spin) * t.rotation()));
         if (angularDrag > 0.0f) angularVelocity *= 1.0f / (1.0f + angularDrag * dt);
     }
 }

@@ -12,7 +12,7 @@ namespace engine {
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     float mass = 1.0f;
@@ -35,7 +35,7 @@ public:
     // One fixed step of dt seconds (the physics world calls it).
     void integrate(float dt);
 
-private:
+  private:
     friend class PhysicsWorld;
     glm::vec3 pendingAcceleration_{0.0f};
     bool registered_ = false;

@@ -16,8 +16,7 @@ void closestSegmentSegment(glm::vec3 p1, glm::vec3 q1, glm::vec3 p2, glm::vec3 q
 // Closest points between a segment and a triangle / a box (c1 on the segment).
 void closestSegmentTriangle(glm::vec3 p, glm::vec3 q, glm::vec3 a, glm::vec3 b, glm::vec3 c,
                             glm::vec3& c1, glm::vec3& c2);
-void closestSegmentBox(glm::vec3 p, glm::vec3 q, const WorldBox& box, glm::vec3& c1,
-                       glm::vec3& c2);
+void closestSegmentBox(glm::vec3 p, glm::vec3 q, const WorldBox& box, glm::vec3& c1, glm::vec3& c2);
 
 [[nodiscard]] bool capsuleCapsule(const WorldCapsule& x, const WorldCapsule& y);
 [[nodiscard]] bool capsuleBox(const WorldCapsule& x, const WorldBox& box);

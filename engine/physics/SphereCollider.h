@@ -5,14 +5,14 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
 
     [[nodiscard]] Bounds bounds() const override;
     [[nodiscard]] std::optional<WorldCapsule> worldCapsule() const override;
 
-protected:
+  protected:
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 

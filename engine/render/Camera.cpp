@@ -56,7 +56,9 @@ float Camera::aspect() const {
 
 // ---- matrices ------------------------------------------------------------------------
 
-glm::mat4 Camera::cameraToWorldMatrix() const { return glm::inverse(worldToCameraMatrix()); }
+glm::mat4 Camera::cameraToWorldMatrix() const {
+    return glm::inverse(worldToCameraMatrix());
+}
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     // Position and rotation only (scale does not change a view); the Z flip turns
@@ -87,8 +89,8 @@ glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 p) const {
 glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 v) const {
     glm::vec2 size = targetSize();
     float x0 = rect.x * size.x, y0 = rect.y * size.y;
-    return {x0 + v.x * static_cast<float>(pixelWidth()), y0 + v.y * static_cast<float>(pixelHeight()),
-            v.z};
+    return {x0 + v.x * static_cast<float>(pixelWidth()),
+            y0 + v.y * static_cast<float>(pixelHeight()), v.z};
 }
 
 Ray Camera::ViewportPointToRay(glm::vec3 v) const {
@@ -101,7 +103,9 @@ Ray Camera::ViewportPointToRay(glm::vec3 v) const {
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
-Ray Camera::ScreenPointToRay(glm::vec3 p) const { return ViewportPointToRay(ScreenToViewportPoint(p)); }
+Ray Camera::ScreenPointToRay(glm::vec3 p) const {
+    return ViewportPointToRay(ScreenToViewportPoint(p));
+}
 
 glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
     glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);

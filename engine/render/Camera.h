@@ -24,7 +24,7 @@ namespace engine {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     // First active, enabled camera on an object tagged "MainCamera"; null when none.
     [[nodiscard]] static Camera* main();
     // Every active, enabled camera, in draw order (depth, then creation).
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] glm::vec3 ScreenToViewportPoint(glm::vec3 screenPoint) const;
     [[nodiscard]] glm::vec3 ViewportToScreenPoint(glm::vec3 viewportPoint) const;
 
-private:
+  private:
     float aspect_ = 0.0f;
 };
 

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     static constexpr int kGeometryQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 
@@ -47,7 +47,7 @@ public:
     [[nodiscard]] Texture2DPtr GetTexture(std::string_view property) const;
     [[nodiscard]] bool HasProperty(std::string_view property) const;
 
-private:
+  private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, Texture2DPtr, std::less<>> textures_;

@@ -27,7 +27,8 @@ std::vector<int> Mesh::GetTriangles(int index) const {
 void Mesh::setSubMeshCount(int count) {
     if (count < 1) count = 1;
     std::vector<std::vector<int>> lists;
-    for (int i = 0; i < count; ++i) lists.push_back(i < subMeshCount() ? GetTriangles(i) : std::vector<int>{});
+    for (int i = 0; i < count; ++i)
+        lists.push_back(i < subMeshCount() ? GetTriangles(i) : std::vector<int>{});
     triangles.clear();
     subMeshes_.clear();
     for (auto& l : lists) {

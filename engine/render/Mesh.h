@@ -21,7 +21,7 @@
 namespace engine {
 
 class Mesh {
-public:
+  public:
     struct SubMesh {
         int indexStart = 0;
         int indexCount = 0;
@@ -32,8 +32,9 @@ public:
     std::vector<glm::vec3> normals;  // empty, or one per vertex
     std::vector<glm::vec2> uv;       // empty, or one per vertex
     std::vector<Color> colors;       // empty, or one per vertex
-    // Every sub-mesh's indices back to back, three per triangle. Setting this
-    // directly makes the mesh one sub-mesh again.
+    // Every sub-mesh's indices back to back, three per triangle. A direct write
+    // that changes its length makes the mesh one sub-mesh again; SetTriangles
+    // declares sub-meshes.
     std::vector<int> triangles;
     Bounds bounds;
 
@@ -42,7 +43,8 @@ public:
 
     // Sub-meshes (material slots). With none declared the whole index list is sub-mesh 0.
     [[nodiscard]] int subMeshCount() const;
-    void setSubMeshCount(int count);  // new sub-meshes start empty, dropped ones lose their triangles
+    void setSubMeshCount(
+        int count);  // new sub-meshes start empty, dropped ones lose their triangles
     [[nodiscard]] SubMesh subMesh(int index) const;  // empty for an unknown index
     [[nodiscard]] std::vector<int> GetTriangles(int subMesh) const;
     void SetTriangles(const std::vector<int>& indices, int subMesh);
@@ -67,7 +69,7 @@ public:
     // Structural check: every index within the vertices, attribute arrays empty or full length.
     [[nodiscard]] bool isValid() const;
 
-private:
+  private:
     std::vector<SubMesh> subMeshes_;
     std::vector<BlendShape> blendShapes_;
     // The index list size subMeshes_ were laid out for; a direct write to

@@ -6,7 +6,7 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     [[nodiscard]] const MeshPtr& sharedMesh() const { return mesh_; }
     void setSharedMesh(MeshPtr mesh) { mesh_ = std::move(mesh); }
     // This filter's own copy of the mesh, made on first use, so edits do not reach
@@ -14,7 +14,7 @@ public:
     [[nodiscard]] MeshPtr mesh();
     void setMesh(MeshPtr mesh);
 
-private:
+  private:
     MeshPtr mesh_;
     Mesh* ownCopy_ = nullptr;
 };

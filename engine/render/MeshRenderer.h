@@ -6,7 +6,7 @@
 namespace engine {
 
 class MeshRenderer : public Renderer {
-public:
+  public:
     // The MeshFilter's mesh, or null.
     [[nodiscard]] MeshPtr mesh() const;
     [[nodiscard]] Bounds bounds() const override;

@@ -25,8 +25,12 @@ void RenderTexture::Clear(Color32 color, float depth) {
     std::fill(depth_.begin(), depth_.end(), depth);
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::active() { return g_active.lock(); }
+std::shared_ptr<RenderTexture> RenderTexture::active() {
+    return g_active.lock();
+}
 
-void RenderTexture::setActive(const std::shared_ptr<RenderTexture>& target) { g_active = target; }
+void RenderTexture::setActive(const std::shared_ptr<RenderTexture>& target) {
+    g_active = target;
+}
 
 }  // namespace engine

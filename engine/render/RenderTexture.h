@@ -10,7 +10,7 @@
 namespace engine {
 
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height, int depthBits = 24);
     static std::shared_ptr<RenderTexture> Create(int width, int height, int depthBits = 24);
 
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] static std::shared_ptr<RenderTexture> active();
     static void setActive(const std::shared_ptr<RenderTexture>& target);
 
-private:
+  private:
     int width_;
     int height_;
     int depthBits_;

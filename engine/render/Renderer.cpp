@@ -24,6 +24,8 @@ MaterialPtr Renderer::material() {
     return materials_.front();
 }
 
-Bounds Renderer::bounds() const { return Bounds(transform().position(), glm::vec3(0.0f)); }
+Bounds Renderer::bounds() const {
+    return Bounds(transform().position(), glm::vec3(0.0f));
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Renderer : public Component {
-public:
+  public:
     [[nodiscard]] std::vector<MaterialPtr> materials() const { return materials_; }
     void setMaterials(std::vector<MaterialPtr> list) { materials_ = std::move(list); }
     [[nodiscard]] const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }
@@ -32,7 +32,7 @@ public:
     // World-space box around what is drawn; empty at the object's position when nothing is.
     [[nodiscard]] virtual Bounds bounds() const;
 
-private:
+  private:
     std::vector<MaterialPtr> materials_;
     const Material* ownInstance_ = nullptr;
 };

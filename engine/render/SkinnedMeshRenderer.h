@@ -10,7 +10,7 @@
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     [[nodiscard]] const MeshPtr& sharedMesh() const { return mesh_; }
     void setSharedMesh(MeshPtr mesh);
 
@@ -29,7 +29,7 @@ public:
 
     [[nodiscard]] Bounds bounds() const override;
 
-private:
+  private:
     MeshPtr mesh_;
     std::vector<float> weights_;
 };

@@ -19,7 +19,7 @@ struct PixelRect {
 };
 
 class Texture2D {
-public:
+  public:
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
 
     std::string name;
@@ -47,7 +47,7 @@ public:
     // Counts Apply calls that published something, so a drawer can tell it must re-read.
     [[nodiscard]] std::uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;

@@ -12,6 +12,8 @@ std::filesystem::path BundledPackage::sheetsDir() {
     return std::filesystem::path(GLOWFIX_SOURCE_DIR) / "assets" / "data";
 }
 
-PackageBuilder::Result BundledPackage::build() { return PackageBuilder::build(sheetsDir()); }
+PackageBuilder::Result BundledPackage::build() {
+    return PackageBuilder::build(sheetsDir());
+}
 
 }  // namespace game

@@ -10,7 +10,7 @@
 namespace game {
 
 class BundledPackage {
-public:
+  public:
     // Where the package is served; the address ends as the game expects.
     static constexpr std::string_view kPath = "/glowfix/data_idle_v7.json";
     static constexpr std::string_view kSheetsDirSetting = "data.sheets_dir";

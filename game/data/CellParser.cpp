@@ -7,7 +7,9 @@
 namespace game {
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // from_chars takes no leading '+'; a sign followed by another sign is refused.
 std::string_view dropPlus(std::string_view text) {

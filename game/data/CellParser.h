@@ -7,7 +7,7 @@
 namespace game {
 
 class CellParser {
-public:
+  public:
     // A decimal integer with optional sign, surrounded by optional blanks.
     [[nodiscard]] static std::optional<int> toInt(std::string_view text);
     // A finite decimal number ("0.15", "2", "-1", "1e2"), blanks allowed around it.

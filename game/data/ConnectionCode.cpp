@@ -37,7 +37,9 @@ void ConnectionCode::Awake() {
     if (!dataCode) dataCode = findComponent<DataCode>("DataCode");
 }
 
-void ConnectionCode::Start() { connection_status = CONNECTION_NULL; }
+void ConnectionCode::Start() {
+    connection_status = CONNECTION_NULL;
+}
 
 void ConnectionCode::connectionDataTable() {
     StopCoroutine("HttpAccess");
@@ -83,7 +85,8 @@ engine::Coroutine ConnectionCode::HttpAccess(std::string api) {
     engine::Debug::Log("data is:" + body);
     PackageJson::Result package = PackageJson::read(body);
     if (!package.ok() || !dataCode) {
-        engine::Debug::Log("### data refused: " + std::string(PackageJson::describe(package.refusal)));
+        engine::Debug::Log("### data refused: " +
+                           std::string(PackageJson::describe(package.refusal)));
         connection_status = CONNECTION_ERROR;
         co_return;
     }

@@ -18,7 +18,7 @@ class MainCode;
 class DataCode;
 
 class ConnectionCode : public engine::Component {
-public:
+  public:
     static constexpr int CONNECTION_NULL = 0;
     static constexpr int CONNECTION_START = 1000;
     static constexpr int CONNECTION_SUCCESS = 2000;
@@ -51,7 +51,7 @@ public:
     int count = 0;
     int max = 64;
 
-private:
+  private:
     void moveGauge();
 };
 

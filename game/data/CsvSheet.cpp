@@ -119,7 +119,8 @@ std::optional<CsvSheet> CsvSheet::parse(std::string_view text, std::string name,
     for (const std::string& key : sheet.header_) {
         std::string problem = cellProblem(key);
         if (problem.empty() && !key.empty()) continue;
-        faults.push_back({sheet.name_, -1, key, problem.empty() ? "empty column key" : "column key " + problem});
+        faults.push_back(
+            {sheet.name_, -1, key, problem.empty() ? "empty column key" : "column key " + problem});
         good = false;
     }
     for (std::size_t r = 1; r < records.size(); ++r) {

@@ -14,7 +14,7 @@
 namespace game {
 
 class CsvSheet {
-public:
+  public:
     // name labels the faults (the sheet's top-level key).
     [[nodiscard]] static std::optional<CsvSheet> parse(std::string_view text, std::string name,
                                                        std::vector<PackageFault>& faults);
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& header() const { return header_; }
     [[nodiscard]] const std::vector<std::vector<std::string>>& rows() const { return rows_; }
 
-private:
+  private:
     std::string name_;
     std::vector<std::string> header_;
     std::vector<std::vector<std::string>> rows_;

@@ -41,21 +41,29 @@ constexpr int kFirstElement = 0;
 int stepColumn(int first, int stride, int step) {
     return step >= 0 && step < DataCode::PLAY_MAX ? first + stride * step : -1;
 }
-int infoParamColumn(int k) { return k >= 0 && k < 8 ? 2 + k : -1; }
+int infoParamColumn(int k) {
+    return k >= 0 && k < 8 ? 2 + k : -1;
+}
 }  // namespace
 
-DataCode::DataCode() { allocateTables(); }
+DataCode::DataCode() {
+    allocateTables();
+}
 
-void DataCode::Awake() { USE_SHEET = "A"; }
+void DataCode::Awake() {
+    USE_SHEET = "A";
+}
 
-void DataCode::Start() { allocateTables(); }
+void DataCode::Start() {
+    allocateTables();
+}
 
 void DataCode::allocateTables() {
     auto fresh = [](Table& t, int rows, int columns) {
         t.assign(static_cast<std::size_t>(rows * columns), std::nullopt);
     };
-    for (Table* t : {&DATA_DAYS_TABLE_A, &DATA_DAYS_TABLE_B, &DATA_DAYS_TABLE_DEV,
-                     &DATA_DAYS_TABLE_REVIEW})
+    for (Table* t :
+         {&DATA_DAYS_TABLE_A, &DATA_DAYS_TABLE_B, &DATA_DAYS_TABLE_DEV, &DATA_DAYS_TABLE_REVIEW})
         fresh(*t, DAYS_MAX, DAYS_TABLE_ROW);
     fresh(DATA_CUSTOMERS_TABLE, CUSTOMERS_MAX, CUSTOMERS_TABLE_ROW);
     fresh(DATA_IDLE_UPGRADE_TABLE_A, IDLE_UPGRADE_MAX, IDLE_UPGRADE_TABLE_ROW);
@@ -99,8 +107,12 @@ DataCode::CellAt DataCode::days(int row, int column) const {
     return {daysTable(), daysTableName(), DAYS_MAX, DAYS_TABLE_ROW, row, column};
 }
 DataCode::CellAt DataCode::customers(int row, int column) const {
-    return {DATA_CUSTOMERS_TABLE, "DATA_CUSTOMERS_TABLE", CUSTOMERS_MAX,
-            CUSTOMERS_TABLE_ROW,  row,                    column};
+    return {DATA_CUSTOMERS_TABLE,
+            "DATA_CUSTOMERS_TABLE",
+            CUSTOMERS_MAX,
+            CUSTOMERS_TABLE_ROW,
+            row,
+            column};
 }
 DataCode::CellAt DataCode::idleUpgrade(int row, int column) const {
     bool a = USE_SHEET == "A";
@@ -113,15 +125,21 @@ DataCode::CellAt DataCode::idleUpgrade(int row, int column) const {
 }
 DataCode::CellAt DataCode::idleInfo(int row, int column) const {
     bool a = USE_SHEET == "A";
-    return {idleInfoTable(), a ? "DATA_IDLE_INFO_TABLE_A" : "DATA_IDLE_INFO_TABLE_B",
-            IDLE_INFO_MAX,   IDLE_INFO_TABLE_ROW,
-            row,             column};
+    return {idleInfoTable(),
+            a ? "DATA_IDLE_INFO_TABLE_A" : "DATA_IDLE_INFO_TABLE_B",
+            IDLE_INFO_MAX,
+            IDLE_INFO_TABLE_ROW,
+            row,
+            column};
 }
 DataCode::CellAt DataCode::shopInfo(int row, int column) const {
     bool a = USE_SHEET == "A";
-    return {shopInfoTable(), a ? "DATA_SHOP_INFO_TABLE_A" : "DATA_SHOP_INFO_TABLE_B",
-            SHOP_INFO_MAX,   SHOP_INFO_TABLE_ROW,
-            row,             column};
+    return {shopInfoTable(),
+            a ? "DATA_SHOP_INFO_TABLE_A" : "DATA_SHOP_INFO_TABLE_B",
+            SHOP_INFO_MAX,
+            SHOP_INFO_TABLE_ROW,
+            row,
+            column};
 }
 
 // ---- reading a cell ------------------------------------------------------------------------
@@ -180,8 +198,12 @@ void DataCode::reportBadCell(const CellAt& at) const {
 
 // ---- day getters -----------------------------------------------------------------------------
 
-int DataCode::getDataDays_Index(int index) const { return strictInt(days(index, kDayIndex), kWholeCell); }
-int DataCode::getDataDays_Day(int index) const { return strictInt(days(index, kDayDay), kWholeCell); }
+int DataCode::getDataDays_Index(int index) const {
+    return strictInt(days(index, kDayIndex), kWholeCell);
+}
+int DataCode::getDataDays_Day(int index) const {
+    return strictInt(days(index, kDayDay), kWholeCell);
+}
 int DataCode::getDataDays_Customer(int index) const {
     return strictInt(days(index, kDayCustomer), kFirstElement);
 }
@@ -197,8 +219,12 @@ int DataCode::getDataDays_RewardItem(int index) const {
 int DataCode::getDataDays_IntroEyeClose(int index) const {
     return strictInt(days(index, kDayIntroEyeClose), kWholeCell);
 }
-int DataCode::getDataDays_Money(int index) const { return strictInt(days(index, kDayMoney), kWholeCell); }
-int DataCode::getDataDays_Vip(int index) const { return strictInt(days(index, kDayVip), kWholeCell); }
+int DataCode::getDataDays_Money(int index) const {
+    return strictInt(days(index, kDayMoney), kWholeCell);
+}
+int DataCode::getDataDays_Vip(int index) const {
+    return strictInt(days(index, kDayVip), kWholeCell);
+}
 int DataCode::getDataDays_VipMoney(int index) const {
     return strictInt(days(index, kDayVipMoney), kWholeCell);
 }
@@ -208,26 +234,43 @@ int DataCode::getDataDays_ShowIdle(int index) const {
 
 // ---- customer getters ---------------------------------------------------------------------------
 
-int DataCode::getDataCustomers_Index(int index) const { return strictInt(customers(index, 0), kWholeCell); }
-std::string DataCode::getDataCustomers_Type(int index) const { return strictText(customers(index, 1)); }
-int DataCode::getDataCustomers_Hair(int index) const { return strictInt(customers(index, 2), kFirstElement); }
-int DataCode::getDataCustomers_Skin(int index) const { return strictInt(customers(index, 3), kFirstElement); }
-int DataCode::getDataCustomers_Eye(int index) const { return strictInt(customers(index, 4), kFirstElement); }
+int DataCode::getDataCustomers_Index(int index) const {
+    return strictInt(customers(index, 0), kWholeCell);
+}
+std::string DataCode::getDataCustomers_Type(int index) const {
+    return strictText(customers(index, 1));
+}
+int DataCode::getDataCustomers_Hair(int index) const {
+    return strictInt(customers(index, 2), kFirstElement);
+}
+int DataCode::getDataCustomers_Skin(int index) const {
+    return strictInt(customers(index, 3), kFirstElement);
+}
+int DataCode::getDataCustomers_Eye(int index) const {
+    return strictInt(customers(index, 4), kFirstElement);
+}
 int DataCode::getDataCustomers_EyeBrow(int index) const {
     return strictInt(customers(index, 5), kFirstElement);
 }
-int DataCode::getDataCustomers_Wear(int index) const { return strictInt(customers(index, 6), kFirstElement); }
-int DataCode::getDataCustomers_ACC(int index) const { return fallbackInt(customers(index, 7), kFirstElement); }
+int DataCode::getDataCustomers_Wear(int index) const {
+    return strictInt(customers(index, 6), kFirstElement);
+}
+int DataCode::getDataCustomers_ACC(int index) const {
+    return fallbackInt(customers(index, 7), kFirstElement);
+}
 int DataCode::getDataCustomers_NoseWide(int index) const {
     return strictInt(customers(index, 8), kWholeCell);
 }
 
-// ---- clinic upgrade getters ------------------------------------------------------------------------
+// ---- clinic upgrade getters
+// ------------------------------------------------------------------------
 
 int DataCode::getDataIdleUpgrade_Index(int index) const {
     return strictInt(idleUpgrade(index, 0), kWholeCell);
 }
-std::string DataCode::getDataIdleUpgrade_Info(int index) const { return strictText(idleUpgrade(index, 1)); }
+std::string DataCode::getDataIdleUpgrade_Info(int index) const {
+    return strictText(idleUpgrade(index, 1));
+}
 float DataCode::getDataIdleUpgrade_Param(int index, int step_index) const {
     return fallbackFloat(idleUpgrade(index, stepColumn(2, 3, step_index)));
 }
@@ -238,7 +281,8 @@ int DataCode::getDataIdleUpgrade_Reward(int index, int step_index) const {
     return fallbackInt(idleUpgrade(index, stepColumn(4, 3, step_index)), kWholeCell);
 }
 
-// ---- clinic info getters ------------------------------------------------------------------------------
+// ---- clinic info getters
+// ------------------------------------------------------------------------------
 
 float DataCode::getDataIdleInfo_CustomerSpeed() const {
     return fallbackFloat(idleInfo(kInfoCustomerSpeed, infoParamColumn(0)));
@@ -271,11 +315,20 @@ float DataCode::getDataIdleInfo_FloorRewardMultiply(int step_index) const {
     return fallbackFloat(idleInfo(kInfoFloorRewardMultiply, infoParamColumn(step_index)));
 }
 
-// ---- shop getters ---------------------------------------------------------------------------------------
+// ---- shop getters
+// ---------------------------------------------------------------------------------------
 
-int DataCode::getDataShopInfo_Index(int index) const { return strictInt(shopInfo(index, 0), kWholeCell); }
-int DataCode::getDataShopInfo_Info(int index) const { return strictInt(shopInfo(index, 1), kWholeCell); }
-int DataCode::getDataShopInfo_Money(int index) const { return strictInt(shopInfo(index, 2), kWholeCell); }
-int DataCode::getDataShopInfo_Reward(int index) const { return strictInt(shopInfo(index, 3), kWholeCell); }
+int DataCode::getDataShopInfo_Index(int index) const {
+    return strictInt(shopInfo(index, 0), kWholeCell);
+}
+int DataCode::getDataShopInfo_Info(int index) const {
+    return strictInt(shopInfo(index, 1), kWholeCell);
+}
+int DataCode::getDataShopInfo_Money(int index) const {
+    return strictInt(shopInfo(index, 2), kWholeCell);
+}
+int DataCode::getDataShopInfo_Reward(int index) const {
+    return strictInt(shopInfo(index, 3), kWholeCell);
+}
 
 }  // namespace game

@@ -15,7 +15,7 @@
 namespace game {
 
 class DataCode : public engine::Component {
-public:
+  public:
     // One cell: the text as delivered, or nothing (never filled, or null in the package).
     using Cell = std::optional<std::string>;
     // Row-major: cell (row r, column c) at r * columns + c.
@@ -141,7 +141,7 @@ public:
     std::string REVIEW_DAYS = "1,2,3,4,5";
     std::string USE_SHEET = "A";
 
-private:
+  private:
     // Where a read goes: the table, its name for the log, and the cell.
     struct CellAt {
         const Table& table;
@@ -157,8 +157,12 @@ private:
     [[nodiscard]] static std::optional<float> tryFloat(const CellAt& at);
     [[nodiscard]] int strictInt(const CellAt& at, int element) const;
     [[nodiscard]] std::string strictText(const CellAt& at) const;
-    [[nodiscard]] static int fallbackInt(const CellAt& at, int element) { return tryInt(at, element).value_or(-1); }
-    [[nodiscard]] static float fallbackFloat(const CellAt& at) { return tryFloat(at).value_or(-1.0f); }
+    [[nodiscard]] static int fallbackInt(const CellAt& at, int element) {
+        return tryInt(at, element).value_or(-1);
+    }
+    [[nodiscard]] static float fallbackFloat(const CellAt& at) {
+        return tryFloat(at).value_or(-1.0f);
+    }
     void reportBadCell(const CellAt& at) const;
 
     [[nodiscard]] CellAt days(int row, int column) const;

@@ -15,7 +15,7 @@
 namespace game {
 
 class PackageBuilder {
-public:
+  public:
     struct Result {
         std::string text;  // the package (also when faulty, for inspection)
         std::vector<PackageFault> faults;

@@ -13,7 +13,8 @@ struct PackageFault {
     // "dataPac_DaysA element3 Play1: play kind 12 outside 0..9"
     [[nodiscard]] std::string toString() const {
         std::string where = sheet;
-        if (row >= 0) where += (where.empty() ? "" : " ") + std::string("element") + std::to_string(row);
+        if (row >= 0)
+            where += (where.empty() ? "" : " ") + std::string("element") + std::to_string(row);
         if (!key.empty()) where += (where.empty() ? "" : " ") + key;
         return where.empty() ? message : where + ": " + message;
     }

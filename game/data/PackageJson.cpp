@@ -58,11 +58,16 @@ PackageJson::Result PackageJson::read(std::string_view body, std::size_t limit) 
 
 std::string_view PackageJson::describe(Refusal refusal) {
     switch (refusal) {
-        case Refusal::None: return "ok";
-        case Refusal::TooLarge: return "larger than the package size limit";
-        case Refusal::TooDeep: return "nested deeper than a package can be";
-        case Refusal::NotJson: return "not JSON";
-        case Refusal::NotObject: return "not a JSON object";
+        case Refusal::None:
+            return "ok";
+        case Refusal::TooLarge:
+            return "larger than the package size limit";
+        case Refusal::TooDeep:
+            return "nested deeper than a package can be";
+        case Refusal::NotJson:
+            return "not JSON";
+        case Refusal::NotObject:
+            return "not a JSON object";
     }
     return "unknown";
 }

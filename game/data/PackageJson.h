@@ -13,7 +13,7 @@
 namespace game {
 
 class PackageJson {
-public:
+  public:
     enum class Refusal { None, TooLarge, TooDeep, NotJson, NotObject };
 
     struct Result {

@@ -79,18 +79,23 @@ std::vector<PackageSheet> PackageLayout::allSheets() {
 const std::vector<PackageColumn>& PackageLayout::columns(SheetFamily family) {
     static const std::vector<PackageColumn> days = dayColumns();
     static const std::vector<PackageColumn> customers = {
-        {"Index", {0}}, {"Type", {1}}, {"Hair", {2}}, {"Skin", {3}},    {"Eye", {4}},
+        {"Index", {0}},   {"Type", {1}}, {"Hair", {2}}, {"Skin", {3}},    {"Eye", {4}},
         {"Eyebrow", {5}}, {"Wear", {6}}, {"ACC", {7}},  {"NoseWide", {8}}};
     static const std::vector<PackageColumn> upgrade = upgradeColumns();
     static const std::vector<PackageColumn> info = infoColumns();
     static const std::vector<PackageColumn> shop = {
         {"Index", {0}}, {"Info", {1}}, {"Money", {2}}, {"Reward", {3}}};
     switch (family) {
-        case SheetFamily::Days: return days;
-        case SheetFamily::Customers: return customers;
-        case SheetFamily::IdleUpgrade: return upgrade;
-        case SheetFamily::IdleInfo: return info;
-        case SheetFamily::Shop: return shop;
+        case SheetFamily::Days:
+            return days;
+        case SheetFamily::Customers:
+            return customers;
+        case SheetFamily::IdleUpgrade:
+            return upgrade;
+        case SheetFamily::IdleInfo:
+            return info;
+        case SheetFamily::Shop:
+            return shop;
     }
     return days;
 }
@@ -110,8 +115,7 @@ const std::vector<PackageSetting>& PackageLayout::settings() {
         {"open_idle_day", K::Int, &D::OPEN_IDLE_DAY, "OPEN_IDLE_DAY"},
         {"hide_idle", K::Int, &D::HIDE_IDLE, "HIDE_IDLE"},
         {"interstitial_first", K::Int, &D::INTERSTITIAL_FIRST, "INTERSTITIAL_FIRST"},
-        {"idle_interstitial_first", K::Int, &D::IDLE_INTERSTITIAL_FIRST,
-         "IDLE_INTERSTITIAL_FIRST"},
+        {"idle_interstitial_first", K::Int, &D::IDLE_INTERSTITIAL_FIRST, "IDLE_INTERSTITIAL_FIRST"},
         {"review_days", K::Text, &D::REVIEW_DAYS, "REVIEW_DAYS"},
     };
     return list;

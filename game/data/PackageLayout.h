@@ -38,7 +38,7 @@ struct PackageSetting {
 };
 
 class PackageLayout {
-public:
+  public:
     // In download order: A, B, DEV, review.
     [[nodiscard]] static const std::vector<PackageSheet>& daySheets();
     // The tables read as one unit after the day sheets: customers, clinic upgrade A and B,

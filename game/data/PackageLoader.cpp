@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <variant>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Debug.h"

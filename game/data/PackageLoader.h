@@ -11,7 +11,7 @@
 namespace game {
 
 class PackageLoader {
-public:
+  public:
     // The sheet object under its top-level key, or nullptr when missing or not an object.
     [[nodiscard]] static const nlohmann::json* findSheet(const nlohmann::json& doc,
                                                          const PackageSheet& sheet);

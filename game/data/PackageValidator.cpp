@@ -22,7 +22,9 @@ std::string kindOf(const json& value) {
 }
 
 // "Play3" -> 3 for the numbered keys of a row.
-std::string numbered(std::string_view stem, int n) { return std::string(stem) + std::to_string(n); }
+std::string numbered(std::string_view stem, int n) {
+    return std::string(stem) + std::to_string(n);
+}
 
 // "element12" -> 12; -1 for any other key.
 int rowNumber(std::string_view key) {
@@ -42,7 +44,7 @@ constexpr int kItems = 30;
 
 // One row under check: reads its texts and records faults against it.
 class PackageValidator::Row {
-public:
+  public:
     Row(std::string_view sheet, int row, const json& object, std::vector<PackageFault>& faults)
         : sheet_(sheet), row_(row), object_(object), faults_(faults) {}
 
@@ -113,7 +115,7 @@ public:
         return requireInt(key, firstOfList);
     }
 
-private:
+  private:
     [[nodiscard]] bool isNull(const std::string& key) const {
         auto it = object_.find(key);
         return it != object_.end() && it->is_null();
@@ -154,8 +156,8 @@ void PackageValidator::checkLeaves(const json& doc, std::vector<PackageFault>& f
         for (const auto& [rowKey, row] : sheet.items()) {
             if (!row.is_object()) {
                 int r = rowNumber(rowKey);
-                faults.push_back({top, r, r >= 0 ? "" : rowKey,
-                                  "row is " + kindOf(row) + ", not an object"});
+                faults.push_back(
+                    {top, r, r >= 0 ? "" : rowKey, "row is " + kindOf(row) + ", not an object"});
                 continue;
             }
             int r = rowNumber(rowKey);
@@ -191,11 +193,21 @@ void PackageValidator::checkSheet(const json& doc, const PackageSheet& sheet,
         for (const PackageColumn& column : PackageLayout::columns(sheet.family))
             if (!rowIt->contains(column.key)) row.fault(column.key, "missing key");
         switch (sheet.family) {
-            case SheetFamily::Days: checkDayRow(row); break;
-            case SheetFamily::Customers: checkCustomerRow(row); break;
-            case SheetFamily::IdleUpgrade: checkUpgradeRow(row); break;
-            case SheetFamily::IdleInfo: checkInfoRow(row); break;
-            case SheetFamily::Shop: checkShopRow(row); break;
+            case SheetFamily::Days:
+                checkDayRow(row);
+                break;
+            case SheetFamily::Customers:
+                checkCustomerRow(row);
+                break;
+            case SheetFamily::IdleUpgrade:
+                checkUpgradeRow(row);
+                break;
+            case SheetFamily::IdleInfo:
+                checkInfoRow(row);
+                break;
+            case SheetFamily::Shop:
+                checkShopRow(row);
+                break;
         }
     }
 }
@@ -254,8 +266,12 @@ void PackageValidator::checkInfoRow(const Row& row) {
         case 1:
         case 6:
         case 7:
-        case 8: row.requireFloat("Param0"); break;
-        case 4: row.requireInt("Param0"); break;
+        case 8:
+            row.requireFloat("Param0");
+            break;
+        case 4:
+            row.requireInt("Param0");
+            break;
         case 2:
         case 5:
             for (int k = 0; k < 8; ++k) row.requireInt(numbered("Param", k));
@@ -266,7 +282,8 @@ void PackageValidator::checkInfoRow(const Row& row) {
         case 9:
             for (int k = 0; k < 8; ++k) row.requireFloat(numbered("Param", k));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -299,8 +316,8 @@ void PackageValidator::checkSettings(const json& doc, std::vector<PackageFault>&
     if (auto days = settings.text("review_days")) {
         for (int i = 0; auto piece = CellParser::listElement(*days, i); ++i) {
             if (!CellParser::toInt(*piece)) {
-                settings.fault("review_days", "\"" + std::string(*days) +
-                                                  "\" is not a list of day numbers");
+                settings.fault("review_days",
+                               "\"" + std::string(*days) + "\" is not a list of day numbers");
                 break;
             }
         }

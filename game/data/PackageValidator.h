@@ -15,11 +15,11 @@
 namespace game {
 
 class PackageValidator {
-public:
+  public:
     [[nodiscard]] static std::vector<PackageFault> validate(std::string_view text);
     [[nodiscard]] static std::vector<PackageFault> validateDocument(const nlohmann::json& doc);
 
-private:
+  private:
     class Row;
     static void checkLeaves(const nlohmann::json& doc, std::vector<PackageFault>& faults);
     static void checkSheet(const nlohmann::json& doc, const PackageSheet& sheet,

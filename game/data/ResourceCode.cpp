@@ -53,10 +53,17 @@ void ResourceCode::Update() {
             state = 1;
             connectionCode->connectionDataTable();
             break;
-        case 1: waitForResult(); break;
-        case 2: state = 10; break;
-        case 10: leave(); break;
-        default: break;
+        case 1:
+            waitForResult();
+            break;
+        case 2:
+            state = 10;
+            break;
+        case 10:
+            leave();
+            break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,7 @@ class SoundCode;
 class ConnectionCode;
 
 class ResourceCode : public engine::Component {
-public:
+  public:
     static constexpr float kRetryWait = 2.0f;
 
     void Awake() override;
@@ -29,7 +29,7 @@ public:
     int state = 0;  // 0 start download, 1 wait for result, 2 success seen, 10 leave
     float timer = 0.0f;
 
-private:
+  private:
     [[nodiscard]] bool systemWindowOpen() const;
     void confirmSystemWindow();
     void waitForResult();

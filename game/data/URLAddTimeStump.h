@@ -8,7 +8,7 @@
 namespace game {
 
 class URLAddTimeStump {
-public:
+  public:
     [[nodiscard]] static std::string urlAddTimeStump(std::string_view str);
     // The same for a given local time (what the device clock said).
     [[nodiscard]] static std::string urlAddTimeStump(std::string_view str, const std::tm& local);

@@ -1,8 +1,8 @@
 #include "game/facepainters/EraseCode.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 #include <string>
 
@@ -131,7 +131,8 @@ void EraseCode::ClearCanvas() {
 void EraseCode::checkCurrentScore() {
     if (!canvasReady()) return;
     current_non_alpha_score = live_opaque_;
-    const float percent = EraseRule::fraction(current_non_alpha_score, default_non_alpha_score) * 100.0f;
+    const float percent =
+        EraseRule::fraction(current_non_alpha_score, default_non_alpha_score) * 100.0f;
     if (!std::isfinite(percent)) {
         // Nothing was opaque at the reset: there is nothing to erase, and no share of it.
         warnOnce(kEmptyStart, "starting picture has no opaque pixel; score 0");
@@ -158,10 +159,12 @@ void EraseCode::checkCurrentScoreForUseSuccess() {
     outside = EraseRule::fraction(outside_count, outside_max);
     score = EraseRule::targetScore(inside, outside);
     EraseRule::logTargetScore(inside_max, outside_max, inside_count, outside_count, inside,
-                               outside);
+                              outside);
 }
 
-int EraseCode::opaquePixelCount() { return canvasReady() ? live_opaque_ : 0; }
+int EraseCode::opaquePixelCount() {
+    return canvasReady() ? live_opaque_ : 0;
+}
 
 // ---- The brush -------------------------------------------------------------
 
@@ -378,7 +381,9 @@ void EraseCode::recountAll() {
     markSynced();
 }
 
-void EraseCode::markSynced() { synced_version_ = erase_texture ? erase_texture->version() : 0; }
+void EraseCode::markSynced() {
+    synced_version_ = erase_texture ? erase_texture->version() : 0;
+}
 
 void EraseCode::replacePixels(const std::vector<Color32>& source) {
     std::vector<Color32>& px = erase_texture->pixels();

@@ -23,7 +23,7 @@
 namespace game {
 
 class EraseCode : public engine::Component {
-public:
+  public:
     // The brush maps painter coordinates onto a canvas of this many pixels a side.
     static constexpr float kBrushCanvasPixels = 1024.0f;
 
@@ -74,7 +74,7 @@ public:
     // Opaque pixels of the erase texture right now (kept up to date by the brush).
     [[nodiscard]] int opaquePixelCount();
 
-private:
+  private:
     // Problems reported once per canvas.
     enum Warning : std::uint32_t {
         kNoTexture = 1u << 0,

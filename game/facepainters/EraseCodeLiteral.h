@@ -17,7 +17,7 @@
 namespace game {
 
 class EraseCodeLiteral {
-public:
+  public:
     static constexpr float kBrushCanvasPixels = 1024.0f;
 
     engine::SpritePtr erase_sprite;
@@ -58,7 +58,7 @@ public:
     void MarkPixelToChange(int x, int y, engine::Color color);
     void ApplyMarkedPixelChanges();
 
-private:
+  private:
     [[nodiscard]] int spriteWidth() const;
     [[nodiscard]] bool matches(const engine::Texture2DPtr& texture) const;
     static int countOpaque(const std::vector<engine::Color32>& pixels);

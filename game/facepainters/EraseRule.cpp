@@ -1,7 +1,7 @@
 #include "game/facepainters/EraseRule.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Debug.h"
@@ -23,8 +23,8 @@ std::string EraseRule::formatFloat(float value) {
     return fmt::format("{}", value);
 }
 
-void EraseRule::logTargetScore(int inside_max, int outside_max, int inside_count,
-                               int outside_count, float inside, float outside) {
+void EraseRule::logTargetScore(int inside_max, int outside_max, int inside_count, int outside_count,
+                               float inside, float outside) {
     engine::Debug::Log(fmt::format("inside_max       :{}", inside_max));
     engine::Debug::Log(fmt::format("outside_max      :{}", outside_max));
     engine::Debug::Log(fmt::format("inside_off_count :{}", inside_count));

@@ -7,7 +7,7 @@
 namespace game {
 
 class EraseRule {
-public:
+  public:
     // (0, 0) marks "no stroke under way".
     [[nodiscard]] static bool isStrokeStart(glm::vec2 previous_drag_position) {
         return previous_drag_position.x * previous_drag_position.x +
@@ -20,8 +20,8 @@ public:
     [[nodiscard]] static int targetScore(float inside, float outside) {
         return inside <= 0.3f && outside >= 0.6f ? 100 : 0;
     }
-    static void logTargetScore(int inside_max, int outside_max, int inside_count,
-                               int outside_count, float inside, float outside);
+    static void logTargetScore(int inside_max, int outside_max, int inside_count, int outside_count,
+                               float inside, float outside);
     [[nodiscard]] static std::string formatFloat(float value);
 };
 

@@ -47,7 +47,7 @@ TEST(RigidbodyTest, ForceActsOverOneStepAndGravityCanBeOff) {
 }
 
 class CharacterControllerTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     CharacterController* cc = nullptr;
     void SetUp() override {

@@ -25,7 +25,7 @@ MeshPtr makeQuad(float size = 1.0f) {
 }
 
 class RaycastTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     SphereCollider* sphere = nullptr;
     BoxCollider* box = nullptr;
@@ -60,8 +60,8 @@ TEST_F(RaycastTest, NearestHitWinsAndFiltersApply) {
         {"all three", [] {}, Physics::kInfinity, Physics::DefaultRaycastLayers, "Sphere", 2.0f},
         {"sphere disabled", [&] { sphere->enabled = false; }, Physics::kInfinity,
          Physics::DefaultRaycastLayers, "Box", 4.0f},
-        {"too short", [&] { sphere->enabled = false; }, 3.5f, Physics::DefaultRaycastLayers, nullptr,
-         0},
+        {"too short", [&] { sphere->enabled = false; }, 3.5f, Physics::DefaultRaycastLayers,
+         nullptr, 0},
         {"box layer masked out", [&] { sphere->gameObject().SetActive(false); }, 100.0f, ~(1 << 8),
          "Quad", 6.0f},
         {"sphere a trigger, triggers hit", [&] { sphere->isTrigger = true; }, 100.0f,
@@ -155,8 +155,10 @@ TEST(MeshRaycastTest, TextureCoordinateIsInterpolatedOnTheHitTriangle) {
         glm::vec2 local;  // point on the quad in its own space
         glm::vec2 uv;
         int triangle;
-    } cases[] = {{{0, 0}, {0.5f, 0.5f}, -1}, {{-0.25f, 0.25f}, {0.25f, 0.75f}, 0},
-                 {{0.4f, -0.3f}, {0.9f, 0.2f}, 1}, {{-0.5f, -0.5f}, {0, 0}, -1}};
+    } cases[] = {{{0, 0}, {0.5f, 0.5f}, -1},
+                 {{-0.25f, 0.25f}, {0.25f, 0.75f}, 0},
+                 {{0.4f, -0.3f}, {0.9f, 0.2f}, 1},
+                 {{-0.5f, -0.5f}, {0, 0}, -1}};
     for (const Case& c : cases) {
         glm::vec3 target = q->transform().TransformPoint({c.local, 0});
         RaycastHit hit;

@@ -20,19 +20,19 @@ namespace {
 std::vector<std::string> g_log;
 
 class ContactLog : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override { add("enter", other); }
     void OnTriggerStay(Collider& other) override { add("stay", other); }
     void OnTriggerExit(Collider& other) override { add("exit", other); }
 
-private:
+  private:
     void add(const char* what, Collider& other) {
         g_log.push_back(gameObject().name + ":" + what + ":" + other.gameObject().name);
     }
 };
 
 class TriggerContactTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     GameObject* zone = GameObject::Create("Zone");
     GameObject* ball = GameObject::Create("Ball");
@@ -108,7 +108,7 @@ TEST_F(TriggerContactTest, ExitsComeAfterTheStaysOfTheSameStep) {
     box->isTrigger = true;
     box->size = {2, 2, 2};
     ball->transform().localPosition = {1.4f, 0, 0};  // in both
-    EXPECT_EQ(step().size(), 3u);  // Zone2 has no listener of its own
+    EXPECT_EQ(step().size(), 3u);                    // Zone2 has no listener of its own
     ball->transform().localPosition = {1.2f, 0, 0};  // left Zone2 only
     Log log = step();
     ASSERT_EQ(log.size(), 3u);
@@ -130,8 +130,10 @@ TEST_F(TriggerContactTest, ChildColliderAlsoReportsToItsBodysObject) {
 
 TEST_F(TriggerContactTest, HooksMayDestroyTheOtherSideAtOnce) {
     class Eraser : public Component {
-    public:
-        void OnTriggerEnter(Collider& other) override { Object::DestroyImmediate(&other.gameObject()); }
+      public:
+        void OnTriggerEnter(Collider& other) override {
+            Object::DestroyImmediate(&other.gameObject());
+        }
     };
     zone->AddComponent<Eraser>();
     ball->transform().localPosition = {0, 0, 0};
@@ -184,9 +186,10 @@ TEST(OverlapTest, ShapePairs) {
          boxAt({11.5f, 1.5f, 0}, {0, 0, 0}, {1, 1, 1}), false},
         {"sphere on the quad", quad, sphereAt({0.3f, 0.2f, 5.4f}, 0.5f), true},
         {"sphere beside the quad", quad, sphereAt({1.45f, 0, 5.2f}, 0.4f), false},
-        {"box through the quad", quad, boxAt({0.5f, 0.5f, 5}, {30, 0, 0}, {0.2f, 0.2f, 0.2f}), true},
-        {"box over the quad's corner gap", quad, boxAt({1.3f, 1.3f, 5}, {0, 0, 45}, {0.4f, 0.4f, 0.4f}),
-         false},
+        {"box through the quad", quad, boxAt({0.5f, 0.5f, 5}, {30, 0, 0}, {0.2f, 0.2f, 0.2f}),
+         true},
+        {"box over the quad's corner gap", quad,
+         boxAt({1.3f, 1.3f, 5}, {0, 0, 45}, {0.4f, 0.4f, 0.4f}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

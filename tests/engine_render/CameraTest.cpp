@@ -18,7 +18,7 @@ void expectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
 }
 
 class CameraTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     World world;
     Camera* cam = nullptr;
     void SetUp() override {
@@ -61,7 +61,9 @@ TEST_P(CameraTest, RightAndUpOnScreenAreRightAndUpInTheWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, CameraTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Orthographic" : "Perspective"; });
+                         [](const auto& info) {
+                             return info.param ? "Orthographic" : "Perspective";
+                         });
 
 TEST(CameraSetupTest, OrthographicSizeIsHalfTheViewHeight) {
     World world;

@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class MaterialSlotsTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     MaterialPtr skin = Material::Create("skin", Color{1, 0.8f, 0.7f, 1});
     MaterialPtr cloth = Material::Create("cloth");

@@ -18,7 +18,8 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershoot) {
     EXPECT_NEAR(x, 10.0f, 1e-3f);
     // Roughly smoothTime to get most of the way there.
     float y = 0.0f, w = 0.0f;
-    for (int i = 0; i < 18; ++i) y = Mathf::SmoothDamp(y, 10.0f, w, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
+    for (int i = 0; i < 18; ++i)
+        y = Mathf::SmoothDamp(y, 10.0f, w, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
     EXPECT_GT(y, 4.0f);
     EXPECT_LT(y, 8.0f);
 }
@@ -34,7 +35,8 @@ TEST(MathfTest, SmoothDampVectorHonoursMaxSpeedAndConverges) {
     EXPECT_NEAR(glm::length(p - target), 0.0f, 1e-3f);
     // Smoothing time of 2.5 frames with the frame as the step (the trailing marker).
     glm::vec3 q(0.0f), u(0.0f);
-    for (int i = 0; i < 60; ++i) q = Mathf::SmoothDamp(q, target, u, 2.5f * dt, Mathf::Infinity, dt);
+    for (int i = 0; i < 60; ++i)
+        q = Mathf::SmoothDamp(q, target, u, 2.5f * dt, Mathf::Infinity, dt);
     EXPECT_NEAR(glm::length(q - target), 0.0f, 1e-4f);
     glm::vec3 still = Mathf::SmoothDamp(q, target, u, 0.1f, Mathf::Infinity, 0.0f);
     EXPECT_EQ(still, q);
@@ -44,13 +46,13 @@ TEST(MathfTest, ScalarHelpers) {
     struct Case {
         float got, want;
     } cases[] = {
-        {Mathf::Clamp(5.0f, 0.0f, 3.0f), 3.0f},     {Mathf::Clamp01(-1.0f), 0.0f},
-        {Mathf::Lerp(2.0f, 4.0f, 0.25f), 2.5f},     {Mathf::Lerp(2.0f, 4.0f, 2.0f), 4.0f},
+        {Mathf::Clamp(5.0f, 0.0f, 3.0f), 3.0f},       {Mathf::Clamp01(-1.0f), 0.0f},
+        {Mathf::Lerp(2.0f, 4.0f, 0.25f), 2.5f},       {Mathf::Lerp(2.0f, 4.0f, 2.0f), 4.0f},
         {Mathf::InverseLerp(2.0f, 4.0f, 3.0f), 0.5f}, {Mathf::InverseLerp(1.0f, 1.0f, 3.0f), 0.0f},
         {Mathf::MoveTowards(0.0f, 1.0f, 0.3f), 0.3f}, {Mathf::MoveTowards(0.9f, 1.0f, 0.3f), 1.0f},
-        {Mathf::Repeat(-1.0f, 3.0f), 2.0f},         {Mathf::Repeat(7.0f, 3.0f), 1.0f},
-        {Mathf::PingPong(4.0f, 3.0f), 2.0f},        {Mathf::PingPong(1.0f, 3.0f), 1.0f},
-        {Mathf::DeltaAngle(350.0f, 10.0f), 20.0f},  {Mathf::DeltaAngle(10.0f, 350.0f), -20.0f},
+        {Mathf::Repeat(-1.0f, 3.0f), 2.0f},           {Mathf::Repeat(7.0f, 3.0f), 1.0f},
+        {Mathf::PingPong(4.0f, 3.0f), 2.0f},          {Mathf::PingPong(1.0f, 3.0f), 1.0f},
+        {Mathf::DeltaAngle(350.0f, 10.0f), 20.0f},    {Mathf::DeltaAngle(10.0f, 350.0f), -20.0f},
         {Mathf::DeltaAngle(0.0f, 540.0f), 180.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(c.got, c.want, 1e-5f);
@@ -80,8 +82,9 @@ TEST(QuaternionTest, SlerpAngleAndEuler) {
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.5f)), 45.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(b, Quaternion::Slerp(a, b, 3.0f)), 0.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, -b, 0.5f)), 45.0f, 1e-3f);  // short way
-    EXPECT_NEAR(Quaternion::Angle(Quaternion::AngleAxis(30, {0, 0, 1}), Quaternion::Euler(0, 0, 30)),
-                0.0f, 1e-3f);
+    EXPECT_NEAR(
+        Quaternion::Angle(Quaternion::AngleAxis(30, {0, 0, 1}), Quaternion::Euler(0, 0, 30)), 0.0f,
+        1e-3f);
     glm::vec3 e = Quaternion::EulerAngles(Quaternion::Euler(10, 200, 30));
     EXPECT_NEAR(e.x, 10.0f, 1e-3f);
     EXPECT_NEAR(e.y, 200.0f, 1e-3f);

@@ -22,7 +22,7 @@ MeshPtr makeQuad() {
 }
 
 class SkinnedMeshTest : public ::testing::Test {
-protected:
+  protected:
     World world;
     SkinnedMeshRenderer* smr = GameObject::Create("Face")->AddComponent<SkinnedMeshRenderer>();
     void SetUp() override { smr->setSharedMesh(makeQuad()); }

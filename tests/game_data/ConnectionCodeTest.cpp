@@ -17,7 +17,7 @@ using game::ConnectionCode;
 namespace {
 
 class ConnectionCodeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();
@@ -34,7 +34,8 @@ protected:
     int status() const { return m.connection->connection_status; }
     bool finished() const {
         return status() == ConnectionCode::CONNECTION_SUCCESS ||
-               (status() == ConnectionCode::CONNECTION_ERROR && !m.connection->isCoroutineRunning("HttpAccess"));
+               (status() == ConnectionCode::CONNECTION_ERROR &&
+                !m.connection->isCoroutineRunning("HttpAccess"));
     }
 
     LoopbackServer server;
@@ -50,11 +51,14 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
 
     std::vector<float> gauge;
     std::set<int> countsSeen;
-    stepUntil(world, [&] {
-        gauge.push_back(m.gauge->fillAmount());
-        countsSeen.insert(m.connection->count);
-        return finished();
-    }, 2000);
+    stepUntil(
+        world,
+        [&] {
+            gauge.push_back(m.gauge->fillAmount());
+            countsSeen.insert(m.connection->count);
+            return finished();
+        },
+        2000);
 
     ASSERT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
     EXPECT_EQ(m.connection->count, 160 + 148) << "day rows, then customers, clinic and shop rows";
@@ -62,8 +66,10 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
     EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
     EXPECT_FLOAT_EQ(gauge.back(), 1.0f);
     auto firstFull = std::find(gauge.begin(), gauge.end(), 1.0f);
-    EXPECT_GE(std::set<float>(gauge.begin(), firstFull).size(), 63u) << "the gauge fills over 64 rows";
-    EXPECT_TRUE(std::regex_match(server.lastStamp(), std::regex(R"(\d{14})"))) << server.lastStamp();
+    EXPECT_GE(std::set<float>(gauge.begin(), firstFull).size(), 63u)
+        << "the gauge fills over 64 rows";
+    EXPECT_TRUE(std::regex_match(server.lastStamp(), std::regex(R"(\d{14})")))
+        << server.lastStamp();
     EXPECT_TRUE(engine::Debug::capturedContains("data is:{"));
     EXPECT_TRUE(engine::Debug::capturedContains("USE_INTERSTITIAL:1"));
     EXPECT_TRUE(engine::Debug::capturedContains("max:64"));
@@ -82,10 +88,13 @@ TEST_F(ConnectionCodeTest, AFailingDayRowStillLetsTheLaterRowsLoad) {
     }));
     m.connection->connectionDataTable();
     bool sawError = false;
-    stepUntil(world, [&] {
-        sawError |= status() == ConnectionCode::CONNECTION_ERROR;
-        return status() == ConnectionCode::CONNECTION_SUCCESS;
-    }, 2000);
+    stepUntil(
+        world,
+        [&] {
+            sawError |= status() == ConnectionCode::CONNECTION_ERROR;
+            return status() == ConnectionCode::CONNECTION_SUCCESS;
+        },
+        2000);
     EXPECT_TRUE(sawError);
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
     EXPECT_EQ(m.data->getDataDays_Day(3), 4) << "cells before the failing key stay";
@@ -98,11 +107,13 @@ TEST_F(ConnectionCodeTest, AFailingDayRowStillLetsTheLaterRowsLoad) {
 TEST_F(ConnectionCodeTest, ANewDownloadDropsTheRunningOneAndStartsAfresh) {
     server.serve(bundledPackageText());
     m.connection->connectionDataTable();
-    stepUntil(world, [&] { return m.connection->count >= 20; }, 500);
+    stepUntil(
+        world, [&] { return m.connection->count >= 20; }, 500);
     m.connection->connectionDataTable();
     EXPECT_EQ(m.connection->count, 0);
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_START);
-    stepUntil(world, [&] { return finished(); }, 2000);
+    stepUntil(
+        world, [&] { return finished(); }, 2000);
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
     EXPECT_EQ(m.connection->count, 308);
     EXPECT_EQ(server.requests(), 2);
@@ -112,7 +123,8 @@ TEST_F(ConnectionCodeTest, AServerThatNeverAnswersTimesOutAfterThirtySecondsOfEn
     server.hang();
     m.connection->connectionDataTable();
     const float start = engine::Time::time;
-    stepUntil(world, [&] { return status() == ConnectionCode::CONNECTION_ERROR; }, 60 * 40, false);
+    stepUntil(
+        world, [&] { return status() == ConnectionCode::CONNECTION_ERROR; }, 60 * 40, false);
     ASSERT_EQ(status(), ConnectionCode::CONNECTION_ERROR);
     EXPECT_NEAR(engine::Time::time - start, 30.0f, 0.1f);
     EXPECT_TRUE(engine::Debug::capturedContains("TimeOut"));

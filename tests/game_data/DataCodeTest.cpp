@@ -15,7 +15,7 @@ void setDay(DataCode::Table& t, int row, int col, std::string text) {
 }
 
 class DataCodeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();
@@ -98,7 +98,7 @@ TEST_F(DataCodeTest, StrictGettersReadBadCellsAsZeroAndLogThemOnce) {
         const char* cell;
         bool bad;
     };
-    const Case cases[] = {{"120", false}, {" +120 ", false}, {"abc", true}, {"", true},
+    const Case cases[] = {{"120", false}, {" +120 ", false},     {"abc", true}, {"", true},
                           {"12.5", true}, {"99999999999", true}, {"1,2", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -157,7 +157,8 @@ TEST_F(DataCodeTest, SheetNameRoutesEveryRead) {
 }
 
 TEST_F(DataCodeTest, EachGetterReadsItsColumn) {
-    for (int c = 0; c < DataCode::DAYS_TABLE_ROW; ++c) setDay(data.DATA_DAYS_TABLE_A, 7, c, std::to_string(100 + c));
+    for (int c = 0; c < DataCode::DAYS_TABLE_ROW; ++c)
+        setDay(data.DATA_DAYS_TABLE_A, 7, c, std::to_string(100 + c));
     EXPECT_EQ(data.getDataDays_Index(7), 100);
     EXPECT_EQ(data.getDataDays_Day(7), 101);
     EXPECT_EQ(data.getDataDays_Customer(7), 102);
@@ -172,7 +173,8 @@ TEST_F(DataCodeTest, EachGetterReadsItsColumn) {
     EXPECT_EQ(data.getDataDays_ShowIdle(7), 126);
 
     const char* customer[] = {"3", "nurse", "4,9", "2", "1", "0", "6", "-1", "30"};
-    for (int c = 0; c < 9; ++c) data.DATA_CUSTOMERS_TABLE[static_cast<std::size_t>(9 + c)] = customer[c];
+    for (int c = 0; c < 9; ++c)
+        data.DATA_CUSTOMERS_TABLE[static_cast<std::size_t>(9 + c)] = customer[c];
     EXPECT_EQ(data.getDataCustomers_Index(1), 3);
     EXPECT_EQ(data.getDataCustomers_Type(1), "nurse");
     EXPECT_EQ(data.getDataCustomers_Hair(1), 4);

@@ -10,11 +10,13 @@
 #include <thread>
 
 class LoopbackServer {
-public:
+  public:
     enum class Mode { Body, Status, CutOff, Hang };
 
     LoopbackServer() {
-        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); });
+        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            answer(req, res);
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 2000 && !server_.is_running(); ++i)
@@ -49,7 +51,7 @@ public:
         return lastStamp_;
     }
 
-private:
+  private:
     void set(Mode mode, int status, std::string body) {
         std::lock_guard lock(mutex_);
         mode_ = mode;
@@ -62,18 +64,21 @@ private:
         ++requests_;
         lastStamp_ = req.has_param("t") ? req.get_param_value("t") : "";
         switch (mode_) {
-            case Mode::Body: res.set_content(body_, "application/json"); break;
+            case Mode::Body:
+                res.set_content(body_, "application/json");
+                break;
             case Mode::Status:
                 res.status = status_;
                 res.set_content(body_, "text/plain");
                 break;
             case Mode::CutOff: {
                 std::string part = body_.substr(0, body_.size() / 2);
-                res.set_content_provider(body_.size(), "application/json",
-                                         [part](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                             if (offset == 0) sink.write(part.data(), part.size());
-                                             return offset == 0;
-                                         });
+                res.set_content_provider(
+                    body_.size(), "application/json",
+                    [part](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                        if (offset == 0) sink.write(part.data(), part.size());
+                        return offset == 0;
+                    });
                 break;
             }
             case Mode::Hang:

@@ -36,7 +36,8 @@ struct MiniMain {
         };
         m.main = keep(GameObject::Create("MainCode"))->AddComponent<game::MainCode>();
         m.data = keep(GameObject::Create("DataCode"))->AddComponent<game::DataCode>();
-        m.connection = keep(GameObject::Create("ConnectionCode"))->AddComponent<game::ConnectionCode>();
+        m.connection =
+            keep(GameObject::Create("ConnectionCode"))->AddComponent<game::ConnectionCode>();
         m.sound = keep(GameObject::Create("SoundCode"))->AddComponent<game::SoundCode>();
         m.lang = keep(GameObject::Create("LangCode"))->AddComponent<game::LangCode>();
 
@@ -71,7 +72,8 @@ inline int stepUntil(engine::World& world, const std::function<bool()>& done, in
                      bool realNetwork = true) {
     int frames = 0;
     while (frames < maxFrames && !done()) {
-        if (realNetwork && engine::WebRequest::anyInFlight()) engine::WebRequest::waitForNetwork(5.0);
+        if (realNetwork && engine::WebRequest::anyInFlight())
+            engine::WebRequest::waitForNetwork(5.0);
         world.step(1.0f / 60.0f);
         ++frames;
     }

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "game/data/BundledPackage.h"
 #include "game/data/DataCode.h"
@@ -59,7 +59,8 @@ TEST(URLAddTimeStump, AppendsFourteenDigitsAfterQuestionMarkOrAmpersand) {
     EXPECT_EQ(game::URLAddTimeStump::urlAddTimeStump("https://h/p.json?v=2", t),
               "https://h/p.json?v=2&t=20240305170809");
     std::string now = game::URLAddTimeStump::urlAddTimeStump("http://127.0.0.1/x.json");
-    EXPECT_TRUE(std::regex_match(now, std::regex(R"(http://127\.0\.0\.1/x\.json\?t=\d{14})"))) << now;
+    EXPECT_TRUE(std::regex_match(now, std::regex(R"(http://127\.0\.0\.1/x\.json\?t=\d{14})")))
+        << now;
 }
 
 // ---- reader --------------------------------------------------------------------------
@@ -73,7 +74,7 @@ TEST(PackageJson, RefusesWhatIsNoPackageBeforeParsing) {
     const std::string deepInObject = "{\"a\":" + std::string(100000, '{');
     const Case cases[] = {
         {"{\"a\":\"1\"}", PackageJson::Refusal::None},
-        {"{\"a\":\"x\\\\y\"}", PackageJson::Refusal::None},     // backslashes dropped
+        {"{\"a\":\"x\\\\y\"}", PackageJson::Refusal::None},             // backslashes dropped
         {"{\"a\":\"say \\\"hi\\\"\"}", PackageJson::Refusal::NotJson},  // escaped quote breaks
         {"[\"1\"]", PackageJson::Refusal::NotObject},
         {"\"text\"", PackageJson::Refusal::NotObject},
@@ -110,10 +111,13 @@ TEST(PackageJson, PublicJsonSuiteNeverCrashesTheReader) {
         (void)game::PackageValidator::validate(body);
         ++files;
         if (body.find('\\') != std::string::npos) continue;
-        if (name[0] == 'n') EXPECT_NE(r.refusal, PackageJson::Refusal::None);
-        if (name[0] == 'y')
+        if (name[0] == 'n') {
+            EXPECT_NE(r.refusal, PackageJson::Refusal::None);
+        }
+        if (name[0] == 'y') {
             EXPECT_TRUE(r.refusal == PackageJson::Refusal::None ||
                         r.refusal == PackageJson::Refusal::NotObject);
+        }
     }
     EXPECT_GT(files, 300);
 }
@@ -167,8 +171,8 @@ TEST(BundledPackage, BuildsCleanAndIsAFairGame) {
     int count = 0;
     for (const auto& sheet : game::PackageLayout::daySheets())
         for (int r = 0; r < sheet.rows; ++r)
-            ASSERT_TRUE(game::PackageLoader::copyRow(*game::PackageLoader::findSheet(read.doc, sheet),
-                                                     sheet, r, data));
+            ASSERT_TRUE(game::PackageLoader::copyRow(
+                *game::PackageLoader::findSheet(read.doc, sheet), sheet, r, data));
     ASSERT_TRUE(game::PackageLoader::copyUnitSheets(read.doc, data, count));
     ASSERT_TRUE(game::PackageLoader::readSettings(read.doc, data));
     EXPECT_EQ(count, 40 + 8 + 8 + 16 + 16 + 30 + 30);
@@ -189,20 +193,28 @@ TEST(BundledPackage, BuildsCleanAndIsAFairGame) {
             for (int s = 0; s < plays; ++s) {
                 int kind = data.getDataDays_Game(d, s);
                 bool tutorialPlay = kind != 1 && kind != 3 && kind != 6;
-                if (seen.insert(kind).second && tutorialPlay)
-                    EXPECT_EQ(data.getDataDays_Data(d, s), 0) << "first " << kind << " on day " << d + 1;
+                if (seen.insert(kind).second && tutorialPlay) {
+                    EXPECT_EQ(data.getDataDays_Data(d, s), 0)
+                        << "first " << kind << " on day " << d + 1;
+                }
             }
             if (firstAllTen < 0 && seen.size() == 10) firstAllTen = d;
-            if (data.getDataDays_RewardItem(d) >= 0) tools.insert(data.getDataDays_RewardItem(d) % 10);
-            if (data.getDataDays_Vip(d) == 1) EXPECT_GT(data.getDataDays_VipMoney(d), data.getDataDays_Money(d));
-            if (data.getDataDays_ShowIdle(d) == 1) EXPECT_GE(d, data.OPEN_IDLE_DAY);
+            if (data.getDataDays_RewardItem(d) >= 0)
+                tools.insert(data.getDataDays_RewardItem(d) % 10);
+            if (data.getDataDays_Vip(d) == 1) {
+                EXPECT_GT(data.getDataDays_VipMoney(d), data.getDataDays_Money(d));
+            }
+            if (data.getDataDays_ShowIdle(d) == 1) {
+                EXPECT_GE(d, data.OPEN_IDLE_DAY);
+            }
         }
         EXPECT_GE(firstAllTen, 0);
         EXPECT_LE(firstAllTen, 9) << "all ten plays within the first days";
         EXPECT_EQ(tools.size(), 10u) << "reward skins for every tool";
         EXPECT_EQ(data.getDataDays_ShowIdle(data.OPEN_IDLE_DAY), 1)
             << "the invitation comes when the clinic button opens";
-        EXPECT_GT(data.getDataIdleInfo_FloorOpenMoney(0), data.getDataIdleInfo_FloorOPenBedMoney(0, 3));
+        EXPECT_GT(data.getDataIdleInfo_FloorOpenMoney(0),
+                  data.getDataIdleInfo_FloorOPenBedMoney(0, 3));
     }
     bool differ = false;
     for (std::size_t i = 0; i < data.DATA_DAYS_TABLE_A.size(); ++i)
@@ -221,17 +233,23 @@ struct Broken {
 TEST(PackageValidator, NamesEachFaultWithSheetRowAndKey) {
     ASSERT_TRUE(game::PackageValidator::validate(bundledText()).empty());
     const Broken cases[] = {
-        {"number leaf", [](ordered_json& d) { d["dataPac_DaysA"]["element3"]["Money"] = 120; },
+        {"number leaf",
+         [](ordered_json& d) { d["dataPac_DaysA"]["element3"]["Money"] = 120; },
          {"dataPac_DaysA", 3, "Money", "a number"}},
-        {"boolean setting", [](ordered_json& d) { d["hide_idle"] = true; },
+        {"boolean setting",
+         [](ordered_json& d) { d["hide_idle"] = true; },
          {"", -1, "hide_idle", "true or false"}},
-        {"missing sheet", [](ordered_json& d) { d.erase("dataPac_ShopInfoB"); },
+        {"missing sheet",
+         [](ordered_json& d) { d.erase("dataPac_ShopInfoB"); },
          {"dataPac_ShopInfoB", -1, "", "missing top-level key"}},
-        {"missing setting", [](ordered_json& d) { d.erase("open_idle_day"); },
+        {"missing setting",
+         [](ordered_json& d) { d.erase("open_idle_day"); },
          {"", -1, "open_idle_day", "missing top-level key"}},
-        {"missing row", [](ordered_json& d) { d["dataPac_DaysB"].erase("element39"); },
+        {"missing row",
+         [](ordered_json& d) { d["dataPac_DaysB"].erase("element39"); },
          {"dataPac_DaysB", 39, "", "missing row"}},
-        {"missing column", [](ordered_json& d) { d["dataPac_Customers"]["element4"].erase("NoseWide"); },
+        {"missing column",
+         [](ordered_json& d) { d["dataPac_Customers"]["element4"].erase("NoseWide"); },
          {"dataPac_Customers", 4, "NoseWide", "missing key"}},
         {"number that does not parse",
          [](ordered_json& d) { d["dataPac_IdleInfoA"]["element2"]["Param3"] = "lots"; },
@@ -239,17 +257,23 @@ TEST(PackageValidator, NamesEachFaultWithSheetRowAndKey) {
         {"bad bed list",
          [](ordered_json& d) { d["dataPac_IdleInfoB"]["element3"]["Param1"] = "300,x,500,600"; },
          {"dataPac_IdleInfoB", 3, "Param1", "element 1"}},
-        {"play kind", [](ordered_json& d) { d["dataPac_DaysA"]["element8"]["Play1"] = "12"; },
+        {"play kind",
+         [](ordered_json& d) { d["dataPac_DaysA"]["element8"]["Play1"] = "12"; },
          {"dataPac_DaysA", 8, "Play1", "play kind 12 outside 0..9"}},
-        {"gap", [](ordered_json& d) { d["dataPac_DaysDEV"]["element30"]["Play1"] = ""; },
+        {"gap",
+         [](ordered_json& d) { d["dataPac_DaysDEV"]["element30"]["Play1"] = ""; },
          {"dataPac_DaysDEV", 30, "Play2", "play after an empty step"}},
-        {"reward item", [](ordered_json& d) { d["dataPac_DaysReview"]["element2"]["RewardItem"] = "30"; },
+        {"reward item",
+         [](ordered_json& d) { d["dataPac_DaysReview"]["element2"]["RewardItem"] = "30"; },
          {"dataPac_DaysReview", 2, "RewardItem", "reward item 30 outside -1..29"}},
-        {"float setting", [](ordered_json& d) { d["android_vib_distance"] = "soon"; },
+        {"float setting",
+         [](ordered_json& d) { d["android_vib_distance"] = "soon"; },
          {"", -1, "android_vib_distance", "not a number"}},
-        {"sheet not an object", [](ordered_json& d) { d["dataPac_IdleUpgradeA"] = "none"; },
+        {"sheet not an object",
+         [](ordered_json& d) { d["dataPac_IdleUpgradeA"] = "none"; },
          {"dataPac_IdleUpgradeA", -1, "", "not an object"}},
-        {"null money", [](ordered_json& d) { d["dataPac_DaysA"]["element0"]["Money"] = nullptr; },
+        {"null money",
+         [](ordered_json& d) { d["dataPac_DaysA"]["element0"]["Money"] = nullptr; },
          {"dataPac_DaysA", 0, "Money", "null"}},
     };
     for (const Broken& c : cases) {
@@ -258,7 +282,8 @@ TEST(PackageValidator, NamesEachFaultWithSheetRowAndKey) {
         c.breakIt(doc);
         std::vector<PackageFault> faults = game::PackageValidator::validate(doc.dump());
         auto match = [&](const PackageFault& f) {
-            return f.sheet == c.expected.sheet && f.row == c.expected.row && f.key == c.expected.key &&
+            return f.sheet == c.expected.sheet && f.row == c.expected.row &&
+                   f.key == c.expected.key &&
                    f.message.find(c.expected.message) != std::string::npos;
         };
         EXPECT_EQ(std::count_if(faults.begin(), faults.end(), match), 1) << faultsText(faults);
@@ -278,7 +303,7 @@ TEST(PackageValidator, ReportsEveryFaultNotJustTheFirst) {
 // ---- builder ----------------------------------------------------------------------------------
 
 class PackageBuilderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("glowfix_sheets_" + std::to_string(::getpid()));
         fs::remove_all(dir);
@@ -298,14 +323,17 @@ protected:
 
 TEST_F(PackageBuilderTest, ReportsSheetFaultsWithRowAndKey) {
     EXPECT_TRUE(game::PackageBuilder::build(dir).ok());
-    replaceLine("dataPac_ShopInfoA.csv", 3, "2,2,700");               // row 2: a field short
-    replaceLine("dataPac_ShopInfoB.csv", 5, "4,4,\"C:\\price\",0");    // row 4: a backslash
+    replaceLine("dataPac_ShopInfoA.csv", 3, "2,2,700");              // row 2: a field short
+    replaceLine("dataPac_ShopInfoB.csv", 5, "4,4,\"C:\\price\",0");  // row 4: a backslash
     replaceLine("dataPac_Customers.csv", 0, "Index,Type,Hair,Skin,Eye,Eyebrow,Wear,ACC,Nose");
     fs::remove(dir / "dataPac_IdleInfoB.csv");
     game::PackageBuilder::Result built = game::PackageBuilder::build(dir);
     std::string all = faultsText(built.faults);
-    EXPECT_NE(all.find("dataPac_ShopInfoA element2: line 4 has 3 fields"), std::string::npos) << all;
-    EXPECT_NE(all.find("dataPac_ShopInfoB element4 Money: cell holds a backslash"), std::string::npos) << all;
+    EXPECT_NE(all.find("dataPac_ShopInfoA element2: line 4 has 3 fields"), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("dataPac_ShopInfoB element4 Money: cell holds a backslash"),
+              std::string::npos)
+        << all;
     EXPECT_NE(all.find("dataPac_Customers NoseWide: column missing"), std::string::npos) << all;
     EXPECT_NE(all.find("dataPac_IdleInfoB: cannot read"), std::string::npos) << all;
 }

@@ -33,7 +33,9 @@ inline engine::Texture2DPtr rows(int w, int h, int y0, int y1) {
 }
 
 // The painter coordinate whose brush pixel is p on the 1024-pixel brush grid.
-inline glm::vec2 painterPoint(glm::vec2 p) { return p / 1024.0f - glm::vec2(0.5f); }
+inline glm::vec2 painterPoint(glm::vec2 p) {
+    return p / 1024.0f - glm::vec2(0.5f);
+}
 
 inline int countTransparent(const engine::Texture2D& t) {
     int n = 0;
@@ -46,7 +48,8 @@ inline bool inside(engine::PixelRect r, int x, int y) {
 }
 
 // Pixels whose transparency differs from "transparent exactly inside these rectangles".
-inline int mismatchesAgainst(const engine::Texture2D& t, const std::vector<engine::PixelRect>& erased) {
+inline int mismatchesAgainst(const engine::Texture2D& t,
+                             const std::vector<engine::PixelRect>& erased) {
     int bad = 0;
     for (int y = 0; y < t.height(); ++y) {
         for (int x = 0; x < t.width(); ++x) {

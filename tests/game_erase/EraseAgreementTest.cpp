@@ -41,10 +41,12 @@ bool same(glm::vec2 a, glm::vec2 b) {
     return eq(a.x, b.x) && eq(a.y, b.y);
 }
 
-std::ostream& operator<<(std::ostream& os, const Config& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const Config& c) {
+    return os << c.name;
+}
 
 class EraseAgreementTest : public ::testing::TestWithParam<Config> {
-protected:
+  protected:
     void SetUp() override {
         const Config& c = GetParam();
         keep = patch(c.width, c.height, 0.8);
@@ -97,10 +99,14 @@ protected:
 
     engine::Color randomColor() {
         switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
-            case 0: return {0, 0, 0, 0};
-            case 1: return {1, 0, 0, 1};  // paints opaque pixels back in
-            case 2: return {0.2f, 0.4f, 0.6f, 0.5f};
-            default: return {0.7f, 0.1f, 0.9f, 0.0f};
+            case 0:
+                return {0, 0, 0, 0};
+            case 1:
+                return {1, 0, 0, 1};  // paints opaque pixels back in
+            case 2:
+                return {0.2f, 0.4f, 0.6f, 0.5f};
+            default:
+                return {0.7f, 0.1f, 0.9f, 0.0f};
         }
     }
 
@@ -190,11 +196,11 @@ TEST_P(EraseAgreementTest, InPlaceCanvasMatchesTheLiteralMethod) {
     EXPECT_GT(strokes, GetParam().operations / 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvases, EraseAgreementTest,
-    ::testing::Values(Config{"small_odd_canvas", 203, 157, 0, 20000, 40.0f},
-                      Config{"sprite_narrower_than_texture", 203, 157, 150, 6000, 40.0f},
-                      Config{"full_canvas", 1024, 1024, 0, 300, 60.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Canvases, EraseAgreementTest,
+                         ::testing::Values(Config{"small_odd_canvas", 203, 157, 0, 20000, 40.0f},
+                                           Config{"sprite_narrower_than_texture", 203, 157, 150,
+                                                  6000, 40.0f},
+                                           Config{"full_canvas", 1024, 1024, 0, 300, 60.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,7 +31,7 @@ int warningsContaining(const std::string& needle) {
 }
 
 class EraseCanvasTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();
@@ -62,10 +62,14 @@ TEST_F(EraseCanvasTest, StrokesStampTheSquaresOfTheRule) {
         {"lone first stamp", {{500.5f, 600.5f}}, false, {{490, 590, 21, 21}}},
         // 32 pixels of travel in one frame: one square per pixel, no gap.
         {"joined stamps", {{100.5f, 100.5f}, {132.5f, 100.5f}}, false, {{90, 90, 53, 21}}},
-        {"point mode stamps alone", {{100.5f, 100.5f}, {160.5f, 100.5f}}, true,
+        {"point mode stamps alone",
+         {{100.5f, 100.5f}, {160.5f, 100.5f}},
+         true,
          {{90, 90, 21, 21}, {150, 90, 21, 21}}},
         // The corner pixel (0, 0) reads as "no stroke", so the next point starts afresh.
-        {"previous point at pixel (0, 0)", {{0.0f, 0.0f}, {200.5f, 200.5f}}, false,
+        {"previous point at pixel (0, 0)",
+         {{0.0f, 0.0f}, {200.5f, 200.5f}},
+         false,
          {{0, 0, 11, 11}, {190, 190, 21, 21}}},
         {"clipped at the left edge", {{3.5f, 500.5f}}, false, {{0, 490, 14, 21}}},
         // Columns past the right edge must not wrap onto the next row.
@@ -131,7 +135,7 @@ struct TargetCase {
 
 TEST(EraseTargetScoring, SucceedsWithin30PercentInsideAnd60PercentOutside) {
     const std::vector<TargetCase> cases = {
-        {"exactly at both limits", 300, 600, 100}, {"one pixel too many inside", 301, 600, 0},
+        {"exactly at both limits", 300, 600, 100},  {"one pixel too many inside", 301, 600, 0},
         {"one pixel too few outside", 300, 599, 0}, {"clean shave", 0, 1000, 100},
         {"everything gone", 1000, 1000, 0},         {"nothing done", 0, 0, 0},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -120,8 +121,11 @@ TEST(LangCodeTexts, EveryTableHasBothLanguagesAndDayMarkersStay) {
         EXPECT_FALSE((*table)[0].empty());
         EXPECT_FALSE((*table)[1].empty());
         EXPECT_NE((*table)[0], (*table)[1]) << (*table)[0];
-        // Japanese entries are written in Japanese: multi-byte UTF-8 throughout.
-        EXPECT_NE((*table)[1].find("\xE3"), std::string::npos) << (*table)[1];
+        // Japanese entries are written in Japanese: three-byte UTF-8 (kana and kanji).
+        const std::string& ja = (*table)[1];
+        EXPECT_TRUE(std::any_of(ja.begin(), ja.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0xE3;
+        })) << ja;
     }
     for (const std::string& text : lang.LANG_IDLE_LOCK)
         EXPECT_NE(text.find("<day>"), std::string::npos) << text;

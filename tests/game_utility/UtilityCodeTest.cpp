@@ -138,11 +138,8 @@ TEST_F(UtilityCodeTest, DeviceChecks) {
     }
 
     const std::tuple<const char*, int, int> systems[] = {
-        {"iPhone OS 16.4.1", 16, 4},
-        {"iOS 17.0", 17, 0},
-        {"iOS 12", 12, -1},
-        {"Android OS 13 / API-33 (TQ3A.230901.001)", -1, -1},
-        {"", -1, -1},
+        {"iPhone OS 16.4.1", 16, 4},        {"iOS 17.0", 17, 0}, {"iOS 12", 12, -1},
+        {"Android OS 13 / API-33", -1, -1}, {"", -1, -1},
     };
     for (auto [os, major, minor] : systems) {
         engine::Device::setOperatingSystem(os);

@@ -1,0 +1,153 @@
+#include "apps/glowfix/GameSession.h"
+
+#include <filesystem>
+
+#include "apps/glowfix/DataDirectory.h"
+#include "apps/glowfix/LogFile.h"
+#include "apps/glowfix/PackageServer.h"
+#include "apps/glowfix/RunSummary.h"
+#include "apps/glowfix/SettingsLoader.h"
+#include "apps/glowfix/TraceFile.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/scene/HeadlessDriver.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "game/data/BundledPackage.h"
+#include "scenes/AllScenes.h"
+#include "scenes/LauncherScene.h"
+
+namespace glowfix {
+
+struct GameSession::State {
+    std::string dataDir;
+    TraceFile trace;
+    LogFile log;
+    PackageServer server;
+    std::unique_ptr<RunSummary> summary;
+    std::unique_ptr<engine::World> world;
+};
+
+GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
+    : options_(std::move(options)), sets_(std::move(sets)), state_(std::make_unique<State>()) {}
+
+GameSession::~GameSession() {
+    state_->world.reset();
+    engine::PlayerPrefs::close();
+}
+
+int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
+    scenes::registerAllScenes();
+    if (std::string error = configure(environment); !error.empty()) {
+        err << "glowfix: " << error << "\n";
+        return 2;
+    }
+    if (options_.printConfig) {
+        for (auto& [key, value] : engine::Settings::masked()) out << key << " = " << value << "\n";
+        return 0;
+    }
+    if (std::string error = prepareFiles(); !error.empty()) {
+        err << "glowfix: " << error << "\n";
+        return 2;
+    }
+    if (std::string error = startPackageServer(); !error.empty()) {
+        err << "glowfix: " << error << "\n";
+        return 1;
+    }
+    state_->summary = std::make_unique<RunSummary>();
+    state_->summary->setDataDir(state_->dataDir);
+    state_->summary->setMoneyBefore(engine::PlayerPrefs::GetInt("data_money"));
+    engine::Random::InitState(options_.seed);
+    state_->world = std::make_unique<engine::World>();
+    engine::SceneManager::LoadScene(firstScene());
+    long frames = drive();
+    state_->summary->setFrames(frames);
+    finish(out);
+    return 0;
+}
+
+// Defaults, then the config file, the environment, and the flags last.
+std::string GameSession::configure(char** environment) {
+    SettingsLoader::registerDefaults();
+    if (!options_.configFile.empty())
+        if (std::string e = SettingsLoader::applyConfigFile(options_.configFile); !e.empty())
+            return e;
+    SettingsLoader::applyEnvironment(environment);
+    for (const std::string& s : sets_) {
+        std::size_t eq = s.find('=');
+        if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, got '" + s + "'";
+        engine::Settings::set(s.substr(0, eq), s.substr(eq + 1));
+    }
+    if (!options_.dataUrl.empty()) engine::Settings::set("data.url", options_.dataUrl);
+    if (!options_.dataDir.empty()) engine::Settings::set("data.dir", options_.dataDir);
+    if (!options_.lang.empty()) engine::Settings::set("device.language", options_.lang);
+    if (options_.offline) engine::Settings::set("net.offline", "1");
+    if (!options_.launchUrl.empty()) engine::Settings::set("launch.url", options_.launchUrl);
+    if (!options_.prefsFile.empty()) engine::Settings::set("prefs.file", options_.prefsFile);
+    if (options_.headless) engine::Settings::set("app.headless", "1");
+    if (!options_.scene.empty() && !engine::SceneManager::hasScene(options_.scene))
+        return "no scene named '" + options_.scene + "'";
+    state_->dataDir = DataDirectory::resolve(engine::Settings::get("data.dir"));
+    engine::Settings::set("data.dir", state_->dataDir);
+    return {};
+}
+
+std::string GameSession::prepareFiles() {
+    if (std::string e = DataDirectory::ensure(state_->dataDir); !e.empty()) return e;
+    if (!options_.traceFile.empty())
+        if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
+    if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
+    std::string prefs = engine::Settings::get("prefs.file");
+    if (prefs.empty()) prefs = state_->dataDir + "/prefs.sqlite";
+    engine::PlayerPrefs::open(prefs);
+    engine::Device::setOffline(engine::Settings::getBool("net.offline"));
+    return {};
+}
+
+// With no package address the bundled package is served on a free loopback port.
+std::string GameSession::startPackageServer() {
+    if (!engine::Settings::get("data.url").empty()) return {};
+    std::vector<game::PackageFault> faults;
+    if (!state_->server.addBundledPackage(&faults))
+        return "the bundled data package has " + std::to_string(faults.size()) +
+               " fault(s); run glowfix validate";
+    if (state_->server.start(0) < 0) return "cannot start the package server on 127.0.0.1";
+    engine::Settings::set("data.url", state_->server.url(game::BundledPackage::kPath));
+    return {};
+}
+
+std::string GameSession::firstScene() const {
+    if (!options_.scene.empty()) return options_.scene;
+    return engine::SceneManager::hasScene(scenes::kLauncherSceneName) ? scenes::kLauncherSceneName
+                                                                      : "main";
+}
+
+long GameSession::drive() {
+    engine::HeadlessDriver driver(*state_->world);
+    // A request in flight gets up to a frame of wall time, so engine time
+    // never outruns a healthy server.
+    driver.beforeFrame = [] {
+        if (engine::WebRequest::anyInFlight())
+            engine::WebRequest::waitForNetwork(engine::HeadlessDriver::kStep);
+    };
+    const long maxFrames = options_.frames    ? *options_.frames
+                           : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)
+                                              : -1;
+    driver.shouldStop = [this] {
+        if (engine::Application::quitRequested()) return true;
+        return options_.days && state_->summary->daysCompleted() >= *options_.days;
+    };
+    return driver.run(maxFrames);
+}
+
+void GameSession::finish(std::ostream& out) {
+    state_->summary->setMoneyAfter(engine::PlayerPrefs::GetInt("data_money"));
+    engine::PlayerPrefs::Save();
+    state_->summary->print(out);
+}
+
+}  // namespace glowfix

@@ -1,0 +1,37 @@
+#pragma once
+// One `glowfix run`: settings, files, the package server, the World and its
+// driver, and the summary at the end.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "apps/glowfix/RunOptions.h"
+
+namespace glowfix {
+
+class GameSession {
+  public:
+    GameSession(RunOptions options, std::vector<std::string> sets);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    ~GameSession();
+
+    // Returns the process exit code; errors are one line on err.
+    int run(std::ostream& out, std::ostream& err, char** environment);
+
+  private:
+    struct State;
+    std::string configure(char** environment);
+    std::string prepareFiles();
+    std::string startPackageServer();
+    std::string firstScene() const;
+    long drive();
+    void finish(std::ostream& out);
+
+    RunOptions options_;
+    std::vector<std::string> sets_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace glowfix

@@ -1,0 +1,54 @@
+#include "apps/glowfix/RunSummary.h"
+
+#include "engine/core/Trace.h"
+
+namespace glowfix {
+
+RunSummary::RunSummary() {
+    listener_ = engine::Trace::addListener([this](const nlohmann::json& line) { observe(line); });
+}
+
+RunSummary::~RunSummary() {
+    engine::Trace::removeListener(listener_);
+}
+
+void RunSummary::observe(const nlohmann::json& line) {
+    const std::string kind = line.value("kind", "");
+    if (kind == "analytics") {
+        ++analytics_;
+        // The result screen reports the day's stars with its completion event.
+        if (line.value("event", "") == "level_complete" && line.contains("params")) {
+            const auto& params = line["params"];
+            for (const char* key : {"star", "stars"})
+                if (params.contains(key) && params[key].is_number_integer())
+                    pendingStars_ = params[key].get<int>();
+        }
+    } else if (kind == "ad") {
+        const std::string op = line.value("op", "");
+        if (op.rfind("show", 0) == 0) ++adverts_;
+    } else if (kind == "scene") {
+        const std::string name = line.value("name", "");
+        if (name == "result") {
+            inResult_ = true;
+        } else if (name == "photo" && inResult_) {
+            inResult_ = false;
+            stars_.push_back(pendingStars_);
+            pendingStars_ = 0;
+        }
+    }
+}
+
+void RunSummary::print(std::ostream& out) const {
+    out << "days played: " << stars_.size() << "\n";
+    out << "stars per day:";
+    if (stars_.empty()) out << " -";
+    for (int s : stars_) out << " " << s;
+    out << "\n";
+    out << "money: " << moneyBefore_ << " -> " << moneyAfter_ << "\n";
+    out << "adverts shown: " << adverts_ << "\n";
+    out << "analytics events: " << analytics_ << "\n";
+    out << "frames: " << frames_ << "\n";
+    out << "data directory: " << dataDir_ << "\n";
+}
+
+}  // namespace glowfix

@@ -1,0 +1,7 @@
+#pragma once
+// Registers every scene builder of the game with the scene manager.
+namespace scenes {
+
+void registerAllScenes();
+
+}  // namespace scenes
