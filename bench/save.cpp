@@ -4,12 +4,12 @@
 // second while money is paid in, so one save must stay far under a frame.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/platform/PlayerPrefs.h"
@@ -24,9 +24,10 @@ using game::SaveData;
 
 // A store in a fresh temporary folder, removed again at the end.
 class TempStore {
-public:
+  public:
     TempStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glowfix-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "glowfix-bench-XXXXXX").string();
         dir_ = mkdtemp(pattern.data()) ? pattern : std::string{};
         PlayerPrefs::open((std::filesystem::path(dir_) / "prefs.sqlite").string());
     }
@@ -38,24 +39,45 @@ public:
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }
 
-private:
+  private:
     std::string dir_;
 };
 
-// Progress that changes between saves, as the clinic's money does.
-void touch(MainCode& main, int n) {
-    main.data_money = n;
-    main.data_idle_bed_open_money[static_cast<std::size_t>(n % 64)] = n;
+// The store skips values that did not change, so each save here changes every
+// one of the 535 keys: the cost of a whole save, as after a reset.
+void touchAll(MainCode& m, int n) {
+    for (int* v : {&m.data_active_count, &m.data_vib, &m.data_reward_show_count,
+                   &m.data_current_day_index, &m.data_money, &m.data_idle_office_open,
+                   &m.data_idle_office_first, &m.data_idle_doctor_max, &m.data_idle_myself_speed,
+                   &m.data_idle_doctor_speed, &m.data_idle_ope_speed, &m.data_idle_reward,
+                   &m.data_idle_first_bed_open, &m.data_idle_first_floor_all_bed_open,
+                   &m.data_idle_show_fukidasi, &m.data_idle_show_fukidasi_count})
+        *v = n;
+    m.data_volume = m.data_idle_play_time = static_cast<float>(n);
+    m.data_dl_version = std::to_string(n);
+    for (auto* v : {&m.data_box_items_on, &m.data_box_items_index, &m.data_day_start_count,
+                    &m.data_day_complete_count, &m.data_day_show_idle, &m.data_idle_floor_open_on,
+                    &m.data_idle_floor_open_money, &m.data_idle_bed_open_on,
+                    &m.data_idle_bed_open_money, &m.data_idle_bonus_status, &m.data_item_selected})
+        std::fill(v->begin(), v->end(), n);
 }
 
-void perKeyAutocommit(MainCode& main) { SaveData::writeAll(main); }
+// The clinic's save while money is paid into a bed: one price moves.
+void touchOne(MainCode& m, int n) {
+    m.data_money = n;
+    m.data_idle_bed_open_money[static_cast<std::size_t>(n % 64)] = n;
+}
+
+void perKeyAutocommit(MainCode& main) {
+    SaveData::writeAll(main);
+}
 
 void BM_SaveOneTransaction(benchmark::State& state) {
     TempStore store;
     MainCode main;
     int n = 0;
     for (auto _ : state) {
-        touch(main, ++n);
+        touchAll(main, ++n);
         main.saveData();
     }
     state.counters["keys"] = static_cast<double>(SaveData::keyCount());
@@ -67,11 +89,23 @@ void BM_SavePerKeyAutocommit(benchmark::State& state) {
     MainCode main;
     int n = 0;
     for (auto _ : state) {
-        touch(main, ++n);
+        touchAll(main, ++n);
         perKeyAutocommit(main);
     }
 }
 BENCHMARK(BM_SavePerKeyAutocommit)->Unit(benchmark::kMicrosecond);
+
+void BM_ClinicPaymentSave(benchmark::State& state) {
+    TempStore store;
+    MainCode main;
+    main.saveData();
+    int n = 0;
+    for (auto _ : state) {
+        touchOne(main, ++n);
+        main.saveData();
+    }
+}
+BENCHMARK(BM_ClinicPaymentSave)->Unit(benchmark::kMicrosecond);
 
 template <typename F>
 double seconds(F&& f) {
@@ -92,17 +126,21 @@ void compareSideBySide() {
     TempStore store;
     MainCode main;
     main.saveData();  // every key exists, as after the first start
-    std::vector<double> transaction, autocommit;
-    for (int i = 0; i < kRounds; ++i) {
-        touch(main, i);
+    std::vector<double> transaction, autocommit, clinic;
+    for (int i = 1; i <= kRounds; ++i) {
+        touchAll(main, 2 * i);
         transaction.push_back(seconds([&] { main.saveData(); }));
-        touch(main, i + kRounds);
+        touchAll(main, 2 * i + 1);
         autocommit.push_back(seconds([&] { perKeyAutocommit(main); }));
+        touchOne(main, 1000 + i);
+        clinic.push_back(seconds([&] { main.saveData(); }));
     }
     const double one = median(transaction);
     std::printf("keys per save: %zu\n", SaveData::keyCount());
     std::printf("median: one save, one transaction = %.3f ms\n", one * 1e3);
     std::printf("median: one save, per-key autocommit = %.3f ms\n", median(autocommit) * 1e3);
+    std::printf("median: one clinic payment save (2 values changed) = %.3f ms\n",
+                median(clinic) * 1e3);
     std::printf("ratio: save, per-key autocommit / one transaction = %.1f\n",
                 median(autocommit) / one);
 }

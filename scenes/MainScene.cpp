@@ -54,15 +54,15 @@ constexpr int kUiLayer = 5;
 // Tool colours by play kind: spots, lips, brows, nose, face line, lashes,
 // breast, acne, hair, teeth.
 constexpr std::array<Color32, 10> kKindColors = {{{236, 112, 99, 255},
-                                                 {231, 76, 140, 255},
-                                                 {142, 98, 67, 255},
-                                                 {93, 173, 226, 255},
-                                                 {165, 105, 189, 255},
-                                                 {52, 73, 94, 255},
-                                                 {245, 176, 65, 255},
-                                                 {88, 214, 141, 255},
-                                                 {72, 201, 176, 255},
-                                                 {250, 250, 250, 255}}};
+                                                  {231, 76, 140, 255},
+                                                  {142, 98, 67, 255},
+                                                  {93, 173, 226, 255},
+                                                  {165, 105, 189, 255},
+                                                  {52, 73, 94, 255},
+                                                  {245, 176, 65, 255},
+                                                  {88, 214, 141, 255},
+                                                  {72, 201, 176, 255},
+                                                  {250, 250, 250, 255}}};
 
 std::uint8_t mix(std::uint8_t a, std::uint8_t b, float t) {
     return static_cast<std::uint8_t>(std::lround(a + (b - a) * std::clamp(t, 0.0f, 1.0f)));
@@ -118,11 +118,15 @@ engine::SpritePtr rewardItem(int index) {
     const Color32 tool = kKindColors[static_cast<std::size_t>(index % 10)];
     const int skin = index / 10;
     return paint("reward_item_" + std::to_string(index), 96, [=](float u, float v) {
-        const float body = std::clamp((0.85f - std::max(std::fabs(u), std::fabs(v))) * 30.0f, 0.0f, 1.0f);
+        const float body =
+            std::clamp((0.85f - std::max(std::fabs(u), std::fabs(v))) * 30.0f, 0.0f, 1.0f);
         float pattern = 0.0f;
-        if (skin == 1) pattern = disc(std::fmod(u + 2.0f, 0.4f) - 0.2f, std::fmod(v + 2.0f, 0.4f) - 0.2f, 0.08f);
+        if (skin == 1)
+            pattern =
+                disc(std::fmod(u + 2.0f, 0.4f) - 0.2f, std::fmod(v + 2.0f, 0.4f) - 0.2f, 0.08f);
         if (skin == 2) pattern = std::sin((u + v) * 14.0f) > 0.3f ? 1.0f : 0.0f;
-        const Color32 skinColor = skin == 1 ? Color32{255, 215, 0, 255} : Color32{255, 255, 255, 255};
+        const Color32 skinColor =
+            skin == 1 ? Color32{255, 215, 0, 255} : Color32{255, 255, 255, 255};
         Color32 c = blend(tool, skinColor, pattern * 0.8f);
         c.a = static_cast<std::uint8_t>(std::lround(255.0f * body));
         return c;
@@ -160,8 +164,8 @@ engine::AudioClipPtr tune(const std::string& name, const std::vector<float>& not
 
 // ---- UI helpers --------------------------------------------------------------------------------
 
-GameObject* uiObject(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                     glm::vec2 size) {
+GameObject* uiObject(const std::string& name, GameObject* parent, glm::vec2 anchor,
+                     glm::vec2 position, glm::vec2 size) {
     GameObject* go = GameObject::Create(name, parent);
     go->layer = kUiLayer;
     auto* rect = go->AddComponent<RectTransform>();
@@ -178,7 +182,8 @@ GameObject* stretched(const std::string& name, GameObject* parent) {
     return go;
 }
 
-Image* addImage(GameObject* go, engine::SpritePtr sprite, Color color = Color::white(), bool hit = false) {
+Image* addImage(GameObject* go, engine::SpritePtr sprite, Color color = Color::white(),
+                bool hit = false) {
     auto* image = go->AddComponent<Image>();
     image->sprite = std::move(sprite);
     image->color = color;
@@ -198,15 +203,16 @@ Text* addText(GameObject* go, const std::string& text, float fontSize,
     return t;
 }
 
-GameObject* label(const std::string& name, GameObject* parent, const std::string& text, float fontSize,
-                  Color color = Color::white()) {
+GameObject* label(const std::string& name, GameObject* parent, const std::string& text,
+                  float fontSize, Color color = Color::white()) {
     GameObject* go = stretched(name, parent);
     addText(go, text, fontSize, engine::TextAnchor::MiddleCenter, color);
     return go;
 }
 
-GameObject* button(const std::string& name, GameObject* parent, glm::vec2 anchor, glm::vec2 position,
-                   glm::vec2 size, Color32 color, const std::string& caption, std::function<void()> onClick) {
+GameObject* button(const std::string& name, GameObject* parent, glm::vec2 anchor,
+                   glm::vec2 position, glm::vec2 size, Color32 color, const std::string& caption,
+                   std::function<void()> onClick) {
     GameObject* go = uiObject(name, parent, anchor, position, size);
     addImage(go, flat(name, color), Color::white(), true);
     auto* b = go->AddComponent<engine::Button>();
@@ -237,7 +243,8 @@ float popScale(float t) {
 }
 
 void addFadeClips(engine::Animation& anim) {
-    anim.AddClip("anim_fade_in", kFadeTime, [](GameObject& go, float t) { setAlpha(&go, t / kFadeTime); });
+    anim.AddClip("anim_fade_in", kFadeTime,
+                 [](GameObject& go, float t) { setAlpha(&go, t / kFadeTime); });
     anim.AddClip("anim_fade_out", kFadeTime,
                  [](GameObject& go, float t) { setAlpha(&go, 1.0f - t / kFadeTime); });
     anim.AddClip("anim_fade_reset", 0.02f, [](GameObject& go, float) { setAlpha(&go, 0.0f); });
@@ -247,12 +254,14 @@ void addWindowClips(engine::Animation& anim) {
     anim.AddClip("anim_window_in", kWindowInTime, [](GameObject& go, float t) {
         const float k = t / kWindowInTime;
         setAlpha(&go, kWindowDim * k);
-        if (GameObject* panel = go.FindChild("Window")) panel->transform().localScale = glm::vec3(popScale(k));
+        if (GameObject* panel = go.FindChild("Window"))
+            panel->transform().localScale = glm::vec3(popScale(k));
     });
     anim.AddClip("anim_window_out", kWindowOutTime, [](GameObject& go, float t) {
         const float k = 1.0f - t / kWindowOutTime;
         setAlpha(&go, kWindowDim * k);
-        if (GameObject* panel = go.FindChild("Window")) panel->transform().localScale = glm::vec3(k);
+        if (GameObject* panel = go.FindChild("Window"))
+            panel->transform().localScale = glm::vec3(k);
     });
 }
 
@@ -265,19 +274,23 @@ void addIconClip(engine::Animation& anim) {
 // The bar between N icons fills while the icons after the first pop in.
 void addBarClip(engine::Animation& anim, int icons) {
     const float length = static_cast<float>(icons - 1) * kIconInterval;
-    anim.AddClip("anim_bar_" + std::to_string(icons) + "icons", length, [length](GameObject& go, float t) {
-        if (GameObject* bar = go.FindChild("Bar"))
-            if (auto* image = bar->GetComponent<Image>()) image->setFillAmount(t / length);
-    });
+    anim.AddClip("anim_bar_" + std::to_string(icons) + "icons", length,
+                 [length](GameObject& go, float t) {
+                     if (GameObject* bar = go.FindChild("Bar"))
+                         if (auto* image = bar->GetComponent<Image>())
+                             image->setFillAmount(t / length);
+                 });
 }
 
 // ---- the screen layer --------------------------------------------------------------------------
 
 void buildPlayIcons(GameObject* safeArea, MainCode& main) {
-    GameObject* icons = uiObject("PlayIcons", safeArea, {0.5f, 1.0f}, {0.0f, -170.0f}, {640.0f, 120.0f});
+    GameObject* icons =
+        uiObject("PlayIcons", safeArea, {0.5f, 1.0f}, {0.0f, -170.0f}, {640.0f, 120.0f});
     for (int n = 2; n <= 5; ++n) {
         const float width = static_cast<float>(n - 1) * 140.0f;
-        GameObject* group = uiObject("Bar_" + std::to_string(n) + "icons", icons, {0.5f, 0.5f}, {}, {width, 14.0f});
+        GameObject* group =
+            uiObject("Bar_" + std::to_string(n) + "icons", icons, {0.5f, 0.5f}, {}, {width, 14.0f});
         addBarClip(*group->AddComponent<engine::Animation>(), n);
         GameObject* bar = stretched("Bar", group);
         Image* fill = addImage(bar, flat("bar_fill", {255, 214, 102, 255}));
@@ -287,7 +300,8 @@ void buildPlayIcons(GameObject* safeArea, MainCode& main) {
         fill->setFillAmount(0.0f);
     }
     for (int i = 0; i < 8; ++i) {
-        GameObject* set = uiObject("Set" + std::to_string(i), icons, {0.5f, 0.5f}, {}, {100.0f, 100.0f});
+        GameObject* set =
+            uiObject("Set" + std::to_string(i), icons, {0.5f, 0.5f}, {}, {100.0f, 100.0f});
         addIconClip(*set->AddComponent<engine::Animation>());
         addImage(stretched("Off", set), nullptr);
         addImage(stretched("On", set), nullptr);
@@ -309,41 +323,50 @@ void buildHud(GameObject* canvas, MainCode& main) {
 
     buildPlayIcons(safeArea, main);
     MainCode* m = &main;
-    main.objectUIOkButton = button("OkButton", safeArea, {0.5f, 0.0f}, {0.0f, 150.0f}, {260.0f, 110.0f},
-                                   {46, 204, 113, 255}, "OK", [m] { m->pushedOkButton(); });
+    main.objectUIOkButton =
+        button("OkButton", safeArea, {0.5f, 0.0f}, {0.0f, 150.0f}, {260.0f, 110.0f},
+               {46, 204, 113, 255}, "OK", [m] { m->pushedOkButton(); });
 
     GameObject* mugen = uiObject("Mugen", safeArea, {0.5f, 0.5f}, {0.0f, -240.0f}, {420.0f, 90.0f});
     addImage(mugen, flat("mugen", {0, 0, 0, 140}));
     label("Text", mugen, "Drag the tool over the face!", 30.0f);
     main.objectUIMugen = mugen;
 
-    GameObject* money = uiObject("Money", safeArea, {1.0f, 1.0f}, {-130.0f, -50.0f}, {240.0f, 64.0f});
+    GameObject* money =
+        uiObject("Money", safeArea, {1.0f, 1.0f}, {-130.0f, -50.0f}, {240.0f, 64.0f});
     addImage(money, flat("money_back", {0, 0, 0, 110}));
-    addImage(uiObject("Coin", money, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f}), round("coin", {255, 200, 40, 255}));
+    addImage(uiObject("Coin", money, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f}),
+             round("coin", {255, 200, 40, 255}));
     GameObject* amount = uiObject("TMP", money, {0.5f, 0.5f}, {24.0f, 0.0f}, {170.0f, 60.0f});
     addText(amount, "0", 36.0f, engine::TextAnchor::MiddleRight);
     main.objectUIMoney = money;
 
-    GameObject* debugText = uiObject("DebugText", safeArea, {0.0f, 1.0f}, {170.0f, -120.0f}, {320.0f, 40.0f});
+    GameObject* debugText =
+        uiObject("DebugText", safeArea, {0.0f, 1.0f}, {170.0f, -120.0f}, {320.0f, 40.0f});
     addText(debugText, "", 22.0f, engine::TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.0f, 1.0f});
     main.objectUIDebugText = debugText;
 
     const Color32 debugColor{80, 80, 80, 200};
-    main.objectUIButtonDebugIntro = button("ButtonDebugIntro", safeArea, {0.0f, 0.0f}, {60.0f, 300.0f},
-                                           {100.0f, 60.0f}, debugColor, "Home", [m] { m->pushedDebugIntroButton(); });
-    main.objectUIButtonDebugBack = button("ButtonDebugBack", safeArea, {0.0f, 0.0f}, {60.0f, 230.0f}, {100.0f, 60.0f},
-                                          debugColor, "<", [m] { m->pushedDebugBackButton(); });
-    main.objectUIButtonDebugForward = button("ButtonDebugForward", safeArea, {0.0f, 0.0f}, {60.0f, 160.0f},
-                                             {100.0f, 60.0f}, debugColor, ">", [m] { m->pushedDebugForwardButton(); });
+    main.objectUIButtonDebugIntro =
+        button("ButtonDebugIntro", safeArea, {0.0f, 0.0f}, {60.0f, 300.0f}, {100.0f, 60.0f},
+               debugColor, "Home", [m] { m->pushedDebugIntroButton(); });
+    main.objectUIButtonDebugBack =
+        button("ButtonDebugBack", safeArea, {0.0f, 0.0f}, {60.0f, 230.0f}, {100.0f, 60.0f},
+               debugColor, "<", [m] { m->pushedDebugBackButton(); });
+    main.objectUIButtonDebugForward =
+        button("ButtonDebugForward", safeArea, {0.0f, 0.0f}, {60.0f, 160.0f}, {100.0f, 60.0f},
+               debugColor, ">", [m] { m->pushedDebugForwardButton(); });
 
-    GameObject* fps = uiObject("FPSDisplay", safeArea, {1.0f, 0.0f}, {-130.0f, 30.0f}, {240.0f, 40.0f});
+    GameObject* fps =
+        uiObject("FPSDisplay", safeArea, {1.0f, 0.0f}, {-130.0f, 30.0f}, {240.0f, 40.0f});
     addText(fps, "", 20.0f, engine::TextAnchor::MiddleRight);
     fps->AddComponent<game::FPSDisplay>();
     fps->SetActive(false);  // a developer switches it on
 }
 
 // A full-screen dimmer with a panel "Window"; built hidden, opened by MainCode.
-GameObject* windowFrame(const std::string& name, GameObject* canvas, glm::vec2 panelSize, GameObject*& panel) {
+GameObject* windowFrame(const std::string& name, GameObject* canvas, glm::vec2 panelSize,
+                        GameObject*& panel) {
     GameObject* window = stretched(name, canvas);
     addImage(window, flat("window_dim", {0, 0, 0, 255}), Color{0, 0, 0, kWindowDim}, true);
     addWindowClips(*window->AddComponent<engine::Animation>());
@@ -352,7 +375,8 @@ GameObject* windowFrame(const std::string& name, GameObject* canvas, glm::vec2 p
     return window;
 }
 
-GameObject* messageWindow(const std::string& name, GameObject* canvas, std::function<void()> onConfirm) {
+GameObject* messageWindow(const std::string& name, GameObject* canvas,
+                          std::function<void()> onConfirm) {
     GameObject* panel = nullptr;
     GameObject* window = windowFrame(name, canvas, {540.0f, 380.0f}, panel);
     GameObject* text = uiObject("Text", panel, {0.5f, 0.5f}, {0.0f, 50.0f}, {480.0f, 220.0f});
@@ -372,21 +396,27 @@ void buildWindows(GameObject* canvas, MainCode& main) {
         ->setOffsetMin({0.0f, 480.0f});
     const Color32 on{46, 204, 113, 255};
     const Color32 off{160, 160, 160, 255};
-    button("ButtonSoundOn", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f}, on, "Sound: ON", {});
-    button("ButtonSoundOff", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f}, off, "Sound: OFF", {})
+    button("ButtonSoundOn", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f}, on, "Sound: ON",
+           {});
+    button("ButtonSoundOff", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f}, off,
+           "Sound: OFF", {})
         ->SetActive(false);
-    button("ButtonVibOn", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, on, "Vibration: ON", {});
-    button("ButtonVibOff", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, off, "Vibration: OFF", {})
+    button("ButtonVibOn", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, on,
+           "Vibration: ON", {});
+    button("ButtonVibOff", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, off,
+           "Vibration: OFF", {})
         ->SetActive(false);
-    button("ButtonInfo", panel, {0.5f, 0.0f}, {0.0f, 90.0f}, {360.0f, 70.0f}, {52, 152, 219, 255}, "Privacy Policy",
-           [m] { m->pushedInfoButton(); });
-    button("ButtonClose", panel, {1.0f, 1.0f}, {-40.0f, -40.0f}, {64.0f, 64.0f}, {231, 76, 60, 255}, "×",
-           [m] { m->pushedCloseButton(); });
+    button("ButtonInfo", panel, {0.5f, 0.0f}, {0.0f, 90.0f}, {360.0f, 70.0f}, {52, 152, 219, 255},
+           "Privacy Policy", [m] { m->pushedInfoButton(); });
+    button("ButtonClose", panel, {1.0f, 1.0f}, {-40.0f, -40.0f}, {64.0f, 64.0f}, {231, 76, 60, 255},
+           "×", [m] { m->pushedCloseButton(); });
     settings->SetActive(false);
     main.objectUISettingsWindow = settings;
 
-    main.objectUISystemWindow = messageWindow("SystemWindow", canvas, [m] { m->pushedSystemButton(); });
-    main.objectUIErrorWindow = messageWindow("ErrorWindow", canvas, [m] { m->pushedErrorButton(); });
+    main.objectUISystemWindow =
+        messageWindow("SystemWindow", canvas, [m] { m->pushedSystemButton(); });
+    main.objectUIErrorWindow =
+        messageWindow("ErrorWindow", canvas, [m] { m->pushedErrorButton(); });
 }
 
 void buildCovers(GameObject* canvas, MainCode& main) {
@@ -395,12 +425,14 @@ void buildCovers(GameObject* canvas, MainCode& main) {
     addFadeClips(*fade->AddComponent<engine::Animation>());
     main.objectUIFade = fade;
 
-    GameObject* logo = uiObject("LoadingLogo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {360.0f, 360.0f});
+    GameObject* logo =
+        uiObject("LoadingLogo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {360.0f, 360.0f});
     addImage(logo, round("logo", {255, 183, 197, 255}));
     label("Text", logo, "Glowfix", 64.0f);
     main.objectUILoadingLogo = logo;
 
-    GameObject* gauge = uiObject("LoadingGauge", canvas, {0.5f, 0.5f}, {0.0f, -220.0f}, {420.0f, 32.0f});
+    GameObject* gauge =
+        uiObject("LoadingGauge", canvas, {0.5f, 0.5f}, {0.0f, -220.0f}, {420.0f, 32.0f});
     addImage(gauge, flat("gauge_frame", {60, 60, 60, 255}));
     GameObject* gaugeIn = stretched("LoadingGaugeIn", gauge);
     Image* fill = addImage(gaugeIn, flat("gauge_fill", {255, 120, 160, 255}));
@@ -427,7 +459,8 @@ void buildScreenLayer(MainCode& main) {
     buildCovers(canvas, main);
 }
 
-// ---- the surviving components --------------------------------------------------------------------
+// ---- the surviving components
+// --------------------------------------------------------------------
 
 template <typename T>
 T* persistent(const std::string& name) {
@@ -450,8 +483,10 @@ game::SoundCode* buildSound() {
     sound->objectAudioSE1 = audioPlayer("AudioSE1", &root);
     sound->objectAudioSE2 = audioPlayer("AudioSE2", &root);
     sound->objectAudioSE3 = audioPlayer("AudioSE3", &root);
-    sound->audioClipBgm[1] = tune("bgm_game", {523.3f, 659.3f, 784.0f, 659.3f, 587.3f, 698.5f, 880.0f, 698.5f}, 0.4f);
-    sound->audioClipBgm[2] = tune("bgm_clinic", {392.0f, 493.9f, 587.3f, 493.9f, 440.0f, 523.3f, 659.3f, 523.3f}, 0.5f);
+    sound->audioClipBgm[1] =
+        tune("bgm_game", {523.3f, 659.3f, 784.0f, 659.3f, 587.3f, 698.5f, 880.0f, 698.5f}, 0.4f);
+    sound->audioClipBgm[2] =
+        tune("bgm_clinic", {392.0f, 493.9f, 587.3f, 493.9f, 440.0f, 523.3f, 659.3f, 523.3f}, 0.5f);
     sound->audioClipSe[0] = engine::AudioClip::CreateTone("se_button", 0.08f, 1200.0f);
     sound->audioClipSe[1] = engine::AudioClip::CreateTone("se_money", 0.15f, 1760.0f);
     return sound;
@@ -506,6 +541,8 @@ void buildMain() {
 
 }  // namespace
 
-void registerMainScene() { engine::SceneManager::registerScene("main", buildMain); }
+void registerMainScene() {
+    engine::SceneManager::registerScene("main", buildMain);
+}
 
 }  // namespace scenes

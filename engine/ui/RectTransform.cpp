@@ -59,7 +59,10 @@ void RectTransform::syncIn(const Frame& parent) const {
     glm::vec3& local = gameObject().transform().localPosition;
     const glm::vec2 reference = anchorReference(parent);
     const glm::vec2 now{local.x, local.y};
-    if (!synced_ || now != lastLocal_) anchored_ = now - reference;
+    if (!synced_)
+        anchored_ = now - (glm::vec2(0.5f) - parent.pivot) * parent.size;  // as if added centred
+    else if (now != lastLocal_)
+        anchored_ = now - reference;
     local.x = reference.x + anchored_.x;
     local.y = reference.y + anchored_.y;
     lastLocal_ = {local.x, local.y};

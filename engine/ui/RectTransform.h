@@ -74,7 +74,9 @@ class RectTransform : public Component {
     [[nodiscard]] glm::vec2 anchorReference(const Frame& parent) const;
     // Keeps anchoredPosition and Transform::localPosition in step: a position
     // written through the Transform is taken over, otherwise the anchored
-    // position is laid out again for the parent's current size.
+    // position is laid out again for the parent's current size. The first time,
+    // the Transform's position counts as made with centred anchors, so anchors
+    // set after AddComponent keep anchoredPosition (0, 0) on a fresh object.
     void syncIn(const Frame& parent) const;
 
     mutable glm::vec2 anchored_{0.0f, 0.0f};

@@ -8,7 +8,7 @@
 namespace game {
 
 class AdjustResolutionRectTransform_Independent : public engine::Component {
-public:
+  public:
     void Start() override;
 
     ViewAreaOffset NormalOffset;

@@ -8,7 +8,7 @@ namespace game {
 class MainCode;
 
 class CanvasCode : public engine::Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
 

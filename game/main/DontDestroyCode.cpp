@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DontDestroyCode::Awake() { engine::Object::DontDestroyOnLoad(&gameObject()); }
+void DontDestroyCode::Awake() {
+    engine::Object::DontDestroyOnLoad(&gameObject());
+}
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 class DontDestroyCode : public engine::Component {
-public:
+  public:
     void Awake() override;
 };
 

@@ -1,8 +1,8 @@
 #include "game/main/FPSDisplay.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -32,7 +32,8 @@ void FPSDisplay::report(float fps) {
     }
     const float shown = showMedian ? median_ : average_;
     if (auto* text = GetComponent<engine::Text>())
-        text->text = fmt::format("{0:.2f} FPS ({1:.1f} ms)", shown, shown > 0.0f ? 1000.0f / shown : 0.0f);
+        text->text =
+            fmt::format("{0:.2f} FPS ({1:.1f} ms)", shown, shown > 0.0f ? 1000.0f / shown : 0.0f);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 class FPSDisplay : public engine::Component {
-public:
+  public:
     void Update() override;
 
     float updateInterval = 0.5f;
@@ -16,7 +16,7 @@ public:
     [[nodiscard]] float average() const { return average_; }
     [[nodiscard]] float median() const { return median_; }
 
-private:
+  private:
     void report(float fps);
 
     float accumulated_ = 0.0f;

@@ -14,7 +14,8 @@ void FixAspectFor2DCamera::Start() {
     if (!camera || engine::Screen::height <= 0) return;
     const float aspect =
         static_cast<float>(engine::Screen::width) / static_cast<float>(engine::Screen::height);
-    if (aspect < kReferenceAspect) camera->orthographicSize = kReferenceSize / (aspect / kReferenceAspect);
+    if (aspect < kReferenceAspect)
+        camera->orthographicSize = kReferenceSize / (aspect / kReferenceAspect);
     camera_orthographic_size = camera->orthographicSize;
     camera_orthographic_size_width = aspect * camera->orthographicSize;
     engine::Debug::Log(fmt::format("### camera_orthographic_size...{}", camera_orthographic_size));

@@ -7,13 +7,15 @@
 namespace game {
 
 class FixAspectFor2DCamera : public engine::Component {
-public:
+  public:
     static constexpr float kReferenceAspect = 0.5633803f;  // 640 / 1136
     static constexpr float kReferenceSize = 5.0f;
 
     void Start() override;
 
-    [[nodiscard]] static float getCameraorthographicSizeHeight() { return camera_orthographic_size; }
+    [[nodiscard]] static float getCameraorthographicSizeHeight() {
+        return camera_orthographic_size;
+    }
     [[nodiscard]] static float getCameraorthographicSizeWidth() {
         return camera_orthographic_size_width;
     }

@@ -38,11 +38,12 @@ constexpr float kPlayIconInterval = 0.15f;
 constexpr float kWindowCloseTime = 0.5f;
 
 constexpr std::array<std::string_view, 10> kPlayScenes = {
-    "play0_spots",      "play1_lips",      "play2_eye_brows",     "play3_nose_height",
-    "play4_face_line",  "play5_eye_lashes", "play6_breast",        "play7_acne",
-    "play8_unwanted_hair", "play9_teeth"};
+    "play0_spots",      "play1_lips",   "play2_eye_brows", "play3_nose_height",   "play4_face_line",
+    "play5_eye_lashes", "play6_breast", "play7_acne",      "play8_unwanted_hair", "play9_teeth"};
 
-std::string setName(int i) { return "Set" + std::to_string(i); }
+std::string setName(int i) {
+    return "Set" + std::to_string(i);
+}
 
 GameObject* child(GameObject* parent, std::string_view path) {
     return parent ? parent->FindChild(path) : nullptr;
@@ -213,12 +214,15 @@ void MainCode::nextPlay() {
 void MainCode::nextCheckForDay1() {
     if (!dataCode || dataCode->getDataDays_Day(current_day_index) != 1) return;
     if (current_step_index < play_list_max)
-        interstitial_timer = remoteConfigCode ? remoteConfigCode->INTERSTITIAL_DISTANCE_TIME : 60.0f;
+        interstitial_timer =
+            remoteConfigCode ? remoteConfigCode->INTERSTITIAL_DISTANCE_TIME : 60.0f;
     else
         interstitial_timer = 0.0f;
 }
 
-bool MainCode::checkNowScene(std::string_view str) { return SceneManager::isLoaded(str); }
+bool MainCode::checkNowScene(std::string_view str) {
+    return SceneManager::isLoaded(str);
+}
 
 void MainCode::addItemBox(int item_index) {
     if (item_index != -1 && !checkItemBox(item_index)) {
@@ -227,7 +231,8 @@ void MainCode::addItemBox(int item_index) {
             const auto slot = static_cast<std::size_t>(free - data_box_items_on.begin());
             data_box_items_on[slot] = 1;
             data_box_items_index[slot] = item_index;
-            if (utilityCode) utilityCode->sendUACustomEvent_INT("get_skin", "skin_index", item_index);
+            if (utilityCode)
+                utilityCode->sendUACustomEvent_INT("get_skin", "skin_index", item_index);
         }
     }
     saveData();
@@ -279,9 +284,13 @@ void MainCode::pushedDebugIntroButton() {
     if (!checkNowScene("intro")) SceneManager::LoadScene("photo");
 }
 
-void MainCode::pushedDebugForwardButton() { stepDebugDay(+1); }
+void MainCode::pushedDebugForwardButton() {
+    stepDebugDay(+1);
+}
 
-void MainCode::pushedDebugBackButton() { stepDebugDay(-1); }
+void MainCode::pushedDebugBackButton() {
+    stepDebugDay(-1);
+}
 
 void MainCode::stepDebugDay(int delta) {
     if (!checkNowScene("intro")) return;
@@ -406,7 +415,8 @@ engine::Coroutine MainCode::delayPlayIcons(int index) {
         if (i == 0 && play_list_max >= 2 && play_list_max <= 5 && utilityCode) {
             const std::string bar = "Bar_" + std::to_string(play_list_max) + "icons";
             if (GameObject* barObject = child(objectUIPlayIcons, bar))
-                utilityCode->setAnimation(barObject, "anim_bar_" + std::to_string(play_list_max) + "icons");
+                utilityCode->setAnimation(barObject,
+                                          "anim_bar_" + std::to_string(play_list_max) + "icons");
         }
     }
 }
@@ -427,11 +437,17 @@ void MainCode::setPlayIconsOnCheck(int index) {
 
 // ---- OK button, hint, money -----------------------------------------------------------------
 
-void MainCode::setOkButton(bool flag) { setActive(objectUIOkButton, flag); }
+void MainCode::setOkButton(bool flag) {
+    setActive(objectUIOkButton, flag);
+}
 
-bool MainCode::checkOkButton() const { return objectUIOkButton && objectUIOkButton->activeSelf(); }
+bool MainCode::checkOkButton() const {
+    return objectUIOkButton && objectUIOkButton->activeSelf();
+}
 
-void MainCode::showMugen(bool flag) { setActive(objectUIMugen, flag); }
+void MainCode::showMugen(bool flag) {
+    setActive(objectUIMugen, flag);
+}
 
 void MainCode::showMoney(bool flag, int num) {
     if (utilityCode) setText(child(objectUIMoney, "TMP"), utilityCode->num2Str(num));
@@ -467,7 +483,8 @@ void MainCode::showWindow(GameObject* window, std::string_view which, bool flag,
             window->SetActive(true);
             if (utilityCode) utilityCode->setAnimation(window, "anim_window_in");
         }
-        engine::Trace::emit("window", {{"which", which}, {"open", true}, {"text", message ? *message : ""}});
+        engine::Trace::emit("window",
+                            {{"which", which}, {"open", true}, {"text", message ? *message : ""}});
         return;
     }
     if (!window->activeSelf() || closing) return;
@@ -507,10 +524,13 @@ void MainCode::setLoading(int type) {
 }
 
 void MainCode::setLoadingGauge(float param) {
-    if (auto* image = componentOf<engine::Image>(objectUILoadingGaugeIn)) image->setFillAmount(param);
+    if (auto* image = componentOf<engine::Image>(objectUILoadingGaugeIn))
+        image->setFillAmount(param);
 }
 
-void MainCode::setDebugText(const std::string& str) { setText(objectUIDebugText, str); }
+void MainCode::setDebugText(const std::string& str) {
+    setText(objectUIDebugText, str);
+}
 
 engine::Coroutine MainCode::delaySetActive(float delay, GameObject* go, bool flag) {
     co_await engine::WaitForSeconds(delay);

@@ -26,7 +26,7 @@ class RemoteConfigCode;
 class LangCode;
 
 class MainCode : public engine::Component {
-public:
+  public:
     MainCode();
 
     void Awake() override;
@@ -145,9 +145,9 @@ public:
     float param_breast_left = 0.0f;
     float param_breast_right = 0.0f;
     int param_breast_type = 0;
-    std::vector<int> param_acne;          // [6]
-    std::vector<float> param_acne_push;   // [6]
-    std::vector<float> param_acne_out;    // [6]
+    std::vector<int> param_acne;         // [6]
+    std::vector<float> param_acne_push;  // [6]
+    std::vector<float> param_acne_out;   // [6]
     bool param_unwanted_hair = false;
     int param_unwanted_hair_type = 0;
     bool param_teeth = false;
@@ -185,7 +185,7 @@ public:
     float data_idle_play_time = 0.0f;
     std::vector<int> data_item_selected;  // [PLAY_TYPE_MAX]
 
-private:
+  private:
     void clearGameState();
     void clearParams();
     void resetSavedFields();

@@ -23,7 +23,8 @@ void fill(Texture2D& tex, F&& shade) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             px[static_cast<std::size_t>(y * w + x)] =
-                shade(static_cast<float>(x) / static_cast<float>(w), static_cast<float>(y) / static_cast<float>(h));
+                shade(static_cast<float>(x) / static_cast<float>(w),
+                      static_cast<float>(y) / static_cast<float>(h));
     tex.markDirty({0, 0, w, h});
     tex.Apply();
 }

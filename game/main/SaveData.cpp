@@ -88,7 +88,9 @@ struct Reader {
 
 struct Lister {
     std::vector<SaveData::Key>& out;
-    void operator()(const char* name, int index, int&) const { add(name, index, SaveData::Type::Int); }
+    void operator()(const char* name, int index, int&) const {
+        add(name, index, SaveData::Type::Int);
+    }
     void operator()(const char* name, int index, float&) const {
         add(name, index, SaveData::Type::Float);
     }
@@ -114,11 +116,15 @@ const std::vector<SaveData::Key>& SaveData::keys() {
     return list;
 }
 
-void SaveData::writeAll(MainCode& main) { Writer w{keys()};
-    forEachField(main, w); }
+void SaveData::writeAll(MainCode& main) {
+    Writer w{keys()};
+    forEachField(main, w);
+}
 
-void SaveData::readAll(MainCode& main) { Reader r{keys()};
-    forEachField(main, r); }
+void SaveData::readAll(MainCode& main) {
+    Reader r{keys()};
+    forEachField(main, r);
+}
 
 void SaveData::allocate(MainCode& m) {
     m.data_active_count = 0;

@@ -13,7 +13,7 @@ namespace game {
 class MainCode;
 
 class SaveData {
-public:
+  public:
     enum class Type { Int, Float, Text };
     struct Key {
         std::string name;

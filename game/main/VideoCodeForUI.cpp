@@ -23,7 +23,8 @@ void VideoCodeForUI::Start() {
     frame_->name = "VideoFrame";
     if (screenImage) screenImage->sprite = engine::Sprite::Create(frame_);
     if (engine::GameObject* title = gameObject().FindDeep("TMP_TITLE"))
-        if (auto* text = title->GetComponent<engine::Text>()) text->text = "[ad] " + playing()->title;
+        if (auto* text = title->GetComponent<engine::Text>())
+            text->text = "[ad] " + playing()->title;
     if (playing()->paint) playing()->paint(*frame_, 0.0f);
 }
 

@@ -15,7 +15,7 @@ class Image;
 namespace game {
 
 class VideoCodeForUI : public engine::Component {
-public:
+  public:
     VideoCodeForUI();
 
     void Start() override;
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] int playingIndex() const { return index_; }
     [[nodiscard]] float playTime() const { return time_; }
 
-private:
+  private:
     [[nodiscard]] const PromoVideoClip* playing() const;
 
     engine::Texture2DPtr frame_;

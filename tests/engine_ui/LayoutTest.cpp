@@ -86,6 +86,16 @@ TEST_F(Layout, TransformPositionAndAnchoredPositionStayInStep) {
     expectRect(rt->screenRect(), 320 - 140 - 20, 568 - 20, 40, 40);
 }
 
+TEST_F(Layout, AnchorsSetAfterCreationPlaceAFreshRectAtTheAnchor) {
+    GameObject* o = GameObject::Create("Corner", canvasObject);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {1, 0};  // bottom-right, anchored position left at 0
+    rt->pivot = {1, 0};
+    rt->sizeDelta = {64, 32};
+    expectRect(rt->screenRect(), 640 - 64, 0, 64, 32);
+    EXPECT_EQ(rt->anchoredPosition(), glm::vec2(0, 0));
+}
+
 TEST_F(Layout, ParentScaleReachesChildren) {
     Image* parent = image("Set0", nullptr, {0, 0}, {100, 100});
     Image* child = image("On", &parent->gameObject(), {10, 0}, {50, 50});

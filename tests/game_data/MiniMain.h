@@ -49,6 +49,8 @@ struct MiniMain {
         GameObject* gaugeFrame = GameObject::Create("LoadingGauge", canvas);
         GameObject* gaugeIn = GameObject::Create("In", gaugeFrame);
         m.gauge = gaugeIn->AddComponent<engine::Image>();
+        m.gauge->setFillAmount(0.0f);
+        window->SetActive(false);  // as the main scene leaves it
 
         m.main->dataCode = m.data;
         m.main->soundCode = m.sound;

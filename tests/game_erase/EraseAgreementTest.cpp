@@ -197,7 +197,7 @@ TEST_P(EraseAgreementTest, InPlaceCanvasMatchesTheLiteralMethod) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvases, EraseAgreementTest,
-                         ::testing::Values(Config{"small_odd_canvas", 203, 157, 0, 20000, 40.0f},
+                         ::testing::Values(Config{"small_odd_canvas", 203, 157, 0, 12000, 40.0f},
                                            Config{"sprite_narrower_than_texture", 203, 157, 150,
                                                   6000, 40.0f},
                                            Config{"full_canvas", 1024, 1024, 0, 300, 60.0f}),

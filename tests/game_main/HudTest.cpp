@@ -13,7 +13,9 @@ namespace {
 using engine::GameObject;
 using game::MainCode;
 
-bool shown(GameObject* go) { return go && go->activeSelf(); }
+bool shown(GameObject* go) {
+    return go && go->activeSelf();
+}
 
 bool playing(GameObject* go, const char* clip) {
     auto* anim = go->GetComponent<engine::Animation>();
@@ -21,7 +23,7 @@ bool playing(GameObject* go, const char* clip) {
 }
 
 class HudTest : public MainSceneTest {
-protected:
+  protected:
     void SetUp() override {
         MainSceneTest::SetUp();
         boot(1);
@@ -40,12 +42,17 @@ protected:
 };
 
 TEST_F(HudTest, IconPositionsFollowTheNumberOfPlays) {
-    const std::vector<std::vector<float>> table = {
-        {0}, {-70, 70}, {-140, 0, 140}, {-210, -70, 70, 210}, {-280, -140, 0, 140, 280}, {0, 0, 0, 0, 0, 0}};
+    const std::vector<std::vector<float>> table = {{0},
+                                                   {-70, 70},
+                                                   {-140, 0, 140},
+                                                   {-210, -70, 70, 210},
+                                                   {-280, -140, 0, 140, 280},
+                                                   {0, 0, 0, 0, 0, 0}};
     for (const auto& xs : table) {
         main().play_list_max = static_cast<int>(xs.size());
         for (std::size_t i = 0; i < xs.size(); ++i)
-            EXPECT_FLOAT_EQ(main().getPlayIconX(static_cast<int>(i)), xs[i]) << xs.size() << " plays, icon " << i;
+            EXPECT_FLOAT_EQ(main().getPlayIconX(static_cast<int>(i)), xs[i])
+                << xs.size() << " plays, icon " << i;
     }
 }
 
@@ -63,7 +70,8 @@ TEST_F(HudTest, IconsPopInOneByOne) {
         EXPECT_FALSE(shown(iconPart(i, "Off")));
     }
     EXPECT_EQ(iconPart(0, "On")->GetComponent<engine::Image>()->sprite, main().spritePlayIconOn[0]);
-    EXPECT_EQ(iconPart(2, "Off")->GetComponent<engine::Image>()->sprite, main().spritePlayIconOff[7]);
+    EXPECT_EQ(iconPart(2, "Off")->GetComponent<engine::Image>()->sprite,
+              main().spritePlayIconOff[7]);
     EXPECT_FALSE(shown(iconPart(3)));
 
     step(8);  // 0.133 s: nothing yet
@@ -84,9 +92,13 @@ TEST_F(HudTest, IconsPopInOneByOne) {
     }
     stepSeconds(0.5f);
     EXPECT_FLOAT_EQ(iconPart(2)->transform().localScale.x, 1.0f);
-    auto* bar = main().objectUIPlayIcons->FindChild("Bar_3icons/Bar")->GetComponent<engine::Image>();
+    auto* bar =
+        main().objectUIPlayIcons->FindChild("Bar_3icons/Bar")->GetComponent<engine::Image>();
     EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
-    EXPECT_FLOAT_EQ(main().objectUIPlayIcons->FindChild("Bar_5icons/Bar")->GetComponent<engine::Image>()->fillAmount(),
+    EXPECT_FLOAT_EQ(main()
+                        .objectUIPlayIcons->FindChild("Bar_5icons/Bar")
+                        ->GetComponent<engine::Image>()
+                        ->fillAmount(),
                     0.0f);
 }
 
@@ -162,7 +174,8 @@ TEST_F(HudTest, WindowReopenedWhileClosingStaysOpen) {
     EXPECT_TRUE(playing(m.objectUIErrorWindow, "anim_window_in"));
     stepSeconds(1.0f);
     EXPECT_TRUE(m.objectUIErrorWindow->activeSelf());
-    EXPECT_EQ(m.objectUIErrorWindow->FindChild("Window/Text")->GetComponent<engine::Text>()->text, "still offline");
+    EXPECT_EQ(m.objectUIErrorWindow->FindChild("Window/Text")->GetComponent<engine::Text>()->text,
+              "still offline");
 }
 
 TEST_F(HudTest, SettingsWindowHasNoText) {

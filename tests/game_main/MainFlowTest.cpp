@@ -12,14 +12,17 @@ namespace {
 
 using game::MainCode;
 
-game::DataCode& data() { return *engine::GameObject::Find("DataCode")->GetComponent<game::DataCode>(); }
+game::DataCode& data() {
+    return *engine::GameObject::Find("DataCode")->GetComponent<game::DataCode>();
+}
 
 engine::GameObject* screen(std::string_view path) {
     return engine::GameObject::Find(scenes::kMainCanvasName)->FindChild(path);
 }
 
 void setDay(int row, const char* day) {
-    data().DATA_DAYS_TABLE_A[static_cast<std::size_t>(row * game::DataCode::DAYS_TABLE_ROW + 1)] = day;
+    data().DATA_DAYS_TABLE_A[static_cast<std::size_t>(row * game::DataCode::DAYS_TABLE_ROW + 1)] =
+        day;
 }
 
 using MainFlowTest = MainSceneTest;
@@ -85,10 +88,18 @@ TEST_F(MainFlowTest, NextPlayWalksThePlayListThenLoadsResult) {
 }
 
 TEST(MainCodeScenes, PlayKindsMapToTheirScenes) {
-    const std::pair<int, const char*> table[] = {
-        {0, "play0_spots"},      {1, "play1_lips"},       {2, "play2_eye_brows"}, {3, "play3_nose_height"},
-        {4, "play4_face_line"},  {5, "play5_eye_lashes"}, {6, "play6_breast"},    {7, "play7_acne"},
-        {8, "play8_unwanted_hair"}, {9, "play9_teeth"},   {10, ""},               {-1, ""}};
+    const std::pair<int, const char*> table[] = {{0, "play0_spots"},
+                                                 {1, "play1_lips"},
+                                                 {2, "play2_eye_brows"},
+                                                 {3, "play3_nose_height"},
+                                                 {4, "play4_face_line"},
+                                                 {5, "play5_eye_lashes"},
+                                                 {6, "play6_breast"},
+                                                 {7, "play7_acne"},
+                                                 {8, "play8_unwanted_hair"},
+                                                 {9, "play9_teeth"},
+                                                 {10, ""},
+                                                 {-1, ""}};
     for (auto [kind, scene] : table) EXPECT_EQ(MainCode::getPlaySceneName(kind), scene) << kind;
 }
 
@@ -96,8 +107,9 @@ TEST_F(MainFlowTest, DayOneHasNoInterstitialBetweenPlays) {
     boot(2);
     setDay(0, "1");
     setDay(1, "2");
-    engine::GameObject::Find("RemoteConfigCode")->GetComponent<game::RemoteConfigCode>()->INTERSTITIAL_DISTANCE_TIME =
-        45.0f;
+    engine::GameObject::Find("RemoteConfigCode")
+        ->GetComponent<game::RemoteConfigCode>()
+        ->INTERSTITIAL_DISTANCE_TIME = 45.0f;
     MainCode& m = main();
     m.play_list_max = 3;
     m.current_day_index = 0;
@@ -105,7 +117,8 @@ TEST_F(MainFlowTest, DayOneHasNoInterstitialBetweenPlays) {
         m.interstitial_timer = 7.0f;
         m.current_step_index = finished;
         m.nextCheckForDay1();
-        EXPECT_FLOAT_EQ(m.interstitial_timer, finished < 3 ? 45.0f : 0.0f) << "after play " << finished;
+        EXPECT_FLOAT_EQ(m.interstitial_timer, finished < 3 ? 45.0f : 0.0f)
+            << "after play " << finished;
     }
     m.current_day_index = 1;  // any other day: untouched
     m.current_step_index = 1;
@@ -154,9 +167,9 @@ TEST_F(MainFlowTest, ReviewIsAskedOnListedDaysOnly) {
         bool asked;
     };
     const Case cases[] = {
-        {"1,2,3,4,5", "3", 1, true},  {"1,2,3,4,5", "6", 1, false}, {"1,2,3,4,5", "3", 0, false},
-        {"1,x,3", "3", 1, false},     {"1,x,3", "1", 1, false},     {"7", "7", 1, true},
-        {" 4 , 9", "9", 1, true},     {"", "1", 1, false},          {"1,,2", "1", 1, false},
+        {"1,2,3,4,5", "3", 1, true}, {"1,2,3,4,5", "6", 1, false}, {"1,2,3,4,5", "3", 0, false},
+        {"1,x,3", "3", 1, false},    {"1,x,3", "1", 1, false},     {"7", "7", 1, true},
+        {" 4 , 9", "9", 1, true},    {"", "1", 1, false},          {"1,,2", "1", 1, false},
         {"2.0", "2", 1, false},
     };
     boot(1);
@@ -212,7 +225,8 @@ TEST_F(MainFlowTest, ScreenButtonsSetTheirInputFlags) {
         engine::GameObject* go = screen(path);
         ASSERT_NE(go, nullptr) << path;
         EXPECT_TRUE(go->GetComponent<engine::Button>()->click()) << path;
-        for (auto [other, otherFlag] : table) EXPECT_EQ(m.*otherFlag, otherFlag == flag) << path << " / " << other;
+        for (auto [other, otherFlag] : table)
+            EXPECT_EQ(m.*otherFlag, otherFlag == flag) << path << " / " << other;
     }
     m.clearInputFlags();
     for (auto [path, flag] : table) EXPECT_FALSE(m.*flag) << path;

@@ -32,9 +32,10 @@
 #include "services/Vibration.h"
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glowfix-main-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "glowfix-main-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     TempDir(const TempDir&) = delete;
@@ -46,12 +47,12 @@ public:
     [[nodiscard]] std::string file(std::string_view name) const { return (path_ / name).string(); }
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class MainSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Settings::reset();
         engine::Settings::set("app.version", "1.4.2");
@@ -76,7 +77,8 @@ protected:
 
         engine::SceneManager::clearRegistry();
         scenes::registerMainScene();
-        for (const char* name : {"intro", "photo", "result", "play0_spots", "play1_lips", "play7_acne"})
+        for (const char* name :
+             {"intro", "photo", "result", "play0_spots", "play1_lips", "play7_acne"})
             engine::SceneManager::registerScene(name, [] {});
         openStore();
     }

@@ -141,9 +141,15 @@ TEST_F(SaveDataTest, EveryKeyRoundTripsThroughItsField) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const int v = static_cast<int>(i) + 100;
         switch (keys[i].type) {
-            case SaveData::Type::Int: engine::PlayerPrefs::SetInt(keys[i].name, v); break;
-            case SaveData::Type::Float: engine::PlayerPrefs::SetFloat(keys[i].name, v + 0.5f); break;
-            case SaveData::Type::Text: engine::PlayerPrefs::SetString(keys[i].name, "v" + std::to_string(v)); break;
+            case SaveData::Type::Int:
+                engine::PlayerPrefs::SetInt(keys[i].name, v);
+                break;
+            case SaveData::Type::Float:
+                engine::PlayerPrefs::SetFloat(keys[i].name, v + 0.5f);
+                break;
+            case SaveData::Type::Text:
+                engine::PlayerPrefs::SetString(keys[i].name, "v" + std::to_string(v));
+                break;
         }
     }
     boot(1);
@@ -157,12 +163,17 @@ TEST_F(SaveDataTest, EveryKeyRoundTripsThroughItsField) {
         if (name == "data_active_count") expected += 1;
         if (name == "data_idle_floor_open_on[0]") expected = 1;
         switch (keys[i].type) {
-            case SaveData::Type::Int: EXPECT_EQ(std::get<long long>(rows.at(name)), expected) << name; break;
+            case SaveData::Type::Int:
+                EXPECT_EQ(std::get<long long>(rows.at(name)), expected) << name;
+                break;
             case SaveData::Type::Float:
-                EXPECT_DOUBLE_EQ(std::get<double>(rows.at(name)), static_cast<double>(expected) + 0.5) << name;
+                EXPECT_DOUBLE_EQ(std::get<double>(rows.at(name)),
+                                 static_cast<double>(expected) + 0.5)
+                    << name;
                 break;
             case SaveData::Type::Text:
-                EXPECT_EQ(std::get<std::string>(rows.at(name)), "v" + std::to_string(expected)) << name;
+                EXPECT_EQ(std::get<std::string>(rows.at(name)), "v" + std::to_string(expected))
+                    << name;
                 break;
         }
     }
@@ -177,13 +188,16 @@ TEST_F(SaveDataTest, UnusablePreferenceFileStartsAFreshSave) {
     };
     const Case cases[] = {
         {"not SQLite",
-         [](const std::string& path) { std::ofstream(path, std::ios::binary) << "this is not a database\n"; }},
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "this is not a database\n";
+         }},
         {"prefs table of another shape",
          [](const std::string& path) {
              sqlite3* db = nullptr;
              sqlite3_open(path.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE prefs(k TEXT, v INTEGER); INSERT INTO prefs VALUES('check', 1);",
-                          nullptr, nullptr, nullptr);
+             sqlite3_exec(
+                 db, "CREATE TABLE prefs(k TEXT, v INTEGER); INSERT INTO prefs VALUES('check', 1);",
+                 nullptr, nullptr, nullptr);
              sqlite3_close(db);
          }},
     };
@@ -215,17 +229,22 @@ TEST_F(SaveDataTest, UnusablePreferenceFileStartsAFreshSave) {
     game::MainCode m;
     m.loadData();  // a new store: the first save also writes "check"
     for (int n = 1;; ++n) {
-        m.data_active_count = m.data_reward_show_count = m.data_current_day_index = m.data_money = n;
-        m.data_vib = m.data_idle_office_open = m.data_idle_office_first = m.data_idle_doctor_max = n;
-        m.data_idle_myself_speed = m.data_idle_doctor_speed = m.data_idle_ope_speed = m.data_idle_reward = n;
-        m.data_idle_first_bed_open = m.data_idle_first_floor_all_bed_open = m.data_idle_show_fukidasi = n;
+        m.data_active_count = m.data_reward_show_count = m.data_current_day_index = m.data_money =
+            n;
+        m.data_vib = m.data_idle_office_open = m.data_idle_office_first = m.data_idle_doctor_max =
+            n;
+        m.data_idle_myself_speed = m.data_idle_doctor_speed = m.data_idle_ope_speed =
+            m.data_idle_reward = n;
+        m.data_idle_first_bed_open = m.data_idle_first_floor_all_bed_open =
+            m.data_idle_show_fukidasi = n;
         m.data_idle_show_fukidasi_count = n;
         m.data_volume = m.data_idle_play_time = static_cast<float>(n);
         m.data_dl_version = std::to_string(n);
-        for (auto* v : {&m.data_box_items_on, &m.data_box_items_index, &m.data_day_start_count,
-                        &m.data_day_complete_count, &m.data_day_show_idle, &m.data_idle_floor_open_on,
-                        &m.data_idle_floor_open_money, &m.data_idle_bed_open_on, &m.data_idle_bed_open_money,
-                        &m.data_idle_bonus_status, &m.data_item_selected})
+        for (auto* v :
+             {&m.data_box_items_on, &m.data_box_items_index, &m.data_day_start_count,
+              &m.data_day_complete_count, &m.data_day_show_idle, &m.data_idle_floor_open_on,
+              &m.data_idle_floor_open_money, &m.data_idle_bed_open_on, &m.data_idle_bed_open_money,
+              &m.data_idle_bonus_status, &m.data_item_selected})
             std::fill(v->begin(), v->end(), n);
         m.saveData();
         if (n == 3) {
@@ -265,9 +284,17 @@ TEST(SaveCrash, KilledInTheMiddleOfSavesLeavesAWholeSave) {
         EXPECT_GE(n, 3);
         for (const auto& key : SaveData::keys()) {
             const Value& v = rows.at(key.name);
-            if (key.type == SaveData::Type::Int) EXPECT_EQ(std::get<long long>(v), n) << key.name;
-            if (key.type == SaveData::Type::Float) EXPECT_EQ(std::get<double>(v), static_cast<double>(n)) << key.name;
-            if (key.type == SaveData::Type::Text) EXPECT_EQ(std::get<std::string>(v), std::to_string(n)) << key.name;
+            switch (key.type) {
+                case SaveData::Type::Int:
+                    EXPECT_EQ(std::get<long long>(v), n) << key.name;
+                    break;
+                case SaveData::Type::Float:
+                    EXPECT_EQ(std::get<double>(v), static_cast<double>(n)) << key.name;
+                    break;
+                case SaveData::Type::Text:
+                    EXPECT_EQ(std::get<std::string>(v), std::to_string(n)) << key.name;
+                    break;
+            }
         }
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directories(dir.path());

@@ -28,7 +28,7 @@ TEST(FixAspectFor2DCameraTest, NarrowScreensKeepTheReferenceWidth) {
         float sceneSize, expected, tolerance;
     };
     const Case cases[] = {
-        {1080, 2340, 5.0f, 6.10f, 0.005f},   // 9:19.5
+        {1080, 2340, 5.0f, 6.10f, 0.005f},    // 9:19.5
         {1080, 1920, 5.0f, 5.008f, 0.0005f},  // 9:16, just below 640 x 1136
         {1536, 2048, 7.0f, 7.0f, 0.0f},       // 3:4 tablet keeps the scene's size
         {640, 1136, 5.0f, 5.0f, 0.0f},
@@ -48,9 +48,11 @@ TEST(FixAspectFor2DCameraTest, NarrowScreensKeepTheReferenceWidth) {
         EXPECT_FLOAT_EQ(FixAspectFor2DCamera::getCameraorthographicSizeWidth(), 2.8f);
         world.step(1.0f / 60.0f);
         EXPECT_NEAR(camera->orthographicSize, c.expected, c.tolerance);
-        EXPECT_FLOAT_EQ(FixAspectFor2DCamera::getCameraorthographicSizeHeight(), camera->orthographicSize);
+        EXPECT_FLOAT_EQ(FixAspectFor2DCamera::getCameraorthographicSizeHeight(),
+                        camera->orthographicSize);
         const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
-        EXPECT_FLOAT_EQ(FixAspectFor2DCamera::getCameraorthographicSizeWidth(), aspect * camera->orthographicSize);
+        EXPECT_FLOAT_EQ(FixAspectFor2DCamera::getCameraorthographicSizeWidth(),
+                        aspect * camera->orthographicSize);
     }
     FixAspectFor2DCamera::resetStatics();
 }
@@ -76,10 +78,12 @@ TEST(AdjustResolutionTest, TopAndBottomEdgesMoveIn) {
 using CanvasCodeTest = MainSceneTest;
 
 TEST_F(CanvasCodeTest, TabletsGetAWiderReferenceResolution) {
-    for (auto [model, expected] : {std::pair{"iPad13,4", glm::vec2{1000, 600}}, {"Pixel 7", glm::vec2{640, 1136}}}) {
+    for (auto [model, expected] :
+         {std::pair{"iPad13,4", glm::vec2{1000, 600}}, {"Pixel 7", glm::vec2{640, 1136}}}) {
         engine::Settings::set("device.model", model);
         boot(1);
-        auto* scaler = GameObject::Find(scenes::kMainCanvasName)->GetComponent<engine::CanvasScaler>();
+        auto* scaler =
+            GameObject::Find(scenes::kMainCanvasName)->GetComponent<engine::CanvasScaler>();
         EXPECT_EQ(scaler->referenceResolution, expected) << model;
     }
 }
@@ -89,17 +93,20 @@ TEST(FPSDisplayTest, ShowsFramesPerSecondAndFrameTime) {
     GameObject* go = GameObject::Create("FPS");
     auto* text = go->AddComponent<engine::Text>();
     auto* fps = go->AddComponent<game::FPSDisplay>();
-    for (int i = 0; i < 31; ++i) world.step(1.0f / 60.0f);
-    EXPECT_EQ(text->text, "60.00 FPS (16.7 ms)");
-    // Slower frames pull the smoothed average down a tenth of the way per interval;
-    // the median moves by at most 5 % of the average.
-    for (int i = 0; i < 16; ++i) world.step(1.0f / 30.0f);
-    EXPECT_NEAR(fps->average(), 57.0f, 0.05f);
-    EXPECT_NEAR(fps->median(), 57.0f, 0.05f);
+    // Frame times that add up exactly, so each interval holds a known count.
+    for (int i = 0; i < 32; ++i) world.step(1.0f / 64.0f);
+    EXPECT_EQ(text->text, "64.00 FPS (15.6 ms)");
+    // A slow interval pulls the smoothed average a tenth of the way down; the
+    // median moves by at most 5 % of the average.
+    for (int i = 0; i < 16; ++i) world.step(1.0f / 32.0f);
+    EXPECT_FLOAT_EQ(fps->average(), 60.8f);
+    EXPECT_FLOAT_EQ(fps->median(), 60.8f);
+    EXPECT_EQ(text->text, "60.80 FPS (16.4 ms)");
     fps->showMedian = true;
-    for (int i = 0; i < 16; ++i) world.step(1.0f / 30.0f);
-    EXPECT_NEAR(fps->median(), 57.0f - 0.05f * 57.0f, 0.05f);
-    EXPECT_EQ(text->text.find(fmt::format("{:.2f} FPS", fps->median())), 0u);
+    for (int i = 0; i < 16; ++i) world.step(1.0f / 32.0f);
+    EXPECT_FLOAT_EQ(fps->average(), 57.92f);
+    EXPECT_FLOAT_EQ(fps->median(), 57.76f);
+    EXPECT_EQ(text->text, "57.76 FPS (17.3 ms)");
 }
 
 TEST(VideoCodeForUITest, PlaysARandomClipAndLinksToIt) {
@@ -124,7 +131,7 @@ TEST(VideoCodeForUITest, PlaysARandomClipAndLinksToIt) {
     const auto before = image->sprite->texture()->GetPixels32();
     for (int i = 0; i < 30; ++i) world.step(1.0f / 60.0f);
     EXPECT_NE(image->sprite->texture()->GetPixels32(), before);  // the clip moves
-    EXPECT_LT(video->playTime(), clip.length);                     // and loops
+    EXPECT_LT(video->playTime(), clip.length);                   // and loops
 
     video->link();
     ASSERT_FALSE(engine::Application::openedUrls().empty());

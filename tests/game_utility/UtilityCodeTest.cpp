@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
@@ -180,6 +182,35 @@ TEST_F(UtilityCodeTest, ReviewSequenceLaunchesAfterASuccessfulRequestEachTimeAsk
     run(30);
     EXPECT_EQ(store->requestCount(), 3);
     EXPECT_EQ(store->launchCount(), 2) << "a failed request ends the sequence";
+}
+
+TEST_F(UtilityCodeTest, ClipsRestartAtNormalSpeedAndCrossFadesTakeAThirdOfASecond) {
+    auto* obj = engine::GameObject::Create("Fade");
+    auto* clips = obj->AddComponent<engine::Animation>();
+    clips->AddClip("anim_fade_in", 1.0f);
+    utility->setAnimationSpeed(obj, "anim_fade_in", 3.0f);
+    utility->setAnimation(obj, "anim_fade_in");
+    EXPECT_FLOAT_EQ(clips->state("anim_fade_in")->speed, 1.0f);
+    run(30);
+    EXPECT_TRUE(utility->checkIsPlayAnimation(obj, "anim_fade_in"));
+    utility->setAnimation(obj, "anim_fade_in");  // from the start again
+    run(45);
+    EXPECT_TRUE(utility->checkIsPlayAnimation(obj, "anim_fade_in"));
+    run(20);
+    EXPECT_FALSE(utility->checkIsPlayAnimation(obj, "anim_fade_in"));
+    utility->setAnimation(obj, "unknown");  // an unknown clip changes nothing
+    utility->setAnimation(nullptr, "anim_fade_in");
+
+    auto* animator = obj->AddComponent<engine::Animator>();
+    animator->addState("idle", 2.0f, true);
+    animator->addState("walk", 1.0f, true);
+    run(1);
+    utility->crossFade(obj, "walk");
+    run(12);  // 0.2 s
+    EXPECT_TRUE(animator->IsInTransition(0));
+    run(9);  // 0.35 s
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("walk"));
 }
 
 }  // namespace
