@@ -30,7 +30,9 @@ void StateBase::cancel() noexcept {
 
 }  // namespace task_detail
 
-Task<void> CompletedTask() { co_return; }
+Task<void> CompletedTask() {
+    co_return;
+}
 
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
     std::exception_ptr first;

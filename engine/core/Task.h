@@ -29,7 +29,7 @@ namespace engine {
 
 // What a task throws to fail with a message.
 class TaskError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -74,7 +74,7 @@ struct State<void> : StateBase {
 
 // Owns a suspended task frame until it is resumed; destroys it otherwise.
 class FrameGuard {
-public:
+  public:
     explicit FrameGuard(std::coroutine_handle<> frame) noexcept : frame_(frame) {}
     FrameGuard(FrameGuard&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
     FrameGuard(const FrameGuard&) = delete;
@@ -85,7 +85,7 @@ public:
     }
     void resume() { std::exchange(frame_, {}).resume(); }
 
-private:
+  private:
     std::coroutine_handle<> frame_;
 };
 
@@ -195,7 +195,7 @@ struct Promise<void> : PromiseBase<void> {
 
 template <typename T>
 class [[nodiscard]] Task {
-public:
+  public:
     using promise_type = task_detail::Promise<T>;
 
     Task(Task&&) noexcept = default;
@@ -213,10 +213,7 @@ public:
     [[nodiscard]] std::string errorMessage() const { return state_->errorMessage(); }
     // The value of a task that completed successfully.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    [[nodiscard]] const U& result() const {
-        return *state_->value;
-    }
+    requires(!std::is_void_v<U>) [[nodiscard]] const U& result() const { return *state_->value; }
 
     // Lets the task run on unwatched; a failure is then logged when it ends.
     void Forget() && { state_.reset(); }
@@ -226,8 +223,7 @@ public:
 
     // A task that has already completed with value.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(U value) {
+    requires(!std::is_void_v<U>) static Task FromResult(U value) {
         Task task(std::make_shared<task_detail::State<T>>());
         task.state_->done = true;
         task.state_->value.emplace(std::move(value));
@@ -244,7 +240,7 @@ public:
         return task;
     }
 
-private:
+  private:
     template <typename>
     friend struct task_detail::Promise;
     template <typename>
@@ -267,7 +263,9 @@ template <typename T>
 Task<T> Promise<T>::get_return_object() noexcept {
     return Task<T>(this->state);
 }
-inline Task<void> Promise<void>::get_return_object() noexcept { return Task<void>(this->state); }
+inline Task<void> Promise<void>::get_return_object() noexcept {
+    return Task<void>(this->state);
+}
 
 }  // namespace task_detail
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class ConsentString {
-public:
+  public:
     static constexpr std::string_view kTcStringKey = "IABTCF_TCString";
     static constexpr std::string_view kValueSetting = "consent.tc_string";
     static constexpr std::string_view kFileSetting = "consent.tc_string_file";

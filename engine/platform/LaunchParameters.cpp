@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::string LaunchParameters::GetUrlParameter() { return QueryOf(Settings::get(kUrlSetting)); }
+std::string LaunchParameters::GetUrlParameter() {
+    return QueryOf(Settings::get(kUrlSetting));
+}
 
 std::string LaunchParameters::QueryOf(std::string_view url) {
     const std::size_t fragment = url.find('#');

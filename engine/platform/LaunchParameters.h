@@ -7,7 +7,7 @@
 namespace engine {
 
 class LaunchParameters {
-public:
+  public:
     static constexpr std::string_view kUrlSetting = "launch.url";
 
     // The parameter string of the launch link: the query part, as written (no

@@ -208,7 +208,9 @@ void EraseCode::traceStroke(glm::vec2 start_point, glm::vec2 end_point, int widt
     const float dx = start_point.x - end_point.x;
     const float dy = start_point.y - end_point.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    const float lerp_step = 1.0f / distance;
+    // Coinciding points give one stamp: the step overshoots 1 at once.
+    const float lerp_step =
+        distance > 0.0f ? 1.0f / distance : std::numeric_limits<float>::infinity();
     for (float t = 0.0f; t <= 1.0f;) {
         const float u = std::clamp(t, 0.0f, 1.0f);
         addSquare({start_point.x + (end_point.x - start_point.x) * u,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Input.h"
 #include "game/facepainters/EraseRule.h"
@@ -54,7 +55,9 @@ void EraseCodeLiteral::EraseBetween(glm::vec2 start_point, glm::vec2 end_point, 
     const float dx = start_point.x - end_point.x;
     const float dy = start_point.y - end_point.y;
     const float distance = std::sqrt(dx * dx + dy * dy);
-    const float lerp_step = 1.0f / distance;
+    // Coinciding points give one stamp: the step overshoots 1 at once.
+    const float lerp_step =
+        distance > 0.0f ? 1.0f / distance : std::numeric_limits<float>::infinity();
     for (float t = 0.0f; t <= 1.0f; t += lerp_step) {
         const float u = std::clamp(t, 0.0f, 1.0f);
         const glm::vec2 c{start_point.x + (end_point.x - start_point.x) * u,

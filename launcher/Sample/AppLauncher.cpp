@@ -12,11 +12,17 @@
 
 namespace KVL::Sample {
 
-void AppLauncher::Awake() { Initialize(); }
+void AppLauncher::Awake() {
+    Initialize();
+}
 
-std::shared_ptr<KV::ATT::IAtt> AppLauncher::GetAtt() { return std::make_shared<KV::ATT::MaxAtt>(); }
+std::shared_ptr<KV::ATT::IAtt> AppLauncher::GetAtt() {
+    return std::make_shared<KV::ATT::MaxAtt>();
+}
 
-std::shared_ptr<KV::CMP::ICmp> AppLauncher::GetCmp() { return std::make_shared<KV::CMP::MaxCmp>(); }
+std::shared_ptr<KV::CMP::ICmp> AppLauncher::GetCmp() {
+    return std::make_shared<KV::CMP::MaxCmp>();
+}
 
 std::shared_ptr<KV::CMP::ICmpStatusChecker> AppLauncher::GetCmpStatusChecker() {
     return std::make_shared<KV::CMP::TenjinCmpStatusChecker>();
@@ -30,6 +36,8 @@ AppLauncher::Tools AppLauncher::GetPrivacyTrackingTools() {
             std::make_shared<KV::PTT::EngineAnalyticsPrivacyTrackingTool>()};
 }
 
-void AppLauncher::OnInitialized() { engine::SceneManager::LoadScene(NextScene); }
+void AppLauncher::OnInitialized() {
+    engine::SceneManager::LoadScene(NextScene);
+}
 
 }  // namespace KVL::Sample

@@ -6,12 +6,12 @@
 namespace KVL::Sample {
 
 class AppLauncher : public KV::KVL::LauncherBase {
-public:
+  public:
     static constexpr const char* NextScene = "main";
 
     void Awake() override;
 
-protected:
+  protected:
     std::shared_ptr<KV::ATT::IAtt> GetAtt() override;
     std::shared_ptr<KV::CMP::ICmp> GetCmp() override;
     std::shared_ptr<KV::CMP::ICmpStatusChecker> GetCmpStatusChecker() override;

@@ -16,7 +16,9 @@ using engine::GameObject;
 
 constexpr glm::vec2 kControlSize{420.0f, 90.0f};
 
-bool japanese() { return engine::Device::systemLanguage() == engine::SystemLanguage::Japanese; }
+bool japanese() {
+    return engine::Device::systemLanguage() == engine::SystemLanguage::Japanese;
+}
 
 GameObject* uiObject(const char* name, GameObject* parent, glm::vec2 position, glm::vec2 size) {
     GameObject* object = GameObject::Create(name, parent);
@@ -67,8 +69,7 @@ GameObject* addToggle(GameObject* window, glm::vec2 position) {
     GameObject* off = uiObject("Off", toggle, {140.0f, 0.0f}, {120.0f, 70.0f});
     off->AddComponent<engine::Image>()->color = engine::Color{0.7f, 0.7f, 0.7f, 1.0f};
     label(off, "Text", {0.0f, 0.0f}, {120.0f, 70.0f}, "OFF");
-    for (GameObject* part : {on, off})
-        part->GetComponent<engine::Image>()->raycastTarget = false;
+    for (GameObject* part : {on, off}) part->GetComponent<engine::Image>()->raycastTarget = false;
 
     auto* approve = root->AddComponent<KV::PTT::ApproveTrackingButton>();
     approve->_toggleObject = toggle;

@@ -13,7 +13,7 @@ class GameObject;
 namespace KVL::Sample {
 
 class ConsentSettingsControls {
-public:
+  public:
     struct Controls {
         engine::GameObject* cmpButton = nullptr;
         engine::GameObject* approveTrackingButton = nullptr;

@@ -15,7 +15,7 @@ namespace {
 using KV::PTT::PrivacyTrackingConsentPrefs;
 
 class ConsentDialogTest : public LauncherFixture {
-protected:
+  protected:
     void showDialogWith(const std::string& message) {
         server.answer({200, nlohmann::json{{"message", message}}.dump()});
         startLauncher();
@@ -31,8 +31,9 @@ TEST_F(ConsentDialogTest, ShowsTheFilledMessageAndTheDeveloperLinks) {
     EXPECT_EQ(text("Window/MessageText")->text,
               "Kiwi Games asks. <link=https://kiwi.example/terms>Terms</link> / "
               "<link=https://kiwi.example/privacy>Privacy</link>");
-    EXPECT_EQ(text("Window/DeveloperText")->linkIds(),
-              (std::vector<std::string>{"https://kiwi.example/terms", "https://kiwi.example/privacy"}));
+    EXPECT_EQ(
+        text("Window/DeveloperText")->linkIds(),
+        (std::vector<std::string>{"https://kiwi.example/terms", "https://kiwi.example/privacy"}));
     EXPECT_EQ(text("Window/AgreeButton/Text")->text, "Agree");
     EXPECT_EQ(text("Window/DisagreeButton/Text")->text, "Disagree");
     const int nocache = std::stoi(server.lastNocache());
@@ -53,14 +54,17 @@ TEST_F(ConsentDialogTest, TappingALinkOpensItWithoutAnsweringTappingElsewhereDoe
     showDialogWith("Please read the <link=%P_LINK%>privacy policy</link> first.");
     engine::Text* message = text("Window/MessageText");
     tapAt(message->linkScreenRect(0).center());
-    EXPECT_EQ(engine::Application::openedUrls(), std::vector<std::string>{"https://kiwi.example/privacy"});
+    EXPECT_EQ(engine::Application::openedUrls(),
+              std::vector<std::string>{"https://kiwi.example/privacy"});
     EXPECT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->GetComponent<KV::KVL::DefaultDialog>()->isSelected());
 
-    tapAt(message->GetComponent<engine::RectTransform>()->screenRect().min() + glm::vec2(2.0f, 2.0f));
+    tapAt(message->GetComponent<engine::RectTransform>()->screenRect().min() +
+          glm::vec2(2.0f, 2.0f));
     tapAt(text("Window/DeveloperText")->linkScreenRect(0).center());  // terms
-    EXPECT_EQ(engine::Application::openedUrls(),
-              (std::vector<std::string>{"https://kiwi.example/privacy", "https://kiwi.example/terms"}));
+    EXPECT_EQ(
+        engine::Application::openedUrls(),
+        (std::vector<std::string>{"https://kiwi.example/privacy", "https://kiwi.example/terms"}));
     steps(30);
     EXPECT_FALSE(inMain());
 
@@ -70,8 +74,9 @@ TEST_F(ConsentDialogTest, TappingALinkOpensItWithoutAnsweringTappingElsewhereDoe
 }
 
 TEST_F(ConsentDialogTest, LinksThatAreNotWebAddressesAreNeverOpened) {
-    showDialogWith("<link=file:///etc/passwd>a</link> <link=javascript:alert(1)>b</link> "
-                   "<link=https://x.example/a;rm$(id)|x>c</link>");
+    showDialogWith(
+        "<link=file:///etc/passwd>a</link> <link=javascript:alert(1)>b</link> "
+        "<link=https://x.example/a;rm$(id)|x>c</link>");
     engine::Text* message = text("Window/MessageText");
     ASSERT_EQ(message->linkCount(), 3);
     for (int i = 0; i < 2; ++i) tapAt(message->linkScreenRect(i).center());
@@ -86,7 +91,7 @@ TEST_F(ConsentDialogTest, LinksThatAreNotWebAddressesAreNeverOpened) {
 // ---- a tool whose Init fails ------------------------------------------------------------------
 
 class FailingTool : public KV::PTT::IPrivacyTrackingTool {
-public:
+  public:
     engine::Task<void> Init(bool) override {
         co_await engine::NextFrame{};
         throw engine::TaskError("tool broke");
@@ -96,15 +101,16 @@ public:
 };
 
 class LauncherWithFailingTool : public KV::KVL::LauncherBase {
-public:
+  public:
     void Awake() override { Initialize(); }
 
-protected:
+  protected:
     std::shared_ptr<KV::ATT::IAtt> GetAtt() override { return nullptr; }
     std::shared_ptr<KV::CMP::ICmp> GetCmp() override;
     std::shared_ptr<KV::CMP::ICmpStatusChecker> GetCmpStatusChecker() override;
     Tools GetPrivacyTrackingTools() override {
-        return {std::make_shared<KV::PTT::FacebookPrivacyTrackingTool>(), std::make_shared<FailingTool>(),
+        return {std::make_shared<KV::PTT::FacebookPrivacyTrackingTool>(),
+                std::make_shared<FailingTool>(),
                 std::make_shared<KV::PTT::MaxPrivacyTrackingTool>()};
     }
     void OnInitialized() override { engine::SceneManager::LoadScene("main"); }

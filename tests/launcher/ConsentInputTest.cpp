@@ -11,13 +11,13 @@
 #include "engine/platform/LaunchParameters.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "launcher/Basic/CmpNativePlayerPrefs/CmpNativePlayerPrefs.h"
 #include "launcher/Basic/PrivacyTrackingConsent/PrivacyTrackingDeveloperInfo.h"
 #include "launcher/Basic/PrivacyTrackingConsent/TrackingResponse.h"
 #include "launcher/Basic/PrivacyTrackingConsentPrefs/PrivacyTrackingConsentPrefs.h"
 #include "launcher/Basic/UrlParameterHandler/UrlParameterHandler.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 
 using KV::KVL::TrackingResponse;
 using KV::PTT::PrivacyTrackingConsentPrefs;
@@ -65,8 +65,8 @@ TEST(TrackingResponse, ReadsOnlyAnObjectOfTexts) {
 }
 
 TEST(TrackingResponse, JsonTestSuiteIsAcceptedOrRefusedWithoutCrashing) {
-    const std::filesystem::path dir = std::filesystem::path(GLOWFIX_CORPUS_DIR) /
-                                      "json-test-suite" / "test_parsing";
+    const std::filesystem::path dir =
+        std::filesystem::path(GLOWFIX_CORPUS_DIR) / "json-test-suite" / "test_parsing";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int files = 0, refusedInvalid = 0, invalid = 0, objects = 0, acceptedObjects = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -97,10 +97,12 @@ TEST(TrackingResponse, JsonTestSuiteIsAcceptedOrRefusedWithoutCrashing) {
 }
 
 TEST(DeveloperInfo, FillsTheDialogTextsAndTheTrackingAddress) {
-    KV::PTT::PrivacyTrackingDeveloperInfo info("Kiwi Games", "tracking.example", "https://p.example/privacy",
-                                               "https://p.example/terms");
-    EXPECT_EQ(info.ApplyDeveloperInfoToDialogFormatText("%D_NAME% asks: see %T_LINK% and %P_LINK%, %D_NAME%"),
-              "Kiwi Games asks: see https://p.example/terms and https://p.example/privacy, Kiwi Games");
+    KV::PTT::PrivacyTrackingDeveloperInfo info(
+        "Kiwi Games", "tracking.example", "https://p.example/privacy", "https://p.example/terms");
+    EXPECT_EQ(
+        info.ApplyDeveloperInfoToDialogFormatText(
+            "%D_NAME% asks: see %T_LINK% and %P_LINK%, %D_NAME%"),
+        "Kiwi Games asks: see https://p.example/terms and https://p.example/privacy, Kiwi Games");
     EXPECT_EQ(info.GetDeveloperLinksText(),
               "<line-height=110%><b>Kiwi Games</b><size=80%>\n"
               "<link=https://p.example/terms><#0000FF><u>Terms of Service</u></link>\n"
@@ -120,7 +122,7 @@ struct LinkCase {
 };
 
 class LaunchLinkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Settings::reset();
         engine::PlayerPrefs::DeleteAll();
@@ -176,8 +178,9 @@ TEST_F(LaunchLinkTest, HandlerSurvivesSceneLoadsAndChecksAgainOnResume) {
 }
 
 TEST_F(LaunchLinkTest, PreferenceKeysAreFixedHexSettings) {
-    for (const std::string& key : {PrivacyTrackingConsentPrefs::TrackingApprovedPlayerPrefsKey(),
-                                   PrivacyTrackingConsentPrefs::ConsentDialogShownPlayerPrefsKey()}) {
+    for (const std::string& key :
+         {PrivacyTrackingConsentPrefs::TrackingApprovedPlayerPrefsKey(),
+          PrivacyTrackingConsentPrefs::ConsentDialogShownPlayerPrefsKey()}) {
         EXPECT_EQ(key.size(), 32u);
         EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos) << key;
     }

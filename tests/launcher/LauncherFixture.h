@@ -2,8 +2,8 @@
 // A headless world with the launcher scene, fresh simulated services, an
 // in-memory preference store and a loopback tracking server whose answer each
 // test chooses.
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -62,15 +62,17 @@ inline std::string tcString(bool purposeOneConsent) {
     bits += purposeOneConsent ? "1" : "0";
     bits += std::string(23, '1');
     bits.resize(bits.size() + (6 - bits.size() % 6) % 6, '0');
-    static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    static const char* kAlphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     std::string out;
-    for (std::size_t i = 0; i < bits.size(); i += 6) out += kAlphabet[std::stoi(bits.substr(i, 6), nullptr, 2)];
+    for (std::size_t i = 0; i < bits.size(); i += 6)
+        out += kAlphabet[std::stoi(bits.substr(i, 6), nullptr, 2)];
     return out + ".YAAAAAAAAAAA";
 }
 
 // The tracking server on loopback. "Hang" keeps the request open until the test ends.
 class TrackingServer {
-public:
+  public:
     struct Answer {
         int status = 200;
         std::string body = "{}";
@@ -115,7 +117,7 @@ public:
     [[nodiscard]] int requests() const { return requests_; }
     [[nodiscard]] std::string lastNocache() const { return lastQuery_; }
 
-private:
+  private:
     httplib::Server server_;
     std::thread thread_;
     std::mutex mutex_;
@@ -141,7 +143,7 @@ inline int closedPort() {
 }
 
 class LauncherFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Settings::reset();
         engine::PlayerPrefs::close();
@@ -156,8 +158,10 @@ protected:
         engine::Settings::set("social.sim.init_delay", "0.1");
         engine::Settings::set("attribution.api_key", kApiKey);
         engine::Settings::set("consent.developer.name", "Kiwi Games");
-        engine::Settings::set("consent.developer.privacy_policy_url", "https://kiwi.example/privacy");
-        engine::Settings::set("consent.developer.terms_of_service_url", "https://kiwi.example/terms");
+        engine::Settings::set("consent.developer.privacy_policy_url",
+                              "https://kiwi.example/privacy");
+        engine::Settings::set("consent.developer.terms_of_service_url",
+                              "https://kiwi.example/terms");
         engine::Settings::set("consent.tracking.scheme", "http");
         pointTrackingAt(server.port());
         engine::SceneManager::clearRegistry();
@@ -186,7 +190,8 @@ protected:
         engine::Settings::set("consent.developer.domain", "127.0.0.1:" + std::to_string(port));
     }
 
-    // One frame; a request in flight gets a little wall time first, as the headless driver gives it.
+    // One frame; a request in flight gets a little wall time first, as the headless driver gives
+    // it.
     void step() {
         if (engine::WebRequest::anyInFlight()) engine::WebRequest::waitForNetwork(0.005);
         world->step(kFrame);
@@ -223,7 +228,8 @@ protected:
         return static_cast<services::AdMediationSimulated&>(services::AdMediation::instance());
     }
     static services::SocialAppEventsSimulated& social() {
-        return static_cast<services::SocialAppEventsSimulated&>(services::SocialAppEvents::instance());
+        return static_cast<services::SocialAppEventsSimulated&>(
+            services::SocialAppEvents::instance());
     }
     static services::SimulatedGameAnalytics& gameAnalytics() {
         return static_cast<services::SimulatedGameAnalytics&>(services::GameAnalytics::instance());
@@ -232,7 +238,8 @@ protected:
         return static_cast<services::SimulatedAnalytics&>(services::Analytics::instance());
     }
     static const services::AttributionClientSimulated* attribution() {
-        return static_cast<services::AttributionSimulated&>(services::Attribution::instance()).client(kApiKey);
+        return static_cast<services::AttributionSimulated&>(services::Attribution::instance())
+            .client(kApiKey);
     }
     static int logCount(std::string_view line) {
         int n = 0;
@@ -256,8 +263,10 @@ protected:
         EXPECT_GE(social().activations(), 1);
 
         const auto& calls = gameAnalytics().calls();
-        const std::string submission = std::string("SetEnabledEventSubmission:") + (optIn ? "1" : "0");
-        EXPECT_NE(std::find(calls.begin(), calls.end(), submission), calls.end()) << "game analytics";
+        const std::string submission =
+            std::string("SetEnabledEventSubmission:") + (optIn ? "1" : "0");
+        EXPECT_NE(std::find(calls.begin(), calls.end(), submission), calls.end())
+            << "game analytics";
         EXPECT_TRUE(gameAnalytics().isInitialized());
 
         ASSERT_NE(attribution(), nullptr);

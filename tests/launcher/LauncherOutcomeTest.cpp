@@ -10,7 +10,18 @@ namespace {
 
 using KV::PTT::PrivacyTrackingConsentPrefs;
 
-enum class Server { Message, NoMessage, BlankMessage, Refused, Hangs, Status500, NotJson, JsonArray, MessageNotText, Enormous };
+enum class Server {
+    Message,
+    NoMessage,
+    BlankMessage,
+    Refused,
+    Hangs,
+    Status500,
+    NotJson,
+    JsonArray,
+    MessageNotText,
+    Enormous
+};
 enum class Answer { None, Agree, Disagree };
 enum class Earlier { Nothing, DecidedApproved, DecidedDisapproved, LinkOptout };
 enum class Cmp { OutOfScope, Consent, Rejection };
@@ -32,58 +43,60 @@ struct Outcome {
 };
 
 const Outcome kOutcomes[] = {
-    {"consent-management Consent", Cmp::Consent, Earlier::Nothing, false, Server::Message, Answer::None,
-     false, true, 1, true, false, false},
-    {"consent-management Rejection", Cmp::Rejection, Earlier::Nothing, false, Server::Message, Answer::None,
-     false, false, 0, true, false, false},
+    {"consent-management Consent", Cmp::Consent, Earlier::Nothing, false, Server::Message,
+     Answer::None, false, true, 1, true, false, false},
+    {"consent-management Rejection", Cmp::Rejection, Earlier::Nothing, false, Server::Message,
+     Answer::None, false, false, 0, true, false, false},
     {"Rejection overrides an earlier approval", Cmp::Rejection, Earlier::DecidedApproved, false,
      Server::Message, Answer::None, false, false, 0, true, false, false},
-    {"stored approval", Cmp::OutOfScope, Earlier::DecidedApproved, false, Server::Message, Answer::None,
-     false, true, 1, true, false, false},
+    {"stored approval", Cmp::OutOfScope, Earlier::DecidedApproved, false, Server::Message,
+     Answer::None, false, true, 1, true, false, false},
     {"stored disapproval", Cmp::OutOfScope, Earlier::DecidedDisapproved, false, Server::Message,
      Answer::None, false, false, 0, true, false, false},
-    {"launch link optout=1", Cmp::OutOfScope, Earlier::LinkOptout, false, Server::Message, Answer::None,
-     false, false, 0, true, false, false},
-    {"message, player agrees", Cmp::OutOfScope, Earlier::Nothing, false, Server::Message, Answer::Agree,
-     true, true, 1, true, true, false},
+    {"launch link optout=1", Cmp::OutOfScope, Earlier::LinkOptout, false, Server::Message,
+     Answer::None, false, false, 0, true, false, false},
+    {"message, player agrees", Cmp::OutOfScope, Earlier::Nothing, false, Server::Message,
+     Answer::Agree, true, true, 1, true, true, false},
     {"message, player disagrees", Cmp::OutOfScope, Earlier::Nothing, false, Server::Message,
      Answer::Disagree, true, false, 0, true, true, false},
-    {"no message", Cmp::OutOfScope, Earlier::Nothing, false, Server::NoMessage, Answer::None, false, true,
-     1, false, true, false},
-    {"blank message", Cmp::OutOfScope, Earlier::Nothing, false, Server::BlankMessage, Answer::None, false,
+    {"no message", Cmp::OutOfScope, Earlier::Nothing, false, Server::NoMessage, Answer::None, false,
      true, 1, false, true, false},
-    {"connection refused", Cmp::OutOfScope, Earlier::Nothing, false, Server::Refused, Answer::None, false,
-     true, 1, false, false, false},
-    {"server never answers (3 s)", Cmp::OutOfScope, Earlier::Nothing, false, Server::Hangs, Answer::None,
+    {"blank message", Cmp::OutOfScope, Earlier::Nothing, false, Server::BlankMessage, Answer::None,
      false, true, 1, false, true, false},
+    {"connection refused", Cmp::OutOfScope, Earlier::Nothing, false, Server::Refused, Answer::None,
+     false, true, 1, false, false, false},
+    {"server never answers (3 s)", Cmp::OutOfScope, Earlier::Nothing, false, Server::Hangs,
+     Answer::None, false, true, 1, false, true, false},
     {"error status with a message", Cmp::OutOfScope, Earlier::Nothing, false, Server::Status500,
      Answer::None, false, true, 1, false, true, false},
     {"tracking permission shown, message", Cmp::OutOfScope, Earlier::Nothing, true, Server::Message,
      Answer::None, false, true, 1, true, true, false},
-    {"tracking permission shown, no message", Cmp::OutOfScope, Earlier::Nothing, true, Server::NoMessage,
-     Answer::None, false, true, 1, false, true, false},
-    {"tracking permission shown, earlier disapproval", Cmp::OutOfScope, Earlier::DecidedDisapproved, true,
-     Server::Message, Answer::None, false, false, 0, true, false, false},
+    {"tracking permission shown, no message", Cmp::OutOfScope, Earlier::Nothing, true,
+     Server::NoMessage, Answer::None, false, true, 1, false, true, false},
+    {"tracking permission shown, earlier disapproval", Cmp::OutOfScope, Earlier::DecidedDisapproved,
+     true, Server::Message, Answer::None, false, false, 0, true, false, false},
     {"enormous answer without message", Cmp::OutOfScope, Earlier::Nothing, false, Server::Enormous,
      Answer::None, false, true, 1, false, true, false},
     // An answer that is not the expected object fails the sequence: the stored
     // approval is applied (approved when nothing is stored) and nothing is stored.
-    {"answer not JSON", Cmp::OutOfScope, Earlier::Nothing, false, Server::NotJson, Answer::None, false,
-     true, std::nullopt, false, true, true},
-    {"answer a JSON array", Cmp::OutOfScope, Earlier::Nothing, false, Server::JsonArray, Answer::None,
+    {"answer not JSON", Cmp::OutOfScope, Earlier::Nothing, false, Server::NotJson, Answer::None,
      false, true, std::nullopt, false, true, true},
-    {"message not a text", Cmp::OutOfScope, Earlier::Nothing, false, Server::MessageNotText, Answer::None,
-     false, true, std::nullopt, false, true, true},
+    {"answer a JSON array", Cmp::OutOfScope, Earlier::Nothing, false, Server::JsonArray,
+     Answer::None, false, true, std::nullopt, false, true, true},
+    {"message not a text", Cmp::OutOfScope, Earlier::Nothing, false, Server::MessageNotText,
+     Answer::None, false, true, std::nullopt, false, true, true},
 };
 
-const char* kMessage = "%D_NAME% would like to use your data. Read our <link=%P_LINK%>policy</link>.";
+const char* kMessage =
+    "%D_NAME% would like to use your data. Read our <link=%P_LINK%>policy</link>.";
 
 TrackingServer::Answer answerFor(Server server) {
     switch (server) {
         case Server::Message:
             return {200, nlohmann::json{{"country_code", "FR"}, {"message", kMessage}}.dump()};
         case Server::NoMessage:
-            return {200, R"({"country_code":"US","state_name":"CA","city_name":"","postal_code":""})"};
+            return {200,
+                    R"({"country_code":"US","state_name":"CA","city_name":"","postal_code":""})"};
         case Server::BlankMessage:
             return {200, R"({"message":"  \n\t "})"};
         case Server::Status500:
@@ -105,7 +118,7 @@ TrackingServer::Answer answerFor(Server server) {
 }
 
 class LauncherOutcomeTest : public LauncherFixture, public ::testing::WithParamInterface<Outcome> {
-protected:
+  protected:
     void arrange(const Outcome& c) {
         server.answer(answerFor(c.server));
         if (c.server == Server::Refused) pointTrackingAt(closedPort());

@@ -12,7 +12,7 @@ namespace {
 using KV::PTT::PrivacyTrackingConsentPrefs;
 
 class LauncherSceneTest : public LauncherFixture {
-protected:
+  protected:
     void SetUp() override {
         LauncherFixture::SetUp();
         engine::SceneManager::clearRegistry();

@@ -14,8 +14,9 @@ namespace {
 using KV::PTT::PrivacyTrackingConsentPrefs;
 
 class SettingsControlsTest : public LauncherFixture {
-protected:
-    // The home screen's settings window with the two controls, as the home-screen builder adds them.
+  protected:
+    // The home screen's settings window with the two controls, as the home-screen builder adds
+    // them.
     void openSettings() {
         engine::GameObject* canvas = engine::GameObject::Create("SettingsCanvas");
         canvas->AddComponent<engine::RectTransform>();
@@ -34,13 +35,16 @@ protected:
         openSettings();
     }
     engine::GameObject* cmpContents() const { return controls.cmpButton->FindChild("Contents"); }
-    engine::GameObject* toggle() const { return controls.approveTrackingButton->FindChild("Toggle"); }
+    engine::GameObject* toggle() const {
+        return controls.approveTrackingButton->FindChild("Toggle");
+    }
     bool shows(const char* togglePart) const {
         return toggle()->activeInHierarchy() && toggle()->FindChild(togglePart)->activeSelf();
     }
     void resume() {
         controls.cmpButton->GetComponent<KV::CMP::CmpButton>()->OnApplicationPause(false);
-        controls.approveTrackingButton->GetComponent<KV::PTT::ApproveTrackingButton>()->OnApplicationPause(false);
+        controls.approveTrackingButton->GetComponent<KV::PTT::ApproveTrackingButton>()
+            ->OnApplicationPause(false);
     }
 
     KVL::Sample::ConsentSettingsControls::Controls controls;
@@ -62,9 +66,11 @@ TEST_F(SettingsControlsTest, ShownAndHiddenByTheirRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::DeleteAll();
-        engine::Settings::set(std::string(engine::ConsentString::kValueSetting), c.consentString ? tcString(true) : "");
+        engine::Settings::set(std::string(engine::ConsentString::kValueSetting),
+                              c.consentString ? tcString(true) : "");
         if (c.decision) {
-            *c.decision ? PrivacyTrackingConsentPrefs::ApproveTracking() : PrivacyTrackingConsentPrefs::DisapproveTracking();
+            *c.decision ? PrivacyTrackingConsentPrefs::ApproveTracking()
+                        : PrivacyTrackingConsentPrefs::DisapproveTracking();
             PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
         }
         openSettings();
@@ -109,8 +115,9 @@ TEST_F(SettingsControlsTest, ToggleSwitchesEveryToolAndStoresTheChoice) {
     EXPECT_FALSE(gameAnalytics().eventSubmissionEnabled());
     EXPECT_FALSE(analytics().enabled());
     EXPECT_TRUE(analytics().limitUserTracking());
-    for (const char* line : {"#KVL : FacebookOptOut", "#KVL : GameAnalyticsOptOut", "#KVL : TenjinOptOut",
-                             "#KVL : MaxOptOut", "#KVL : EngineAnalyticsOptOut"})
+    for (const char* line :
+         {"#KVL : FacebookOptOut", "#KVL : GameAnalyticsOptOut", "#KVL : TenjinOptOut",
+          "#KVL : MaxOptOut", "#KVL : EngineAnalyticsOptOut"})
         EXPECT_EQ(logCount(line), 1) << line;
     EXPECT_EQ(attribution()->connects(), 1) << "a switch re-initialises nothing";
 
@@ -123,8 +130,9 @@ TEST_F(SettingsControlsTest, ToggleSwitchesEveryToolAndStoresTheChoice) {
     EXPECT_EQ(attribution()->optedIn(), true);
     EXPECT_TRUE(gameAnalytics().eventSubmissionEnabled());
     EXPECT_TRUE(analytics().enabled());
-    for (const char* line : {"#KVL : FacebookOptIn", "#KVL : GameAnalyticeOptIn", "#KVL : TenjinOptIn",
-                             "#KVL : MaxOptIn", "#KVL : EngineAnalyticsOptIn"})
+    for (const char* line :
+         {"#KVL : FacebookOptIn", "#KVL : GameAnalyticeOptIn", "#KVL : TenjinOptIn",
+          "#KVL : MaxOptIn", "#KVL : EngineAnalyticsOptIn"})
         EXPECT_EQ(logCount(line), 1) << line;
 }
 
@@ -133,7 +141,9 @@ TEST_F(SettingsControlsTest, ConsentManagementButtonReopensTheFlowAndAppliesItsA
     engine::Settings::set("ads.sim.cmp.applies", "1");
     engine::Settings::set("ads.sim.cmp.flow_seconds", "0.3");
     std::string answer = tcString(true);
-    ads().onConsentFlow = [&answer] { engine::ConsentString::SetString("IABTCF_TCString", answer); };
+    ads().onConsentFlow = [&answer] {
+        engine::ConsentString::SetString("IABTCF_TCString", answer);
+    };
     launchThenOpenSettings();
     ASSERT_TRUE(PrivacyTrackingConsentPrefs::TrackingApproved());
     ASSERT_TRUE(cmpContents()->activeSelf());
@@ -166,7 +176,8 @@ TEST_F(SettingsControlsTest, MissingConsentObjectsOnlyLog) {
     EXPECT_EQ(logCount("CmpService is null"), 1);
     EXPECT_EQ(logCount("PrivacyTrackingConsent is null"), 1);
     EXPECT_TRUE(PrivacyTrackingConsentPrefs::TrackingApproved());
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PrivacyTrackingConsentPrefs::TrackingApprovedPlayerPrefsKey()));
+    EXPECT_FALSE(
+        engine::PlayerPrefs::HasKey(PrivacyTrackingConsentPrefs::TrackingApprovedPlayerPrefsKey()));
     EXPECT_FALSE(ads().isUserConsentSet());
 }
 

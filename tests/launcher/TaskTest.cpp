@@ -35,7 +35,7 @@ Task<void> record(std::vector<std::string>& log, std::string tag, float seconds)
 }
 
 class TaskTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();

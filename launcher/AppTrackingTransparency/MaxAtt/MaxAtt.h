@@ -8,7 +8,7 @@
 namespace KV::ATT {
 
 class MaxAtt : public IAtt {
-public:
+  public:
     static constexpr float PollIntervalSec = 0.1f;
 
     MaxAtt();

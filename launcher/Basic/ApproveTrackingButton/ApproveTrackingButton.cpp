@@ -44,7 +44,9 @@ void ApproveTrackingButton::OnDestroy() {
     }
 }
 
-void ApproveTrackingButton::OnApplicationPause(bool /*paused*/) { OnCheckDisplay(); }
+void ApproveTrackingButton::OnApplicationPause(bool /*paused*/) {
+    OnCheckDisplay();
+}
 
 void ApproveTrackingButton::OnCheckDisplay() {
     if (hasTcString()) {

@@ -16,7 +16,7 @@ class IPrivacyTrackingConsent;
 namespace KV::PTT {
 
 class ApproveTrackingButton : public engine::Component {
-public:
+  public:
     // Editor-set.
     engine::GameObject* _btnOnObject = nullptr;
     engine::GameObject* _btnOffObject = nullptr;
@@ -30,7 +30,7 @@ public:
     void DrawToggle();
     void OnClick();
 
-private:
+  private:
     // The consent object whose events we listen to, and our listener ids.
     std::weak_ptr<KVL::IPrivacyTrackingConsent> _listenedConsent;
     int _optInListener = 0;

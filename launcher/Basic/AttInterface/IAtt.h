@@ -5,7 +5,7 @@
 namespace KV::ATT {
 
 class IAtt {
-public:
+  public:
     virtual ~IAtt() = default;
     virtual engine::Task<bool> ShowAtt() = 0;
 };

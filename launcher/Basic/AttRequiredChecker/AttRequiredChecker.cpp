@@ -4,6 +4,8 @@
 
 namespace KV::ATT {
 
-bool AttRequiredChecker::AttRequired() { return engine::Settings::getBool("att.required", false); }
+bool AttRequiredChecker::AttRequired() {
+    return engine::Settings::getBool("att.required", false);
+}
 
 }  // namespace KV::ATT

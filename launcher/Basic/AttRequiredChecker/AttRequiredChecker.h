@@ -4,7 +4,7 @@
 namespace KV::ATT {
 
 class AttRequiredChecker {
-public:
+  public:
     [[nodiscard]] static bool AttRequired();
 };
 

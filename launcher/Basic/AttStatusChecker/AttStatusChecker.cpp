@@ -4,6 +4,8 @@
 
 namespace KV::ATT {
 
-bool AttStatusChecker::AttApproved() { return engine::Settings::getBool("att.approved", false); }
+bool AttStatusChecker::AttApproved() {
+    return engine::Settings::getBool("att.approved", false);
+}
 
 }  // namespace KV::ATT

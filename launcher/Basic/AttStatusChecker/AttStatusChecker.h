@@ -4,7 +4,7 @@
 namespace KV::ATT {
 
 class AttStatusChecker {
-public:
+  public:
     [[nodiscard]] static bool AttApproved();
 };
 

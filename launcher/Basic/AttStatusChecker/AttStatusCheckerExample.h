@@ -5,7 +5,7 @@
 namespace KV::ATT {
 
 class AttStatusCheckerExample : public engine::Component {
-public:
+  public:
     void Start() override;
 };
 

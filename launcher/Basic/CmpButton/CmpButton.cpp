@@ -26,7 +26,9 @@ void CmpButton::Start() {
     OnCheckDisplay();
 }
 
-void CmpButton::OnApplicationPause(bool /*paused*/) { OnCheckDisplay(); }
+void CmpButton::OnApplicationPause(bool /*paused*/) {
+    OnCheckDisplay();
+}
 
 void CmpButton::OnCheckDisplay() {
     if (_contentsObject) _contentsObject->SetActive(hasTcString());

@@ -11,7 +11,7 @@ class GameObject;
 namespace KV::CMP {
 
 class CmpButton : public engine::Component {
-public:
+  public:
     // Editor-set.
     engine::GameObject* _contentsObject = nullptr;
     engine::Button* _btn = nullptr;

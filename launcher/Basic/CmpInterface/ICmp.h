@@ -5,7 +5,7 @@
 namespace KV::CMP {
 
 class ICmp {
-public:
+  public:
     virtual ~ICmp() = default;
     virtual engine::Task<void> ShowCmp() = 0;
     virtual engine::Task<void> ShowForExistingUser() = 0;

@@ -7,7 +7,7 @@
 namespace KV::CMP {
 
 class ICmpService {
-public:
+  public:
     virtual ~ICmpService() = default;
     virtual CmpServiceEvent& OnShowedForExistingUserEvent() = 0;
     virtual engine::Task<CmpStatus> Initialize() = 0;

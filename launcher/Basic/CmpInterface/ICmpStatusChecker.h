@@ -5,7 +5,7 @@
 namespace KV::CMP {
 
 class ICmpStatusChecker {
-public:
+  public:
     virtual ~ICmpStatusChecker() = default;
     virtual CmpStatus GetStatus() = 0;
 };

@@ -8,12 +8,12 @@
 namespace KV::CMP {
 
 class NativeCallError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class CmpNativePlayerPrefs {
-public:
+  public:
     static constexpr std::string_view TcStringKey = "IABTCF_TCString";
 
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view defValue);

@@ -22,7 +22,9 @@ engine::Task<CmpStatus> CmpService::Initialize() {
     co_return self->_statusChecker->GetStatus();
 }
 
-void CmpService::ShowForExistingUser() { ShowAgainAndReport(shared_from_this()).Forget(); }
+void CmpService::ShowForExistingUser() {
+    ShowAgainAndReport(shared_from_this()).Forget();
+}
 
 engine::Task<void> CmpService::ShowAgainAndReport(std::shared_ptr<CmpService> self) {
     try {

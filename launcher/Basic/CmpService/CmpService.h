@@ -11,7 +11,7 @@
 namespace KV::CMP {
 
 class CmpService : public ICmpService, public std::enable_shared_from_this<CmpService> {
-public:
+  public:
     static inline std::shared_ptr<ICmpService> Controller;
 
     // Creates the service and makes it the Controller.
@@ -24,7 +24,7 @@ public:
     engine::Task<CmpStatus> Initialize() override;
     void ShowForExistingUser() override;
 
-private:
+  private:
     CmpService(std::shared_ptr<ICmp> cmp, std::shared_ptr<ICmpStatusChecker> statusChecker);
     static engine::Task<void> ShowAgainAndReport(std::shared_ptr<CmpService> self);
 

@@ -13,7 +13,9 @@ void DefaultDialog::SetText(const std::string& messageText, const std::string& d
     if (_agreeText) _agreeText->text = JapaneseAgreeCaption;
 }
 
-engine::Task<bool> DefaultDialog::WaitConsent() { return WaitFor(_choice); }
+engine::Task<bool> DefaultDialog::WaitConsent() {
+    return WaitFor(_choice);
+}
 
 engine::Task<bool> DefaultDialog::WaitFor(std::shared_ptr<Choice> choice) {
     co_await engine::PollUntil([choice] { return choice->isSelected || choice->gone; },
@@ -28,6 +30,8 @@ void DefaultDialog::Select(bool agree) {
     _choice->isAgree = agree;
 }
 
-void DefaultDialog::OnDestroy() { _choice->gone = true; }
+void DefaultDialog::OnDestroy() {
+    _choice->gone = true;
+}
 
 }  // namespace KV::KVL

@@ -14,7 +14,7 @@ class Text;
 namespace KV::KVL {
 
 class DefaultDialog : public engine::Component, public IDialog {
-public:
+  public:
     static constexpr float PollIntervalSec = 0.1f;
     static constexpr const char* JapaneseDisagreeCaption = "同意しない";
     static constexpr const char* JapaneseAgreeCaption = "同意する";
@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] bool isSelected() const { return _choice->isSelected; }
 
-private:
+  private:
     struct Choice {
         bool isSelected = false;
         bool isAgree = false;

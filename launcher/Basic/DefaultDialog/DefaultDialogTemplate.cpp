@@ -73,16 +73,17 @@ GameObject* DefaultDialogTemplate::Build() {
     GameObject* window = uiObject("Window", root, {0.0f, 0.0f}, {580.0f, 820.0f});
     window->AddComponent<engine::Image>()->color = engine::Color::white();
 
-    dialog->_messageText = linkedText("MessageText", window, {0.0f, 130.0f}, {520.0f, 500.0f}, 26.0f);
+    dialog->_messageText =
+        linkedText("MessageText", window, {0.0f, 130.0f}, {520.0f, 500.0f}, 26.0f);
     dialog->_developerText =
         linkedText("DeveloperText", window, {0.0f, -210.0f}, {520.0f, 140.0f}, 26.0f);
 
-    engine::Button* disagree = button("DisagreeButton", window, {-140.0f, -340.0f},
-                                      engine::Color{0.75f, 0.75f, 0.75f, 1.0f}, DisagreeCaption,
-                                      &dialog->_disagreeText);
-    engine::Button* agree = button("AgreeButton", window, {140.0f, -340.0f},
-                                   engine::Color{0.2f, 0.5f, 1.0f, 1.0f}, AgreeCaption,
-                                   &dialog->_agreeText);
+    engine::Button* disagree =
+        button("DisagreeButton", window, {-140.0f, -340.0f},
+               engine::Color{0.75f, 0.75f, 0.75f, 1.0f}, DisagreeCaption, &dialog->_disagreeText);
+    engine::Button* agree =
+        button("AgreeButton", window, {140.0f, -340.0f}, engine::Color{0.2f, 0.5f, 1.0f, 1.0f},
+               AgreeCaption, &dialog->_agreeText);
     disagree->onClick.AddListener([dialog] { dialog->OnDisagree(); });
     agree->onClick.AddListener([dialog] { dialog->OnAgree(); });
     return root;

@@ -12,7 +12,7 @@ class GameObject;
 namespace KV::KVL {
 
 class DefaultDialogTemplate {
-public:
+  public:
     static constexpr int SortingOrder = 100;  // above every scene canvas
     static constexpr const char* DisagreeCaption = "Disagree";
     static constexpr const char* AgreeCaption = "Agree";

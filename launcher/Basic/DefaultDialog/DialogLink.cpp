@@ -6,7 +6,9 @@
 
 namespace KV::KVL {
 
-void DialogLink::OnPointerClick(engine::PointerEventData& event) { OpenLinkAt(event.position); }
+void DialogLink::OnPointerClick(engine::PointerEventData& event) {
+    OpenLinkAt(event.position);
+}
 
 bool DialogLink::OpenLinkAt(glm::vec2 screenPoint) const {
     const engine::Text* text = GetComponent<engine::Text>();

@@ -7,7 +7,7 @@
 namespace KV::KVL {
 
 class DialogLink : public engine::Component, public engine::PointerClickHandler {
-public:
+  public:
     void OnPointerClick(engine::PointerEventData& event) override;
     // Opens the link under the point; returns whether one was opened.
     bool OpenLinkAt(glm::vec2 screenPoint) const;

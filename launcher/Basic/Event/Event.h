@@ -9,7 +9,7 @@ namespace KV {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int Add(Handler handler) {
@@ -28,7 +28,7 @@ public:
             if (Contains(id)) handler(args...);
     }
 
-private:
+  private:
     [[nodiscard]] bool Contains(int id) const {
         for (const auto& entry : handlers_)
             if (entry.first == id) return true;

@@ -13,7 +13,7 @@ class GameObject;
 namespace KV::KVL {
 
 class ConsentDialogPresenter {
-public:
+  public:
     using Prefab = std::function<engine::GameObject*()>;
 
     explicit ConsentDialogPresenter(Prefab consentDialogPrefab)
@@ -22,7 +22,7 @@ public:
     // Fails when the template is missing or holds no IDialog.
     engine::Task<bool> ShowDialog(std::string text, std::string developerText);
 
-private:
+  private:
     Prefab _consentDialogPrefab;
 };
 

@@ -7,7 +7,7 @@
 namespace KV::KVL {
 
 class IDialog {
-public:
+  public:
     virtual ~IDialog() = default;
     virtual void SetText(const std::string& messageText, const std::string& developerText) = 0;
     // Completes with the player's answer: true = agree.

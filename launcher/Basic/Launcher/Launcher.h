@@ -14,7 +14,7 @@
 namespace KV::KVL {
 
 class Launcher : public std::enable_shared_from_this<Launcher> {
-public:
+  public:
     Launcher(std::shared_ptr<ATT::IAtt> att,
              std::shared_ptr<PrivacyTrackingConsent> privacyTrackingConsent,
              std::shared_ptr<CMP::ICmpService> cmpService);
@@ -29,7 +29,7 @@ public:
     void InstantiateUrlParameterHandler();
     void OnCmpShowedForExistingUser(CMP::CmpStatus cmpStatus);
 
-private:
+  private:
     static engine::Task<void> RunToCompletion(std::shared_ptr<Launcher> self,
                                               std::function<void()> onCompleted);
     engine::Task<void> ApplyStoredApproval();

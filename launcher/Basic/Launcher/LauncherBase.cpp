@@ -5,7 +5,9 @@
 
 namespace KV::KVL {
 
-LauncherBase::~LauncherBase() { *_alive = false; }
+LauncherBase::~LauncherBase() {
+    *_alive = false;
+}
 
 void LauncherBase::Initialize() {
     Tools tools = GetPrivacyTrackingTools();

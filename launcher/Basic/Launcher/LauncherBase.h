@@ -16,7 +16,7 @@
 namespace KV::KVL {
 
 class LauncherBase : public engine::Component {
-public:
+  public:
     using Tools = std::vector<std::shared_ptr<PTT::IPrivacyTrackingTool>>;
 
     ~LauncherBase() override;
@@ -25,7 +25,7 @@ public:
     PTT::PrivacyTrackingDeveloperInfo _developerInfo;
     ConsentDialogPresenter::Prefab _consentDialogPrefab;
 
-protected:
+  protected:
     // Builds the parts and starts the sequence.
     void Initialize();
 
@@ -36,7 +36,7 @@ protected:
     virtual Tools GetLazyPrivacyTrackingTools() { return {}; }
     virtual void OnInitialized() = 0;
 
-private:
+  private:
     std::shared_ptr<Launcher> _launcher;
     // Lets the sequence know whether this component is still there when it ends.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

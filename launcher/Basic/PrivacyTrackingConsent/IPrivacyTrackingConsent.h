@@ -6,7 +6,7 @@
 namespace KV::KVL {
 
 class IPrivacyTrackingConsent {
-public:
+  public:
     virtual ~IPrivacyTrackingConsent() = default;
     virtual KV::Event<>& OnOptInEvent() = 0;
     virtual KV::Event<>& OnOptOutEvent() = 0;

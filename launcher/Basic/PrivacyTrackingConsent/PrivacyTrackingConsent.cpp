@@ -57,7 +57,8 @@ engine::Task<bool> PrivacyTrackingConsent::DecideOnThisStart(bool hasOptInDefaul
         co_return optInDefaultValue;
     }
     std::string reason;
-    const std::optional<TrackingResponse> response = TrackingResponse::FromJson(request.text(), &reason);
+    const std::optional<TrackingResponse> response =
+        TrackingResponse::FromJson(request.text(), &reason);
     if (!response) throw engine::TaskError("#KVL: tracking answer unreadable: " + reason);
 
     if (!hasOptInDefaultValue && response->HasMessage()) {

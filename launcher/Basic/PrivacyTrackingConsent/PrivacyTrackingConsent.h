@@ -16,7 +16,7 @@ namespace KV::KVL {
 
 class PrivacyTrackingConsent : public IPrivacyTrackingConsent,
                                public std::enable_shared_from_this<PrivacyTrackingConsent> {
-public:
+  public:
     using Tools = std::vector<std::shared_ptr<PTT::IPrivacyTrackingTool>>;
 
     static constexpr int TrackingRequestTimeOutSec = 3;
@@ -48,7 +48,7 @@ public:
         return _developerInfo;
     }
 
-private:
+  private:
     PrivacyTrackingConsent(Tools privacyTrackingTools, Tools lazyPrivacyTrackingTools,
                            PTT::PrivacyTrackingDeveloperInfo developerInfo,
                            ConsentDialogPresenter::Prefab consentDialog);

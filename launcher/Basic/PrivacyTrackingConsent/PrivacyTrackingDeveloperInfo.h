@@ -10,7 +10,7 @@
 namespace KV::PTT {
 
 class PrivacyTrackingDeveloperInfo {
-public:
+  public:
     static constexpr std::string_view NameSpecifier = "%D_NAME%";
     static constexpr std::string_view PrivacyPolicyUrlSpecifier = "%P_LINK%";
     static constexpr std::string_view TermsOfServiceUrlSpecifier = "%T_LINK%";
@@ -21,9 +21,8 @@ public:
     static constexpr std::string_view TrackingPath = "/apps/tracking/";
 
     PrivacyTrackingDeveloperInfo() = default;
-    PrivacyTrackingDeveloperInfo(std::string name, std::string domain,
-                                 std::string privacyPolicyUrl, std::string termsOfServiceUrl,
-                                 std::string scheme = "https");
+    PrivacyTrackingDeveloperInfo(std::string name, std::string domain, std::string privacyPolicyUrl,
+                                 std::string termsOfServiceUrl, std::string scheme = "https");
     [[nodiscard]] static PrivacyTrackingDeveloperInfo FromSettings();
 
     [[nodiscard]] const std::string& Name() const { return _name; }
@@ -39,7 +38,7 @@ public:
     [[nodiscard]] std::string ApplyDeveloperInfoToDialogFormatText(std::string_view format) const;
     [[nodiscard]] std::string GetDeveloperLinksText() const;
 
-private:
+  private:
     std::string _name;
     std::string _domain;
     std::string _privacyPolicyUrl;

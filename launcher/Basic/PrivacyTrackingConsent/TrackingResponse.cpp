@@ -21,7 +21,9 @@ bool readText(const nlohmann::json& object, const char* name, std::string& out,
 
 }  // namespace
 
-bool TrackingResponse::HasMessage() const { return !Whitespace::IsBlank(message); }
+bool TrackingResponse::HasMessage() const {
+    return !Whitespace::IsBlank(message);
+}
 
 std::optional<TrackingResponse> TrackingResponse::FromJson(std::string_view body,
                                                            std::string* error) {

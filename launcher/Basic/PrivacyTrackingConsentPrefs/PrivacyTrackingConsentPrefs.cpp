@@ -20,7 +20,9 @@ bool PrivacyTrackingConsentPrefs::TrackingApproved() {
     return PlayerPrefs::GetInt(TrackingApprovedPlayerPrefsKey(), 1) == 1;
 }
 
-void PrivacyTrackingConsentPrefs::ApproveTracking() { Store(TrackingApprovedPlayerPrefsKey(), 1); }
+void PrivacyTrackingConsentPrefs::ApproveTracking() {
+    Store(TrackingApprovedPlayerPrefsKey(), 1);
+}
 
 void PrivacyTrackingConsentPrefs::DisapproveTracking() {
     Store(TrackingApprovedPlayerPrefsKey(), 0);

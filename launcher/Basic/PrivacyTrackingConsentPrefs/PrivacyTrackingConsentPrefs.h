@@ -8,7 +8,7 @@
 namespace KV::PTT {
 
 class PrivacyTrackingConsentPrefs {
-public:
+  public:
     static constexpr std::string_view kTrackingApprovedKeySetting =
         "consent.tracking_approved_prefs_key";
     static constexpr std::string_view kConsentDialogShownKeySetting =
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] static bool ConsentDialogShown();
     static void ActivateConsentDialogShown();
 
-private:
+  private:
     static void Store(const std::string& key, int value);
 };
 

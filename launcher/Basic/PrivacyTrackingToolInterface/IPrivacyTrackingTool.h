@@ -6,7 +6,7 @@
 namespace KV::PTT {
 
 class IPrivacyTrackingTool {
-public:
+  public:
     virtual ~IPrivacyTrackingTool() = default;
     virtual engine::Task<void> Init(bool isOptIn) = 0;
     virtual void OptIn() = 0;

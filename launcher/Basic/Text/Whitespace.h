@@ -6,11 +6,11 @@
 namespace KV {
 
 class Whitespace {
-public:
+  public:
     [[nodiscard]] static std::string_view Trim(std::string_view text);
     [[nodiscard]] static bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
-private:
+  private:
     // Length of the white-space character at the start of text, 0 if none.
     [[nodiscard]] static std::size_t LeadingSpace(std::string_view text);
     [[nodiscard]] static std::size_t TrailingSpace(std::string_view text);

@@ -24,7 +24,9 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
-void UrlParameterHandler::Awake() { engine::Object::DontDestroyOnLoad(&gameObject()); }
+void UrlParameterHandler::Awake() {
+    engine::Object::DontDestroyOnLoad(&gameObject());
+}
 
 void UrlParameterHandler::OnApplicationPause(bool paused) {
     if (!paused) CheckUrlParameter();

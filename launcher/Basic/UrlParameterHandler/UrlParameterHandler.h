@@ -11,7 +11,7 @@
 namespace KV::PTT {
 
 class UrlParameterHandler : public engine::Component {
-public:
+  public:
     static constexpr std::string_view OptoutKey = "optout";
 
     void Awake() override;
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] static std::map<std::string, std::string> ParseParameters(
         std::string_view parameters);
 
-private:
+  private:
     [[nodiscard]] static std::string GetUrlParameter();
 };
 

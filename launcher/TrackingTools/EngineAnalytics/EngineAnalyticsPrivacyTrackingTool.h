@@ -5,12 +5,12 @@
 namespace KV::PTT {
 
 class EngineAnalyticsPrivacyTrackingTool : public IPrivacyTrackingTool {
-public:
+  public:
     engine::Task<void> Init(bool isOptIn) override;
     void OptIn() override;
     void OptOut() override;
 
-private:
+  private:
     static void Apply(bool isOptIn);
 };
 

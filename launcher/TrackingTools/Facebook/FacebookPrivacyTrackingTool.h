@@ -11,12 +11,12 @@ namespace KV::PTT {
 class FacebookPrivacyTrackingTool
     : public IPrivacyTrackingTool,
       public std::enable_shared_from_this<FacebookPrivacyTrackingTool> {
-public:
+  public:
     engine::Task<void> Init(bool isOptIn) override;
     void OptIn() override;
     void OptOut() override;
 
-private:
+  private:
     void Opt(bool isOptIn);
 };
 

@@ -5,7 +5,7 @@
 namespace KV::PTT {
 
 class GameAnalyticsPrivacyTrackingTool : public IPrivacyTrackingTool {
-public:
+  public:
     engine::Task<void> Init(bool isOptIn) override;
     void OptIn() override;
     void OptOut() override;

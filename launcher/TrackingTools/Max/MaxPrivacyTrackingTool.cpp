@@ -37,9 +37,13 @@ void MaxPrivacyTrackingTool::Opt(bool isOptIn) {
         OptOut();
 }
 
-void MaxPrivacyTrackingTool::OptIn() { ApplyTo(services::AdMediation::instance(), true); }
+void MaxPrivacyTrackingTool::OptIn() {
+    ApplyTo(services::AdMediation::instance(), true);
+}
 
-void MaxPrivacyTrackingTool::OptOut() { ApplyTo(services::AdMediation::instance(), false); }
+void MaxPrivacyTrackingTool::OptOut() {
+    ApplyTo(services::AdMediation::instance(), false);
+}
 
 void MaxPrivacyTrackingTool::ApplyTo(services::AdMediation& sdk, bool isOptIn) {
     engine::Debug::Log(isOptIn ? "#KVL : MaxOptIn" : "#KVL : MaxOptOut");

@@ -12,7 +12,7 @@ class AdMediation;
 namespace KV::PTT {
 
 class MaxPrivacyTrackingTool : public IPrivacyTrackingTool {
-public:
+  public:
     static constexpr float PollIntervalSec = 0.1f;
 
     MaxPrivacyTrackingTool();
@@ -23,7 +23,7 @@ public:
     // The SDK key (setting "ads.sdk_key"; secret).
     const std::string SdkKey;
 
-private:
+  private:
     void Opt(bool isOptIn);
     static void ApplyTo(services::AdMediation& sdk, bool isOptIn);
 };

@@ -7,7 +7,7 @@
 namespace KV::PTT {
 
 class TenjinPrivacyTrackingTool : public IPrivacyTrackingTool {
-public:
+  public:
     TenjinPrivacyTrackingTool();
     engine::Task<void> Init(bool isOptIn) override;
     void OptIn() override;

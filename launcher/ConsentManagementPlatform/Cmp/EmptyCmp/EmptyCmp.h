@@ -5,7 +5,7 @@
 namespace KV::CMP {
 
 class EmptyCmp : public ICmp {
-public:
+  public:
     engine::Task<void> ShowCmp() override { return engine::CompletedTask(); }
     engine::Task<void> ShowForExistingUser() override { return engine::CompletedTask(); }
 };

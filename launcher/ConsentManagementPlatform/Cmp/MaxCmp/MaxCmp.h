@@ -8,7 +8,7 @@
 namespace KV::CMP {
 
 class MaxCmp : public ICmp {
-public:
+  public:
     static constexpr float PollIntervalSec = 0.1f;
 
     MaxCmp();

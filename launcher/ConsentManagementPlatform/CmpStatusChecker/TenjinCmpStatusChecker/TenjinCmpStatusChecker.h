@@ -8,7 +8,7 @@
 namespace KV::CMP {
 
 class TenjinCmpStatusChecker : public ICmpStatusChecker {
-public:
+  public:
     TenjinCmpStatusChecker();
     CmpStatus GetStatus() override;
 
