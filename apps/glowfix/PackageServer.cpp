@@ -12,7 +12,10 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 }
 
-PackageServer::PackageServer() : server_(std::make_unique<httplib::Server>()) {}
+PackageServer::PackageServer() : server_(std::make_unique<httplib::Server>()) {
+    // One answer per connection: a kept-alive connection would hold stop() for seconds.
+    server_->set_keep_alive_max_count(1);
+}
 
 PackageServer::~PackageServer() {
     stop();

@@ -10,6 +10,9 @@
 // awaits it. A failure nobody looked at is logged when the task is dropped.
 // While a task waits on time its frame belongs to the world's scheduler, so a
 // world that ends cancels it (and every task awaiting it) instead of leaking it.
+//
+// GCC 12 destroys a capturing lambda written inside a co_await expression
+// twice; name it first:  auto ready = [p] { ... }; co_await PollUntil(ready, 0.1f);
 #include <coroutine>
 #include <exception>
 #include <functional>

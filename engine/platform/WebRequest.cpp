@@ -1,5 +1,7 @@
 #include "engine/platform/WebRequest.h"
 
+#include <cctype>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -194,12 +196,34 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
     transfer_->headers.emplace_back(name, value);
 }
 
+namespace {
+bool isReservedInvalidHost(const std::string& url) {
+    std::size_t start = url.find("://");
+    if (start == std::string::npos) return false;
+    start += 3;
+    std::size_t end = url.find_first_of(":/?#", start);
+    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::size_t at = host.rfind('@');
+    if (at != std::string::npos) host = host.substr(at + 1);
+    for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!host.empty() && host.back() == '.') host.pop_back();
+    const std::string suffix = ".invalid";
+    return host == "invalid" ||
+           (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
+}
+}  // namespace
+
 void WebRequest::Send() {
     if (!transfer_ || transfer_->sent) return;
     Transfer& t = *transfer_;
     t.sent = true;
     if (Settings::getBool("net.offline", false)) {
         finish(t, Result::ConnectionError, "Cannot connect to destination host (offline)");
+        return;
+    }
+    if (isReservedInvalidHost(t.url)) {
+        // Names under ".invalid" never resolve; answering here keeps the lookup off the network.
+        finish(t, Result::ConnectionError, "Could not resolve host (reserved .invalid name)");
         return;
     }
     Network& n = network();

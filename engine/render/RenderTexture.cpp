@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/raster/RenderTargets.h"
+
 namespace engine {
 
 namespace {
@@ -31,6 +33,7 @@ std::shared_ptr<RenderTexture> RenderTexture::active() {
 
 void RenderTexture::setActive(const std::shared_ptr<RenderTexture>& target) {
     g_active = target;
+    if (target) RenderTargets::refresh(*target);  // what is read next is the scene as it is now
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ class RenderTexture {
     [[nodiscard]] const std::vector<float>& depthBuffer() const { return depth_; }
     void Clear(Color32 color, float depth = 1.0f);
 
-    // The target that Texture2D::ReadPixels reads from; held weakly.
+    // The target that Texture2D::ReadPixels reads from; held weakly. Making a
+    // target active first lets the cameras aiming at it draw into it.
     [[nodiscard]] static std::shared_ptr<RenderTexture> active();
     static void setActive(const std::shared_ptr<RenderTexture>& target);
 

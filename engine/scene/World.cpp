@@ -25,6 +25,8 @@ World::World() {
 
 World::~World() {
     coroutines_.stopAll();
+    // OnDestroy runs at shutdown too, so components can drop their service listeners.
+    for (GameObject* root : rootObjects()) destroyNow(root);
     objects_.clear();
     if (g_current == this) g_current = nullptr;
     if (CoroutineScheduler::current == &coroutines_) CoroutineScheduler::current = nullptr;

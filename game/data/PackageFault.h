@@ -13,9 +13,12 @@ struct PackageFault {
     // "dataPac_DaysA element3 Play1: play kind 12 outside 0..9"
     [[nodiscard]] std::string toString() const {
         std::string where = sheet;
-        if (row >= 0)
-            where += (where.empty() ? "" : " ") + std::string("element") + std::to_string(row);
-        if (!key.empty()) where += (where.empty() ? "" : " ") + key;
+        auto add = [&where](const std::string& part) {
+            if (!where.empty()) where += ' ';
+            where += part;
+        };
+        if (row >= 0) add("element" + std::to_string(row));
+        if (!key.empty()) add(key);
         return where.empty() ? message : where + ": " + message;
     }
 };

@@ -135,7 +135,7 @@ void EraseCode::checkCurrentScore() {
         EraseRule::fraction(current_non_alpha_score, default_non_alpha_score) * 100.0f;
     if (!std::isfinite(percent)) {
         // Nothing was opaque at the reset: there is nothing to erase, and no share of it.
-        warnOnce(kEmptyStart, "starting picture has no opaque pixel; score 0");
+        warnOnce(kEmptyStart, "no opaque pixel at the last reset; score 0");
         score = 0;
         return;
     }
@@ -450,7 +450,11 @@ void EraseCode::warnIfFar(glm::vec2 pixel) {
 void EraseCode::warnOnce(Warning which, const char* text) {
     if ((warned_ & which) != 0) return;
     warned_ |= which;
-    engine::Debug::LogWarning(fmt::format("### EraseCode {}: {}", name_, text));
+    if (name_.empty()) {
+        engine::Debug::LogWarning(fmt::format("### EraseCode: {}", text));
+    } else {
+        engine::Debug::LogWarning(fmt::format("### EraseCode {}: {}", name_, text));
+    }
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class LoopbackServer {
         server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
             answer(req, res);
         });
+        server_.set_keep_alive_max_count(1);  // so stop() need not wait out a kept-alive connection
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 2000 && !server_.is_running(); ++i)

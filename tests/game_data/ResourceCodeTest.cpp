@@ -12,7 +12,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/BundledPackage.h"
+#include "game/data/DataCode.h"
 #include "game/data/ResourceCode.h"
+#include "game/main/MainCode.h"
+#include "scenes/MainScene.h"
 #include "scenes/ResourceScene.h"
 #include "tests/game_data/LoopbackServer.h"
 #include "tests/game_data/MiniMain.h"
@@ -190,6 +193,27 @@ TEST_F(ResourceCodeTest, SuccessCopiesTheFirstAdvertDelaysAndOpensPhoto) {
     EXPECT_EQ(m.data->INTERSTITIAL_FIRST, 0);
     EXPECT_EQ(m.connection->connection_status, ConnectionCode::CONNECTION_NULL);
     EXPECT_TRUE(m.main->objectUILoadingGauge->activeSelf()) << "the photo scene hides the gauge";
+}
+
+// The real start: "main" waits for the advert service, then "resource" loads the
+// package served on loopback and leads on to "photo".
+TEST_F(ResourceCodeTest, TheStartGoesFromMainThroughResourceToPhoto) {
+    scenes::registerMainScene();
+    setUrl(good.url(game::BundledPackage::kPath));
+    engine::World world;
+    engine::SceneManager::LoadScene("main");
+    stepUntil(
+        world, [] { return engine::SceneManager::isLoaded("resource"); }, 60 * 30);
+    ASSERT_TRUE(engine::SceneManager::isLoaded("resource"));
+    stepUntil(
+        world, [] { return engine::SceneManager::isLoaded("photo"); }, 60 * 30);
+    ASSERT_TRUE(engine::SceneManager::isLoaded("photo"));
+    auto* data = engine::GameObject::Find("DataCode")->GetComponent<game::DataCode>();
+    auto* main = engine::GameObject::Find("MainCode")->GetComponent<game::MainCode>();
+    EXPECT_EQ(data->getDataDays_Game(0, 2), 7);
+    EXPECT_EQ(data->OPEN_IDLE_DAY, 5);
+    EXPECT_EQ(main->idle_interstitial_timer, 60.0f);
+    EXPECT_TRUE(main->objectUILoadingGauge->activeSelf());
 }
 
 TEST_F(ResourceCodeTest, OpenedWithoutTheMainObjectsItLoadsMain) {

@@ -50,13 +50,14 @@ inline bool inside(engine::PixelRect r, int x, int y) {
 // Pixels whose transparency differs from "transparent exactly inside these rectangles".
 inline int mismatchesAgainst(const engine::Texture2D& t,
                              const std::vector<engine::PixelRect>& erased) {
+    const auto& px = t.GetPixels32();
     int bad = 0;
     for (int y = 0; y < t.height(); ++y) {
+        const auto* row = px.data() + static_cast<std::size_t>(y) * t.width();
         for (int x = 0; x < t.width(); ++x) {
             bool expect = false;
             for (const auto& r : erased) expect = expect || inside(r, x, y);
-            const bool is = t.GetPixel32(x, y).a == 0;
-            bad += expect != is ? 1 : 0;
+            bad += expect != (row[x].a == 0) ? 1 : 0;
         }
     }
     return bad;

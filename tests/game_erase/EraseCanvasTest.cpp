@@ -317,7 +317,7 @@ TEST(EraseCanvasScore, EmptyStartingPictureScoresZero) {
     canvas.checkCurrentScore();
     canvas.checkCurrentScore();
     EXPECT_EQ(canvas.score, 0);
-    EXPECT_EQ(warningsContaining("no opaque pixel"), 1);
+    EXPECT_EQ(warningsContaining("no opaque pixel at the last reset"), 1);
     engine::Debug::setCapture(false);
 }
 

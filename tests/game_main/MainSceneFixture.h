@@ -25,6 +25,8 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
+#include "services/GameAnalytics.h"
+#include "services/RemoteConfig.h"
 #include "services/SimulatedAnalytics.h"
 #include "services/SimulatedStoreReview.h"
 #include "services/SimulatedVibration.h"
@@ -58,17 +60,7 @@ class MainSceneTest : public ::testing::Test {
         engine::Settings::set("app.version", "1.4.2");
         engine::Settings::set("device.language", "en");
         engine::Settings::set("ads.sim.init_delay", "1000");  // stay in "main"
-        auto a = std::make_unique<services::SimulatedAnalytics>();
-        a->setOutputPath("");
-        analytics = a.get();
-        services::Analytics::install(std::move(a));
-        auto r = std::make_unique<services::SimulatedStoreReview>();
-        review = r.get();
-        services::StoreReview::install(std::move(r));
-        auto v = std::make_unique<services::SimulatedVibration>();
-        vibration = v.get();
-        services::Vibration::install(std::move(v));
-        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
+        installServices();
 
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();
@@ -89,11 +81,33 @@ class MainSceneTest : public ::testing::Test {
         engine::Trace::clearSink();
         engine::Debug::setCapture(false);
         engine::Debug::clearCaptured();
+        resetServices();
+        engine::Settings::reset();
+    }
+
+    // Fresh simulated services. A World torn down does not run OnDestroy, so
+    // handlers its components subscribed would outlive them in a kept service.
+    void installServices() {
+        resetServices();
+        auto a = std::make_unique<services::SimulatedAnalytics>();
+        a->setOutputPath("");
+        analytics = a.get();
+        services::Analytics::install(std::move(a));
+        auto r = std::make_unique<services::SimulatedStoreReview>();
+        review = r.get();
+        services::StoreReview::install(std::move(r));
+        auto v = std::make_unique<services::SimulatedVibration>();
+        vibration = v.get();
+        services::Vibration::install(std::move(v));
+        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
+    }
+    static void resetServices() {
         services::AdMediation::resetInstance();
+        services::RemoteConfig::resetInstance();
+        services::GameAnalytics::resetInstance();
         services::Vibration::resetInstance();
         services::StoreReview::resetInstance();
         services::Analytics::resetInstance();
-        engine::Settings::reset();
     }
 
     void openStore() { engine::PlayerPrefs::open(prefsPath()); }
@@ -103,7 +117,7 @@ class MainSceneTest : public ::testing::Test {
     void boot(int frames = 1) {
         world.reset();
         trace.clear();
-        analytics->clear();
+        installServices();
         world = std::make_unique<engine::World>();
         engine::SceneManager::LoadScene("main");
         step(frames);

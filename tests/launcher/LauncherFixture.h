@@ -44,10 +44,13 @@
 #include "services/Attribution.h"
 #include "services/AttributionSimulated.h"
 #include "services/GameAnalytics.h"
+#include "services/RemoteConfig.h"
 #include "services/SimulatedAnalytics.h"
 #include "services/SimulatedGameAnalytics.h"
 #include "services/SocialAppEvents.h"
 #include "services/SocialAppEventsSimulated.h"
+#include "services/StoreReview.h"
+#include "services/Vibration.h"
 
 namespace launcher_test {
 
@@ -185,6 +188,10 @@ class LauncherFixture : public ::testing::Test {
         services::SocialAppEvents::install(std::make_unique<services::SocialAppEventsSimulated>());
         services::Analytics::install(std::make_unique<services::SimulatedAnalytics>());
         services::GameAnalytics::install(std::make_unique<services::SimulatedGameAnalytics>());
+        // The game's scenes subscribe to these; a world that ends leaves no listener behind.
+        services::RemoteConfig::resetInstance();
+        services::StoreReview::resetInstance();
+        services::Vibration::resetInstance();
     }
     static void pointTrackingAt(int port) {
         engine::Settings::set("consent.developer.domain", "127.0.0.1:" + std::to_string(port));

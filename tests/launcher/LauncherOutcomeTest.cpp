@@ -42,6 +42,10 @@ struct Outcome {
     bool failureLogged;
 };
 
+void PrintTo(const Outcome& outcome, std::ostream* os) {
+    *os << outcome.name;
+}
+
 const Outcome kOutcomes[] = {
     {"consent-management Consent", Cmp::Consent, Earlier::Nothing, false, Server::Message,
      Answer::None, false, true, 1, true, false, false},

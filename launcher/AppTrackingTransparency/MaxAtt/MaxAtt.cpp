@@ -15,7 +15,8 @@ engine::Task<bool> MaxAtt::ShowAtt() {
     sdk.setSdkKey(SdkKey);
     const int listener = sdk.onSdkInitialized.add([initialized] { *initialized = true; });
     sdk.initializeSdk();
-    co_await engine::PollUntil([initialized] { return *initialized; }, PollIntervalSec);
+    const auto ready = [initialized] { return *initialized; };
+    co_await engine::PollUntil(ready, PollIntervalSec);
     services::AdMediation::instance().onSdkInitialized.remove(listener);
     co_return false;
 }

@@ -18,8 +18,8 @@ engine::Task<bool> DefaultDialog::WaitConsent() {
 }
 
 engine::Task<bool> DefaultDialog::WaitFor(std::shared_ptr<Choice> choice) {
-    co_await engine::PollUntil([choice] { return choice->isSelected || choice->gone; },
-                               PollIntervalSec);
+    const auto settled = [choice] { return choice->isSelected || choice->gone; };
+    co_await engine::PollUntil(settled, PollIntervalSec);
     if (!choice->isSelected) throw engine::TaskError("#KVL: consent dialog closed unanswered");
     co_return choice->isAgree;
 }

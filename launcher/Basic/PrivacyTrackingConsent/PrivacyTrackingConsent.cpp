@@ -50,7 +50,8 @@ engine::Task<bool> PrivacyTrackingConsent::DecideOnThisStart(bool hasOptInDefaul
     engine::WebRequest request = engine::WebRequest::Get(_developerInfo.TrackingUrl());
     request.setTimeout(TrackingRequestTimeOutSec);
     request.Send();
-    co_await engine::PollUntil([&request] { return request.isDone(); }, RequestPollIntervalSec);
+    const auto finished = [&request] { return request.isDone(); };
+    co_await engine::PollUntil(finished, RequestPollIntervalSec);
 
     if (request.result() != engine::WebRequest::Result::Success) {
         engine::Debug::Log("#KVL: tracking request failed: " + request.error());

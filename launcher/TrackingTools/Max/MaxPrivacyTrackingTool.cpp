@@ -26,7 +26,8 @@ engine::Task<void> MaxPrivacyTrackingTool::Init(bool isOptIn) {
         MaxPrivacyTrackingTool::ApplyTo(services::AdMediation::instance(), isOptIn);
     });
     sdk.initializeSdk();
-    co_await engine::PollUntil([applied] { return *applied; }, PollIntervalSec);
+    const auto done = [applied] { return *applied; };
+    co_await engine::PollUntil(done, PollIntervalSec);
     services::AdMediation::instance().onSdkInitialized.remove(listener);
 }
 

@@ -17,7 +17,8 @@ engine::Task<void> MaxCmp::ShowCmp() {
     sdk.setSdkKey(SdkKey);
     const int listener = sdk.onSdkInitialized.add([initialized] { *initialized = true; });
     sdk.initializeSdk();
-    co_await engine::PollUntil([initialized] { return *initialized; }, PollIntervalSec);
+    const auto ready = [initialized] { return *initialized; };
+    co_await engine::PollUntil(ready, PollIntervalSec);
     services::AdMediation::instance().onSdkInitialized.remove(listener);
 }
 
@@ -26,7 +27,8 @@ engine::Task<void> MaxCmp::ShowForExistingUser() {
     // An error of the flow is ignored: the status read afterwards tells what holds.
     services::AdMediation::instance().showCmpForExistingUser(
         [completed](std::optional<services::AdError>) { *completed = true; });
-    co_await engine::PollUntil([completed] { return *completed; }, PollIntervalSec);
+    const auto closed = [completed] { return *completed; };
+    co_await engine::PollUntil(closed, PollIntervalSec);
 }
 
 }  // namespace KV::CMP

@@ -1,0 +1,38 @@
+#pragma once
+// How the rasterizer colours the pixels of a triangle: the main texture, up to
+// kMaxOverlays overlay textures composited over it in order (the face's
+// erasable layers), blending and depth use. Textures are read in place while
+// drawing; they must outlive the flush that draws with them.
+#include <array>
+#include <glm/vec2.hpp>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+enum class BlendMode { Opaque, Alpha };
+enum class CullMode { Off, Back, Front };
+
+struct RasterMaterial {
+    static constexpr int kMaxOverlays = 8;
+
+    // A texture read at uv * scale + offset.
+    struct Layer {
+        const Texture2D* texture = nullptr;
+        glm::vec2 scale{1.0f, 1.0f};
+        glm::vec2 offset{0.0f, 0.0f};
+    };
+
+    Layer main;          // no texture: white
+    bool repeat = true;  // main texture wraps (else clamps to its edge)
+    bool bilinear = true;
+    // Overlays clamp: outside 0..1 they add nothing.
+    std::array<Layer, kMaxOverlays> overlays{};
+    int overlayCount = 0;
+    BlendMode blend = BlendMode::Opaque;
+    bool depthTest = true;
+    bool depthWrite = true;
+    float alphaCutoff = -1.0f;  // pixels with alpha below it are dropped; negative: off
+};
+
+}  // namespace engine

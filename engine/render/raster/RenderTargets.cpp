@@ -1,0 +1,51 @@
+#include "engine/render/raster/RenderTargets.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/raster/SceneRenderer.h"
+
+namespace engine {
+namespace {
+
+// Cameras drawing right now, outermost first.
+std::vector<const Camera*>& drawing() {
+    static std::vector<const Camera*> cameras;
+    return cameras;
+}
+
+bool isDrawing(const Camera* camera) {
+    const auto& d = drawing();
+    return std::find(d.begin(), d.end(), camera) != d.end();
+}
+
+}  // namespace
+
+void RenderTargets::refresh(RenderTexture& target) {
+    if (target.width() <= 0 || target.height() <= 0) return;
+    const RenderSurface surface{target.texture()->pixels().data(), target.depthBuffer().data(),
+                                target.width(), target.height()};
+    bool drew = false;
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture.get() != &target || isDrawing(camera)) continue;
+        drawing().push_back(camera);
+        // A pass of its own: this may run in the middle of another camera's collection.
+        auto renderer = std::make_unique<SceneRenderer>();
+        renderer->render(*camera, surface);
+        drawing().pop_back();
+        drew = true;
+    }
+    if (drew) target.texture()->markDirty({0, 0, target.width(), target.height()});
+}
+
+void RenderTargets::refreshShowing(const Texture2D& texture) {
+    for (const Camera* camera : Camera::allCameras())
+        if (camera->targetTexture && camera->targetTexture->texture().get() == &texture) {
+            refresh(*camera->targetTexture);
+            return;
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The scene "reward_item": the day's reward item, claimed for free on the
+// day numbered 1, otherwise by watching a rewarded advert, or declined. A
+// claim puts it into the item box and opens "reward_item_in_box"; declining
+// goes to "photo".
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+
+class RewardItemCode : public engine::Component {
+  public:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void pushedRewardItemButton();
+    void pushedRewardItemSimpleButton();
+    void pushedNoThanksButton();
+    void nextScene();
+    void nextSceneNoGet();
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+
+    engine::GameObject* objectUIItem = nullptr;
+    engine::GameObject* objectUIButtonRewardItem = nullptr;
+    engine::GameObject* objectUIButtonRewardItemSimple = nullptr;
+    engine::GameObject* objectUIButtonNoThanks = nullptr;
+
+    int state = 0;  // 0 offer the buttons, 1 buttons act
+    float timer = 0.0f;
+    int item = -1;
+
+  private:
+    void showButtons();
+    void playButtonSound();
+
+    bool found_ = false;
+    bool left_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The scene "reward_item_in_box": the item box on its shelves with the new
+// item arriving. The camera moves to the item's shelf, the item pops in, and
+// the scene goes on to "photo".
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+class BoxCode;
+
+class RewardItemInBoxCode : public engine::Component {
+  public:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+    BoxCode* boxCode = nullptr;
+    engine::GameObject* objectCamera = nullptr;  // carries the shelf clips
+
+    int state = 0;  // 0 camera on its way, 1 item on show, 2 left
+    float timer = 0.0f;
+    int item = -1;
+    int dan = 0;  // shelf of the item
+
+  private:
+    void moveCameraToShelf();
+
+    bool found_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "scenes/RewardItemScene.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/result/RewardItemCode.h"
+#include "scenes/dayloop/DayLoopUi.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using namespace dayloop;
+
+void buildRewardItem() {
+    auto* code = GameObject::Create("RewardItemCode")->AddComponent<game::RewardItemCode>();
+    GameObject* canvas = sceneCanvas("Canvas");
+    addImage(stretched("Background", canvas), solidSprite("reward_back", {255, 236, 240, 255}));
+    GameObject* title = rect("Title", canvas, {0.5f, 1.0f}, {0.0f, -220.0f}, {560.0f, 80.0f});
+    addText(title, "New item!", 56.0f, {0.85f, 0.3f, 0.45f, 1.0f});
+    GameObject* halo = rect("Halo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 420.0f});
+    addImage(halo, discSprite("reward_halo", {255, 240, 150, 255}));
+    GameObject* item = rect("Item", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {300.0f, 300.0f});
+    addImage(item, nullptr);
+    code->objectUIItem = item;
+
+    code->objectUIButtonRewardItem = button(
+        "ButtonRewardItem", canvas, {0.5f, 0.0f}, {0.0f, 330.0f}, {420.0f, 110.0f},
+        {46, 204, 113, 255}, "Get it (watch ad)", [code] { code->pushedRewardItemButton(); });
+    code->objectUIButtonRewardItemSimple =
+        button("ButtonRewardItemSimple", canvas, {0.5f, 0.0f}, {0.0f, 330.0f}, {420.0f, 110.0f},
+               {46, 204, 113, 255}, "Get it!", [code] { code->pushedRewardItemSimpleButton(); });
+    code->objectUIButtonNoThanks =
+        button("ButtonNoThanks", canvas, {0.5f, 0.0f}, {0.0f, 190.0f}, {300.0f, 80.0f},
+               {160, 160, 160, 255}, "No thanks", [code] { code->pushedNoThanksButton(); });
+}
+
+}  // namespace
+
+void registerRewardItemScene() {
+    engine::SceneManager::registerScene("reward_item", buildRewardItem);
+}
+
+}  // namespace scenes
