@@ -1,0 +1,39 @@
+#pragma once
+// The stand-in for a full-screen advert: while the program says that an
+// interstitial or a rewarded advert is showing, a panel covers the whole
+// frame (window and screenshots) with a close button in its top-right corner.
+// The window sends presses here instead of to the game while it shows; a
+// press on the close button hides the panel and runs the close handler (the
+// program tells the advert service that the player closed it).
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/render/raster/Blitter.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class AdvertOverlay {
+  public:
+    enum class Kind { Interstitial, Rewarded };
+
+    static void show(Kind kind, std::string caption = {}, std::function<void()> onClose = {});
+    static void hide();
+    [[nodiscard]] static bool showing();
+    [[nodiscard]] static Kind kind();
+    // A second line under the title, such as a countdown to the reward.
+    static void setCaption(std::string caption);
+    [[nodiscard]] static const std::string& caption();
+
+    // A press while the panel shows: true when it hit the close button (the
+    // panel is then hidden and the close handler has run).
+    static bool press(glm::vec2 screenPoint);
+    // The close button in screen pixels for the current screen size.
+    [[nodiscard]] static Rect closeButtonRect();
+
+    static void draw(Blitter& blitter);
+    static void reset();
+};
+
+}  // namespace engine

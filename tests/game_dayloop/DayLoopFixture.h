@@ -1,0 +1,213 @@
+#pragma once
+// Boots the whole game headless on the bundled package (edited per test) with
+// simulated services, runs it through loading and the photo scene to the home
+// screen, and drives the day-loop screens by pointer taps on their buttons.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/MaxCode.h"
+#include "game/data/BundledPackage.h"
+#include "game/data/DataCode.h"
+#include "game/main/MainCode.h"
+#include "services/AdMediation.h"
+#include "services/AdMediationSimulated.h"
+#include "services/Analytics.h"
+#include "services/SimulatedAnalytics.h"
+#include "services/SimulatedStoreReview.h"
+#include "services/SimulatedVibration.h"
+#include "services/StoreReview.h"
+#include "services/Vibration.h"
+#include "tests/harness/GameHarness.h"
+
+namespace dayloop_test {
+
+using PackageEdit = std::function<void(nlohmann::ordered_json&)>;
+
+// Sets one cell of row `row` of a sheet ("dataPac_DaysA", "element3", "Vip").
+inline void setCell(nlohmann::ordered_json& doc, const std::string& sheet, int row, const std::string& column,
+                    const std::string& value) {
+    doc[sheet]["element" + std::to_string(row)][column] = value;
+}
+
+// Every day of sheet A holds only the spots play.
+inline void spotsOnly(nlohmann::ordered_json& doc) {
+    for (auto& [key, row] : doc["dataPac_DaysA"].items()) {
+        row["Play0"] = "0";
+        for (int s = 1; s < game::DataCode::PLAY_MAX; ++s) {
+            row["Play" + std::to_string(s)] = "";
+            row["Data" + std::to_string(s)] = "";
+        }
+    }
+}
+
+class DayLoopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto a = std::make_unique<services::SimulatedAnalytics>();
+        a->setOutputPath("");
+        analytics = a.get();
+        services::Analytics::install(std::move(a));
+        services::StoreReview::install(std::make_unique<services::SimulatedStoreReview>());
+        services::Vibration::install(std::make_unique<services::SimulatedVibration>());
+        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
+        engine::Debug::setCapture(true);
+        engine::Debug::clearCaptured();
+        engine::Application::reset();
+    }
+
+    void TearDown() override {
+        game_.reset();
+        services::AdMediation::resetInstance();
+        services::Vibration::resetInstance();
+        services::StoreReview::resetInstance();
+        services::Analytics::resetInstance();
+        engine::Application::reset();
+        engine::Debug::setCapture(false);
+        engine::Debug::clearCaptured();
+    }
+
+    // Boots on the bundled package changed by `edit`, applies `settings` (they
+    // must come after the harness has reset the settings) and plays on to the
+    // home screen offering its day.
+    void start(const PackageEdit& edit = {}, const std::function<void()>& settings = {}) {
+        boot(edit, settings);
+        ASSERT_TRUE(game_->stepUntilScene("intro", 60 * 30)) << "never reached the home screen";
+        ASSERT_TRUE(stepUntil([&] { return find("Canvas/FaceWindow") != nullptr; }, 120));
+    }
+
+    void boot(const PackageEdit& edit, const std::function<void()>& settings) {
+        testing_support::GameHarness::Options options;
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(game::BundledPackage::build().text);
+        if (edit) edit(doc);
+        options.packageText = doc.dump();
+        game_ = std::make_unique<testing_support::GameHarness>(options);
+        game_->boot();
+        engine::Settings::set("ads.sim.init_delay", "0.1");
+        engine::Settings::set("ads.sim.interstitial.load_latency", "0.1");
+        engine::Settings::set("ads.sim.rewarded.load_latency", "0.1");
+        engine::Settings::set("ads.sim.interstitial.show_seconds", "1");
+        engine::Settings::set("ads.sim.rewarded.show_seconds", "1");
+        if (settings) settings();
+        ensureScene("idle");
+        ensureScene("idle_go");
+    }
+
+    // Scenes other modules provide; a bare one stands in where none is registered yet.
+    static void ensureScene(const std::string& name) {
+        if (!engine::SceneManager::hasScene(name)) engine::SceneManager::registerScene(name, [] {});
+    }
+
+    void open(const std::string& scene) {
+        engine::SceneManager::LoadScene(scene);
+        ASSERT_TRUE(game_->stepUntilScene(scene, 10)) << scene;
+        step(1);
+    }
+
+    void step(int frames = 1) { game_->step(frames); }
+    void seconds(float s) { step(static_cast<int>(s * 60.0f + 0.5f)); }
+    bool stepUntil(const std::function<bool()>& condition, int maxFrames = 60 * 20) {
+        return game_->stepUntil(condition, maxFrames);
+    }
+    bool stepUntilScene(const std::string& name, int maxFrames = 60 * 20) {
+        return game_->stepUntilScene(name, maxFrames);
+    }
+
+    [[nodiscard]] static engine::GameObject* find(const std::string& path) {
+        return engine::GameObject::Find(path);
+    }
+    template <typename T>
+    [[nodiscard]] static T& component(const std::string& objectName) {
+        engine::GameObject* go = find(objectName);
+        EXPECT_NE(go, nullptr) << objectName;
+        T* c = go ? go->GetComponent<T>() : nullptr;
+        if (!c) throw std::runtime_error("no component on " + objectName);
+        return *c;
+    }
+    [[nodiscard]] static game::MainCode& main() { return component<game::MainCode>("MainCode"); }
+    [[nodiscard]] static game::DataCode& data() { return component<game::DataCode>("DataCode"); }
+    [[nodiscard]] static game::MaxCode& max() { return component<game::MaxCode>("MaxCode"); }
+
+    // Whether a tap at the centre of the object would press its button.
+    [[nodiscard]] static bool pressable(engine::GameObject* go) {
+        if (!go || !go->activeInHierarchy()) return false;
+        auto* button = go->GetComponent<engine::Button>();
+        auto* r = go->GetComponent<engine::RectTransform>();
+        return button && r && engine::EventSystem::FindButtonAt(r->screenCenter()) == button;
+    }
+    // Taps the button at `path` through the pointer and lets the press land.
+    void press(const std::string& path) {
+        engine::GameObject* go = find(path);
+        ASSERT_TRUE(pressable(go)) << path << " cannot be pressed";
+        game_->tapUi(go);
+        step(3);
+    }
+    void pressObject(engine::GameObject* go) {
+        ASSERT_TRUE(pressable(go)) << (go ? go->path() : "null") << " cannot be pressed";
+        game_->tapUi(go);
+        step(3);
+    }
+
+    [[nodiscard]] static std::string text(const std::string& path) {
+        engine::GameObject* go = find(path);
+        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no text>";
+    }
+    [[nodiscard]] static bool shown(const std::string& path) {
+        engine::GameObject* go = find(path);
+        return go && go->activeInHierarchy();
+    }
+
+    [[nodiscard]] std::vector<std::string> eventNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : analytics->events()) names.push_back(e.name);
+        return names;
+    }
+    [[nodiscard]] int eventCount(std::string_view name) const {
+        int n = 0;
+        for (const auto& e : analytics->events()) n += e.name == name;
+        return n;
+    }
+    // The integer parameter of the last event of that name; -999 when none.
+    [[nodiscard]] int lastIntParam(std::string_view event, const std::string& param) const {
+        int value = -999;
+        for (const auto& e : analytics->events())
+            if (e.name == event)
+                if (auto it = e.params.find(param); it != e.params.end())
+                    if (const int* v = std::get_if<int>(&it->second)) value = *v;
+        return value;
+    }
+    [[nodiscard]] static int logCount(std::string_view needle) {
+        int n = 0;
+        for (const auto& line : engine::Debug::captured()) n += line.find(needle) != std::string::npos;
+        return n;
+    }
+
+    // Waits out a rewarded or interstitial advert the game has just shown.
+    bool waitForAdvertToEnd() {
+        return stepUntil([] {
+            return !max().rewarded_playing && !max().interstitial_playing;
+        }, 60 * 10);
+    }
+
+    services::SimulatedAnalytics* analytics = nullptr;
+
+  private:
+    std::unique_ptr<testing_support::GameHarness> game_;
+};
+
+}  // namespace dayloop_test
