@@ -1,11 +1,10 @@
 #include "scenes/PlayModels.h"
 
 #include <cmath>
-#include <glm/geometric.hpp>
 #include <memory>
 #include <numbers>
-#include <vector>
 
+#include "assets/gen/MeshBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,21 +12,6 @@
 
 namespace scenes {
 namespace {
-
-// Adds the triangle (a, b, c), turned if needed so that it faces along `out`.
-void addFacing(engine::Mesh& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 out) {
-    if (glm::dot(glm::cross(b - a, c - a), out) < 0.0f) std::swap(b, c);
-    const int first = mesh.vertexCount();
-    for (const glm::vec3 p : {a, b, c}) mesh.vertices.push_back(p);
-    for (int i = 0; i < 3; ++i) mesh.triangles.push_back(first + i);
-}
-
-engine::MeshPtr finish(engine::MeshPtr mesh, const std::string& name) {
-    mesh->name = name;
-    mesh->RecalculateNormals();
-    mesh->RecalculateBounds();
-    return mesh;
-}
 
 glm::vec3 ringPoint(float radius, int i, int sides, float z) {
     const float a =
@@ -38,56 +22,49 @@ glm::vec3 ringPoint(float radius, int i, int sides, float z) {
 }  // namespace
 
 engine::MeshPtr PlayModels::box(glm::vec3 size) {
-    auto mesh = std::make_shared<engine::Mesh>();
+    assets::MeshBuilder b;
     const glm::vec3 h = size * 0.5f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float s : {-1.0f, 1.0f}) {
-            glm::vec3 out(0.0f);
-            out[axis] = s;
-            const int u = (axis + 1) % 3;
-            const int v = (axis + 2) % 3;
-            glm::vec3 corner[4];
-            for (int k = 0; k < 4; ++k) {
-                glm::vec3 p(0.0f);
-                p[axis] = s * h[axis];
-                p[u] = (k == 1 || k == 2) ? h[u] : -h[u];
-                p[v] = (k >= 2) ? h[v] : -h[v];
-                corner[k] = p;
-            }
-            addFacing(*mesh, corner[0], corner[1], corner[2], out);
-            addFacing(*mesh, corner[0], corner[2], corner[3], out);
-        }
-    }
-    return finish(mesh, "box");
+    int corner[8];
+    for (int k = 0; k < 8; ++k)
+        corner[k] = b.addVertex({(k & 1) ? h.x : -h.x, (k & 2) ? h.y : -h.y, (k & 4) ? h.z : -h.z});
+    const glm::vec3 inside{0.0f};
+    // Each side as a loop of corners.
+    static constexpr int kSides[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    for (const auto& q : kSides)
+        b.addQuadFacingAway(corner[q[0]], corner[q[1]], corner[q[2]], corner[q[3]], inside);
+    return b.build("box");
 }
 
 engine::MeshPtr PlayModels::tube(float radius, float length, int sides) {
-    auto mesh = std::make_shared<engine::Mesh>();
+    assets::MeshBuilder b;
+    const int back = b.addVertex({0.0f, 0.0f, 0.0f});
+    const int front = b.addVertex({0.0f, 0.0f, length});
+    const glm::vec3 middle{0.0f, 0.0f, length * 0.5f};
     for (int i = 0; i < sides; ++i) {
-        const glm::vec3 a0 = ringPoint(radius, i, sides, 0.0f);
-        const glm::vec3 b0 = ringPoint(radius, i + 1, sides, 0.0f);
-        const glm::vec3 a1 = ringPoint(radius, i, sides, length);
-        const glm::vec3 b1 = ringPoint(radius, i + 1, sides, length);
-        const glm::vec3 out = glm::normalize(glm::vec3((a0 + b0).x, (a0 + b0).y, 0.0f));
-        addFacing(*mesh, a0, b0, b1, out);
-        addFacing(*mesh, a0, b1, a1, out);
-        addFacing(*mesh, {0.0f, 0.0f, 0.0f}, a0, b0, {0.0f, 0.0f, -1.0f});
-        addFacing(*mesh, {0.0f, 0.0f, length}, a1, b1, {0.0f, 0.0f, 1.0f});
+        const int a0 = b.addVertex(ringPoint(radius, i, sides, 0.0f));
+        const int b0 = b.addVertex(ringPoint(radius, i + 1, sides, 0.0f));
+        const int a1 = b.addVertex(ringPoint(radius, i, sides, length));
+        const int b1 = b.addVertex(ringPoint(radius, i + 1, sides, length));
+        b.addQuadFacingAway(a0, b0, b1, a1, middle);
+        b.addTriangleFacingAway(back, a0, b0, middle);
+        b.addTriangleFacingAway(front, a1, b1, middle);
     }
-    return finish(mesh, "tube");
+    return b.build("tube");
 }
 
 engine::MeshPtr PlayModels::cone(float radius, float length, int sides) {
-    auto mesh = std::make_shared<engine::Mesh>();
-    const glm::vec3 point{0.0f, 0.0f, length};
+    assets::MeshBuilder b;
+    const int base = b.addVertex({0.0f, 0.0f, 0.0f});
+    const int point = b.addVertex({0.0f, 0.0f, length});
+    const glm::vec3 inside{0.0f, 0.0f, length * 0.25f};
     for (int i = 0; i < sides; ++i) {
-        const glm::vec3 a = ringPoint(radius, i, sides, 0.0f);
-        const glm::vec3 b = ringPoint(radius, i + 1, sides, 0.0f);
-        const glm::vec3 out = glm::normalize(glm::vec3((a + b).x, (a + b).y, radius));
-        addFacing(*mesh, a, b, point, out);
-        addFacing(*mesh, {0.0f, 0.0f, 0.0f}, a, b, {0.0f, 0.0f, -1.0f});
+        const int a = b.addVertex(ringPoint(radius, i, sides, 0.0f));
+        const int c = b.addVertex(ringPoint(radius, i + 1, sides, 0.0f));
+        b.addTriangleFacingAway(a, c, point, inside);
+        b.addTriangleFacingAway(base, a, c, inside);
     }
-    return finish(mesh, "cone");
+    return b.build("cone");
 }
 
 engine::GameObject* PlayModels::meshObject(const std::string& name, engine::GameObject* parent,

@@ -17,6 +17,9 @@
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/core/Input.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
 #include "scenes/AllScenes.h"
 #include "scenes/LauncherScene.h"
@@ -63,6 +66,7 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     state_->summary->setMoneyBefore(engine::PlayerPrefs::GetInt("data_money"));
     engine::Random::InitState(options_.seed);
     state_->world = std::make_unique<engine::World>();
+    installInput();
     engine::SceneManager::LoadScene(firstScene());
     long frames = drive();
     state_->summary->setFrames(frames);
@@ -118,6 +122,15 @@ std::string GameSession::startPackageServer() {
     if (state_->server.start(0) < 0) return "cannot start the package server on 127.0.0.1";
     engine::Settings::set("data.url", state_->server.url(game::BundledPackage::kPath));
     return {};
+}
+
+void GameSession::installInput() {
+    if (options_.autopilot.empty()) return;
+    game::AutopilotPlans::registerAll();
+    game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
+                               : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
+                                                               : game::AutopilotGoal::Random;
+    engine::Input::setSource(std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
 }
 
 std::string GameSession::firstScene() const {

@@ -25,6 +25,7 @@ class GameSession {
     std::string configure(char** environment);
     std::string prepareFiles();
     std::string startPackageServer();
+    void installInput();
     std::string firstScene() const;
     long drive();
     void finish(std::ostream& out);

@@ -103,6 +103,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
+// Name a capturing lambda before awaiting it ("auto done = [p] {...}; co_await
+// WaitUntil(done);"): GCC 12 destroys temporaries inside a co_await expression twice.
 inline WaitCondition WaitUntil(std::function<bool()> condition) {
     return WaitCondition{std::move(condition)};
 }

@@ -187,12 +187,15 @@ engine::Coroutine UtilityCode::reviewSequence() {
     services::StoreReview& client = services::StoreReview::instance();
     std::shared_ptr<services::ReviewOperation> request = client.RequestReviewFlow();
     if (!request) co_return;
-    co_await engine::WaitUntil([request] { return request->isDone(); });
+    // Named, not written inside co_await: GCC 12 destroys such a temporary twice.
+    auto requestDone = [request] { return request->isDone(); };
+    co_await engine::WaitUntil(requestDone);
     if (request->error() != services::ReviewErrorCode::NoError) co_return;
     std::shared_ptr<services::ReviewOperation> launch =
         client.LaunchReviewFlow(request->reviewInfo());
     if (!launch) co_return;
-    co_await engine::WaitUntil([launch] { return launch->isDone(); });
+    auto launchDone = [launch] { return launch->isDone(); };
+    co_await engine::WaitUntil(launchDone);
 }
 
 void UtilityCode::playVib(int param) {

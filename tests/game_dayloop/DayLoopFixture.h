@@ -64,7 +64,6 @@ class DayLoopTest : public ::testing::Test {
         services::Analytics::install(std::move(a));
         services::StoreReview::install(std::make_unique<services::SimulatedStoreReview>());
         services::Vibration::install(std::make_unique<services::SimulatedVibration>());
-        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();
         engine::Application::reset();
@@ -95,6 +94,10 @@ class DayLoopTest : public ::testing::Test {
         nlohmann::ordered_json doc = nlohmann::ordered_json::parse(game::BundledPackage::build().text);
         if (edit) edit(doc);
         options.packageText = doc.dump();
+        game_.reset();
+        // A fresh run: a new advert service, no events yet.
+        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
+        analytics->clear();
         game_ = std::make_unique<testing_support::GameHarness>(options);
         game_->boot();
         engine::Settings::set("ads.sim.init_delay", "0.1");
@@ -119,6 +122,7 @@ class DayLoopTest : public ::testing::Test {
     }
 
     void step(int frames = 1) { game_->step(frames); }
+    engine::ScriptedInput& input() { return game_->input(); }
     void seconds(float s) { step(static_cast<int>(s * 60.0f + 0.5f)); }
     bool stepUntil(const std::function<bool()>& condition, int maxFrames = 60 * 20) {
         return game_->stepUntil(condition, maxFrames);

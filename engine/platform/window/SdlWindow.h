@@ -1,0 +1,68 @@
+#pragma once
+// The game window (SDL2): shows each drawn frame, turns mouse and touch into
+// the primary pointer and follows resizes: the screen size (Screen::width,
+// height) is the window's drawable size, so cameras and canvases lay out by
+// the screen's aspect rules. Without a display (no DISPLAY or WAYLAND_DISPLAY,
+// or SDL cannot open a window) open() returns false with a one-line reason,
+// and the program runs headless.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/platform/window/SdlInputSource.h"
+#include "engine/platform/window/WindowOptions.h"
+#include "engine/render/raster/FrameBuffer.h"
+#include "engine/ui/draw/FrameRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+
+class SdlWindow {
+  public:
+    SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    [[nodiscard]] bool open(const WindowOptions& options = {});
+    // Why open() failed, in one line.
+    [[nodiscard]] const std::string& message() const { return message_; }
+    [[nodiscard]] bool isOpen() const { return window_ != nullptr && !closed_; }
+    void close();
+
+    // Handles the queued events; false once the player closed the window.
+    bool pumpEvents();
+    // Draws the World's current frame and shows it.
+    void present();
+
+    [[nodiscard]] const std::shared_ptr<SdlInputSource>& input() const { return input_; }
+    [[nodiscard]] glm::ivec2 drawableSize() const;
+    [[nodiscard]] std::uint32_t windowId() const;
+    // The last frame shown (for tests and screenshots of exactly what is on screen).
+    [[nodiscard]] const FrameBuffer& frame() const { return frame_; }
+
+  private:
+    void handle(const SDL_Event& e);
+    void followSize();
+    [[nodiscard]] glm::vec2 toScreen(int x, int y) const;
+    [[nodiscard]] glm::vec2 fingerToScreen(float x, float y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    glm::ivec2 textureSize_{0, 0};
+    std::shared_ptr<SdlInputSource> input_;
+    FrameRenderer frameRenderer_;
+    FrameBuffer frame_;
+    std::string message_;
+    std::int64_t finger_ = -1;  // the finger that is the pointer, -1 when none
+    bool closed_ = false;
+    bool videoStarted_ = false;
+};
+
+}  // namespace engine

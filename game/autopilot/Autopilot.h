@@ -1,0 +1,68 @@
+#pragma once
+// Plays the game as a person would: through the primary pointer only. Each
+// frame, when its pointer script has run dry, it looks at the scene (which
+// screen, which buttons are shown, where the tool and the face are) and queues
+// the next gesture: a tap on a button's centre, or a play's strokes. It never
+// writes a field of a play or a screen.
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/core/InputSource.h"
+#include "engine/core/ScriptedInput.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+enum class AutopilotGoal { Success, Fail, Random };
+
+// A play's gesture plan as the autopilot drives it.
+class PlayPlan {
+public:
+    virtual ~PlayPlan() = default;
+    // Called once a frame; queues gestures when the script is idle. False once done.
+    virtual bool update(engine::ScriptedInput& input) = 0;
+};
+
+class Autopilot : public engine::InputSource {
+public:
+    using PlanFactory = std::function<std::unique_ptr<PlayPlan>(bool success)>;
+
+    Autopilot(AutopilotGoal goal, bool watchAds, unsigned seed);
+
+    // Plans by play kind; the plays register theirs (see AutopilotPlans).
+    static void registerPlan(int playKind, PlanFactory factory);
+    [[nodiscard]] static bool hasPlan(int playKind);
+
+    engine::PointerSample sample() override;
+
+    [[nodiscard]] const std::string& lastAction() const { return lastAction_; }
+
+private:
+    void think();
+    bool answerOpenWindow();
+    void playScene(int kind);
+    bool pressScreenButtons();
+    bool tapButtonNamed(const std::string& name);
+    void tapObject(engine::GameObject& object, const std::string& why);
+
+    static std::map<int, PlanFactory>& plans();
+
+    AutopilotGoal goal_;
+    bool watchAds_;
+    std::mt19937 random_;
+    engine::ScriptedInput script_;
+    std::string scene_;
+    int sceneFrames_ = 0;
+    int idleFrames_ = 0;
+    std::unique_ptr<PlayPlan> plan_;
+    bool planDone_ = false;
+    std::string lastAction_;
+};
+
+}  // namespace game

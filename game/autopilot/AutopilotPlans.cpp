@@ -1,0 +1,9 @@
+#include "game/autopilot/AutopilotPlans.h"
+
+#include "game/autopilot/PlanAdapter.h"
+
+namespace game {
+
+void AutopilotPlans::registerAll() {}
+
+}  // namespace game

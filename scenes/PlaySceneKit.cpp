@@ -1,0 +1,117 @@
+#include "scenes/PlaySceneKit.h"
+
+#include "assets/gen/FaceLayout.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/facepainters/EraseCode.h"
+#include "game/facepainters/FaceTexturePainterCode.h"
+#include "game/plays/RayTouchCode.h"
+#include "scenes/PlayModels.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+
+// The touch plane is far larger than the touch camera's view, so every
+// touch ray meets it.
+constexpr float kTouchPlaneSize = 100.0f;
+constexpr float kTouchCameraBack = 10.0f;
+constexpr float kCursorSize = 0.006f;
+
+GameObject* at(const std::string& name, glm::vec3 position, GameObject* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = position;
+    return go;
+}
+
+}  // namespace
+
+// ---- camera ------------------------------------------------------------------------------
+
+engine::Camera* PlaySceneKit::buildCamera() {
+    GameObject* go = at("Main Camera", kHeadCentre + glm::vec3(0.0f, 0.0f, -kCameraDistance));
+    go->tag = "MainCamera";
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->fieldOfView = kCameraFieldOfView;
+    camera->nearClipPlane = 0.05f;
+    camera->farClipPlane = 20.0f;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color{0.93f, 0.88f, 0.90f, 1.0f};
+    return camera;
+}
+
+// ---- touch rig ---------------------------------------------------------------------------
+
+// The finger touches a plane of its own, seen by a camera that draws nothing,
+// so the drag scale does not depend on how close the face camera sits.
+game::RayTouchCode* PlaySceneKit::buildTouchRig() {
+    GameObject* eye = at("TouchCamera", kTouchRigOrigin + glm::vec3(0.0f, 0.0f, -kTouchCameraBack));
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = kTouchViewHalfHeight;
+    camera->cullingMask = 0;
+    camera->clearFlags = engine::CameraClearFlags::Nothing;
+    camera->depth = -10.0f;
+
+    auto* plane = at("Touch", kTouchRigOrigin)->AddComponent<engine::BoxCollider>();
+    plane->size = {kTouchPlaneSize, kTouchPlaneSize, 0.01f};
+
+    auto* touch = GameObject::Create("RayTouchCode")->AddComponent<game::RayTouchCode>();
+    touch->camera = camera;
+    touch->objectTouchDown = at("TouchDown", kTouchRigOrigin);
+    touch->objectTouchMark = at("TouchMark", kTouchRigOrigin);
+    touch->objectTouchLate = at("TouchLate", kTouchRigOrigin);
+    return touch;
+}
+
+// ---- tool plane and tools ---------------------------------------------------------------
+
+GameObject* PlaySceneKit::buildToolRoot() {
+    const float front = assets::FaceLayout::kFrontDepth + kHandlePlaneGap;
+    return at("ToolRoot", kHeadCentre + glm::vec3(0.0f, 0.0f, -front));
+}
+
+GameObject* PlaySceneKit::addTool(const Rig& rig, const std::string& name,
+                                  const std::array<std::string, 3>& skinPaths,
+                                  const SkinColours& colours, const SkinModel& skinModel) {
+    GameObject* tool = GameObject::Create(name, rig.toolRoot);
+    for (std::size_t i = 0; i < skinPaths.size(); ++i) {
+        // A path such as "body/skin_pliers_0" puts the skins under a shared part.
+        GameObject* parent = tool;
+        std::string rest = skinPaths[i];
+        for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
+            const std::string part = rest.substr(0, slash);
+            GameObject* next = parent->FindChild(part);
+            parent = next ? next : GameObject::Create(part, parent);
+            rest = rest.substr(slash + 1);
+        }
+        GameObject* skin = GameObject::Create(rest, parent);
+        if (skinModel) skinModel(*skin, colours[i]);
+        skin->SetActive(i == 0);
+    }
+    return tool;
+}
+
+void PlaySceneKit::wireHandle(const Rig& rig, GameObject* handle) {
+    game::FaceTexturePainterCode* painter = rig.painter;
+    if (!painter) return;
+    painter->objectHandle = handle;
+    painter->objectHit = GameObject::Create("Hit");
+    painter->objectHitAngle = GameObject::Create("HitAngle");
+    GameObject::Create("Angle");
+    painter->brushContainer = GameObject::Create("BrushContainer");
+    GameObject* cursor =
+        PlayModels::meshObject("BrushCursor", nullptr, PlayModels::box(glm::vec3(kCursorSize)),
+                               engine::Color{1.0f, 1.0f, 1.0f, 0.6f});
+    cursor->SetActive(false);
+    painter->brushCursor = cursor;
+}
+
+PlaySceneKit::SkinColours PlaySceneKit::standardSkins() {
+    return {engine::Color{0.95f, 0.95f, 0.97f, 1.0f}, engine::Color{1.0f, 0.80f, 0.20f, 1.0f},
+            engine::Color{1.0f, 0.55f, 0.75f, 1.0f}};
+}
+
+}  // namespace scenes

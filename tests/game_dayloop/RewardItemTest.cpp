@@ -1,0 +1,109 @@
+// The reward item scene and the item arriving in the box.
+#include <string>
+
+#include "DayLoopFixture.h"
+#include "engine/anim/Animation.h"
+#include "engine/ui/Image.h"
+#include "game/result/RewardItemInBoxCode.h"
+
+namespace dayloop_test {
+namespace {
+
+class RewardItemTest : public DayLoopTest {
+  protected:
+    // The reward scene of day row `row` granting `item`.
+    void offer(int row, int item) {
+        main().current_day_index = row;
+        main().current_get_reward_item_index = item;
+        open("reward_item");
+        seconds(0.6f);
+    }
+    static bool slotShows(int slot, const std::string& item) {
+        return shown("Box/Shelf" + std::to_string(slot / 5) + "/Slot" + std::to_string(slot) + "/" + item);
+    }
+};
+
+TEST_F(RewardItemTest, DayOneOffersOnlyTheFreeClaimAndTheItemArrivesOnShelfZero) {
+    start();
+    offer(0, 10);
+    EXPECT_EQ(find("Canvas/Item")->GetComponent<engine::Image>()->sprite, main().spriteRewardItem[10]);
+    EXPECT_TRUE(pressable(find("Canvas/ButtonRewardItemSimple")));
+    EXPECT_FALSE(shown("Canvas/ButtonRewardItem"));
+    EXPECT_FALSE(shown("Canvas/ButtonNoThanks"));
+    press("Canvas/ButtonRewardItemSimple");
+    EXPECT_TRUE(main().checkItemBox(10));
+    EXPECT_EQ(lastIntParam("get_skin", "skin_index"), 10);
+    ASSERT_TRUE(stepUntilScene("reward_item_in_box", 10));
+    EXPECT_EQ(logCount("###  dan:0"), 1);
+    EXPECT_FALSE(slotShows(0, "skin_laser_1")) << "not before it arrives";
+    seconds(2.1f);
+    EXPECT_TRUE(slotShows(0, "skin_laser_1"));
+    EXPECT_TRUE(find("Box/Shelf0/Slot0")->GetComponent<engine::Animation>()->IsPlaying("anim_reward_item_in_box_new"));
+    EXPECT_TRUE(stepUntilScene("photo", 60 * 4));
+}
+
+TEST_F(RewardItemTest, ASeventhItemGoesToShelfOneAndTheCameraFollows) {
+    start();
+    for (int item : {0, 1, 2, 3, 4, 5}) main().addItemBox(item);
+    offer(1, 15);  // Day 2: claimed by a rewarded advert
+    EXPECT_FALSE(shown("Canvas/ButtonRewardItemSimple"));
+    EXPECT_TRUE(pressable(find("Canvas/ButtonNoThanks")));
+    press("Canvas/ButtonRewardItem");
+    EXPECT_EQ(lastIntParam("watch_ad", "reward_item"), 1);
+    ASSERT_TRUE(stepUntilScene("reward_item_in_box", 60 * 5));
+    step(1);
+    EXPECT_EQ(component<game::RewardItemInBoxCode>("RewardItemInBoxCode").dan, 1);
+    EXPECT_EQ(main().data_box_items_index[6], 15);
+    EXPECT_TRUE(find("Main Camera")->GetComponent<engine::Animation>()->IsPlaying("anim_reawrd_item_in_box_camera1"));
+    // The six older items sit in their slots; the newcomer waits.
+    for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(shown("Box/Shelf" + std::to_string(slot / 5) + "/Slot" + std::to_string(slot)));
+    EXPECT_FALSE(shown("Box/Shelf1/Slot6"));
+    seconds(2.1f);
+    EXPECT_TRUE(slotShows(6, "skin_tweezers_1"));
+}
+
+TEST_F(RewardItemTest, DecliningWithAnInterstitialDueShowsItThenLeavesWithoutTheItem) {
+    start();
+    main().interstitial_timer = 0.0f;
+    offer(1, 15);
+    press("Canvas/ButtonNoThanks");
+    EXPECT_EQ(lastIntParam("watch_interstitial", "intro"), -1);
+    ASSERT_TRUE(stepUntilScene("photo", 60 * 5));
+    EXPECT_FALSE(main().checkItemBox(15));
+    EXPECT_GT(main().interstitial_timer, 50.0f);
+}
+
+TEST_F(RewardItemTest, AnItemAlreadyInTheBoxIsNotAddedTwiceButStillArrives) {
+    start();
+    main().addItemBox(10);
+    analytics->clear();
+    offer(0, 10);
+    press("Canvas/ButtonRewardItemSimple");
+    EXPECT_EQ(eventCount("get_skin"), 0);
+    int held = 0;
+    for (std::size_t i = 0; i < 30; ++i) held += main().data_box_items_on[i];
+    EXPECT_EQ(held, 1);
+    ASSERT_TRUE(stepUntilScene("reward_item_in_box", 10));
+    seconds(2.2f);
+    EXPECT_TRUE(slotShows(0, "skin_laser_1"));
+}
+
+TEST_F(RewardItemTest, TheHomeScreenShowsEveryItemInTheBox) {
+    start();
+    for (int item : {3, 17, 29}) main().addItemBox(item);
+    open("intro");
+    EXPECT_TRUE(slotShows(0, "pliers"));
+    EXPECT_TRUE(slotShows(1, "skin_pusher_1"));
+    EXPECT_TRUE(slotShows(2, "skin_blush_2"));
+    EXPECT_FALSE(shown("Box/Shelf0/Slot3"));
+}
+
+TEST_F(RewardItemTest, ADayItemOutsideTheItemsGrantsNothing) {
+    start([](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysA", 0, "RewardItem", "35"); });
+    press("Canvas/FaceWindow/ButtonStart");
+    EXPECT_EQ(main().current_get_reward_item_index, -1);
+    EXPECT_EQ(logCount("reward item 35 is not an item"), 1);
+}
+
+}  // namespace
+}  // namespace dayloop_test
