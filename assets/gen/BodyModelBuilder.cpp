@@ -266,29 +266,12 @@ bool covered(const Outfit& o, const Region& r) {
 }
 
 void addChestShapes(engine::Mesh& mesh, int first, int end) {
-    struct Chest {
-        const char* name;
-        glm::vec3 centre;
-        float side;
-        glm::vec3 amount;  // (outward, down, forward) at full weight
-    };
-    const Chest shapes[] = {
-        {"chest_L_big", BodyModelBuilder::kBreastLeft, 1.0f, {0.006f, -0.008f, 0.032f}},
-        {"chest_L_small", BodyModelBuilder::kBreastLeft, 1.0f, {-0.002f, 0.003f, -0.020f}},
-        {"chest_R_big", BodyModelBuilder::kBreastRight, -1.0f, {0.006f, -0.008f, 0.032f}},
-        {"chest_R_small", BodyModelBuilder::kBreastRight, -1.0f, {-0.002f, 0.003f, -0.020f}},
-    };
-    for (const Chest& c : shapes) {
+    for (const char* name : {"chest_L_big", "chest_L_small", "chest_R_big", "chest_R_small"}) {
         std::vector<glm::vec3> deltas(mesh.vertices.size(), glm::vec3(0.0f));
-        for (int i = first; i < end; ++i) {
-            const glm::vec3 p = mesh.vertices[static_cast<std::size_t>(i)];
-            if (p.z >= -0.02f) continue;
-            const float g = std::exp(-(sq(p.x - c.centre.x) + sq(p.y - c.centre.y)) / sq(0.06f)) *
-                            smooth(-0.02f, -0.05f, p.z);
+        for (int i = first; i < end; ++i)
             deltas[static_cast<std::size_t>(i)] =
-                glm::vec3(c.side * c.amount.x, c.amount.y, -c.amount.z) * g;
-        }
-        mesh.AddBlendShapeFrame(c.name, std::move(deltas));
+                BodyModelBuilder::chestDelta(name, mesh.vertices[static_cast<std::size_t>(i)]);
+        mesh.AddBlendShapeFrame(name, std::move(deltas));
     }
 }
 
@@ -333,6 +316,20 @@ engine::MeshPtr BodyModelBuilder::bodyMesh(int outfit) {
     auto& mesh = cache[static_cast<std::size_t>(slot)];
     if (!mesh) mesh = makeOutfit(slot);
     return mesh;
+}
+
+glm::vec3 BodyModelBuilder::chestDelta(std::string_view shape, glm::vec3 p) {
+    const bool left = shape.starts_with("chest_L_");
+    if (!left && !shape.starts_with("chest_R_")) return glm::vec3(0.0f);
+    const bool big = shape.ends_with("_big");
+    if (!big && !shape.ends_with("_small")) return glm::vec3(0.0f);
+    if (p.z >= -0.02f) return glm::vec3(0.0f);  // the front of the chest only
+    const glm::vec3 c = left ? kBreastLeft : kBreastRight;
+    const float side = left ? 1.0f : -1.0f;
+    // (outward, down, forward) at full weight
+    const glm::vec3 amount = big ? glm::vec3(0.006f, -0.008f, 0.032f) : glm::vec3(-0.002f, 0.003f, -0.020f);
+    const float g = std::exp(-(sq(p.x - c.x) + sq(p.y - c.y)) / sq(0.06f)) * smooth(-0.02f, -0.05f, p.z);
+    return glm::vec3(side * amount.x, amount.y, -amount.z) * g;
 }
 
 glm::vec3 BodyModelBuilder::chestSurface(float x, float y) {

@@ -5,6 +5,7 @@
 // shares the same surface and blend shapes (the face shapes and the four
 // chest shapes), so a shape looks the same whatever she wears.
 #include <glm/vec3.hpp>
+#include <string_view>
 
 #include "engine/render/Mesh.h"
 
@@ -23,6 +24,8 @@ class BodyModelBuilder {
     static constexpr int kOutfits = 8;
     // Built once per outfit and shared; outfit outside 0..7 gives outfit 0.
     [[nodiscard]] static engine::MeshPtr bodyMesh(int outfit);
+    // How a chest shape ("chest_L_big", ...) moves the torso point p at full weight.
+    [[nodiscard]] static glm::vec3 chestDelta(std::string_view shape, glm::vec3 p);
     // The model-space point of the chest surface at (x, y) in front.
     [[nodiscard]] static glm::vec3 chestSurface(float x, float y);
 };

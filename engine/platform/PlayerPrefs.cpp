@@ -28,6 +28,8 @@ constexpr const char* kCreateTable =
 // An update first, an insert only for a new key: a save rewrites keys that
 // exist, and the update path is several times cheaper than an upsert.
 constexpr const char* kUpdate = "UPDATE prefs SET type = ?2, value = ?3 WHERE key = ?1";
+// The common case keeps the type; leaving that column alone skips its CHECK and halves the cost.
+constexpr const char* kUpdateValue = "UPDATE prefs SET value = ?3 WHERE key = ?1 AND type = ?2";
 constexpr const char* kInsert = "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
@@ -37,6 +39,7 @@ constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* updateValue = nullptr;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
@@ -67,7 +70,7 @@ bool exec(sqlite3* db, const char* sql) {
 }
 
 void finalizeStatements(Store& s) {
-    for (sqlite3_stmt** st : {&s.update, &s.insert, &s.remove, &s.removeAll}) {
+    for (sqlite3_stmt** st : {&s.update, &s.updateValue, &s.insert, &s.remove, &s.removeAll}) {
         sqlite3_finalize(*st);
         *st = nullptr;
     }
@@ -212,6 +215,8 @@ std::optional<OpenFailure> loadValues(Store& s) {
 
 std::optional<OpenFailure> prepareStatements(Store& s) {
     if (sqlite3_prepare_v3(s.db, kUpdate, -1, SQLITE_PREPARE_PERSISTENT, &s.update, nullptr) ||
+        sqlite3_prepare_v3(s.db, kUpdateValue, -1, SQLITE_PREPARE_PERSISTENT, &s.updateValue,
+                           nullptr) ||
         sqlite3_prepare_v3(s.db, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &s.insert, nullptr) ||
         sqlite3_prepare_v3(s.db, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &s.remove, nullptr) ||
         sqlite3_prepare_v3(s.db, kDeleteAll, -1, SQLITE_PREPARE_PERSISTENT, &s.removeAll, nullptr))
@@ -320,11 +325,12 @@ void bindRow(sqlite3_stmt* st, std::string_view key, const Value& v) {
 }
 
 // The bound texts are only borrowed: the statement is reset before returning.
-void writeRow(Store& s, std::string_view key, const Value& v, bool known) {
+void writeRow(Store& s, std::string_view key, const Value& v, bool known, bool sameType) {
     if (!s.db) return;
     if (known) {
-        bindRow(s.update, key, v);
-        bool ok = stepReset(s.update);
+        sqlite3_stmt* st = sameType ? s.updateValue : s.update;
+        bindRow(st, key, v);
+        bool ok = stepReset(st);
         if (ok && sqlite3_changes(s.db) > 0) return reportWrite(s, true, "write a value");
         if (!ok) return reportWrite(s, false, "write a value");
     }
@@ -350,7 +356,8 @@ void set(std::string_view key, Value v) {
     auto it = s.cache.find(key);
     if (it != s.cache.end() && it->second == v) return;  // unchanged: nothing to write
     rememberForUndo(s, key);
-    writeRow(s, key, v, it != s.cache.end());
+    const bool known = it != s.cache.end();
+    writeRow(s, key, v, known, known && it->second.index() == v.index());
     if (it != s.cache.end())
         it->second = std::move(v);
     else

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,9 @@
 #include "game/ads/MaxCode.h"
 #include "game/data/BundledPackage.h"
 #include "game/data/DataCode.h"
+#include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
+#include "game/main/RemoteConfigCode.h"
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
@@ -146,12 +149,16 @@ class DayLoopTest : public ::testing::Test {
     [[nodiscard]] static game::DataCode& data() { return component<game::DataCode>("DataCode"); }
     [[nodiscard]] static game::MaxCode& max() { return component<game::MaxCode>("MaxCode"); }
 
-    // Whether a tap at the centre of the object would press its button.
+    // Whether a tap at the centre of the object, on screen, would press its button.
     [[nodiscard]] static bool pressable(engine::GameObject* go) {
         if (!go || !go->activeInHierarchy()) return false;
         auto* button = go->GetComponent<engine::Button>();
         auto* r = go->GetComponent<engine::RectTransform>();
-        return button && r && engine::EventSystem::FindButtonAt(r->screenCenter()) == button;
+        if (!button || !r) return false;
+        const glm::vec2 at = r->screenCenter();
+        const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(engine::Screen::width) &&
+                              at.y < static_cast<float>(engine::Screen::height);
+        return onScreen && engine::EventSystem::FindButtonAt(at) == button;
     }
     // Taps the button at `path` through the pointer and lets the press land.
     void press(const std::string& path) {

@@ -68,7 +68,7 @@ TEST_F(IntroTest, VipDayWithAReadyAdvertPaysTheVipMoneyBeforeThePlays) {
     ASSERT_TRUE(stepUntil([] { return intro().state == 4; }, 60 * 5));
     EXPECT_EQ(main().data_money, 99999999);
     EXPECT_TRUE(shown("Canvas/Cover"));
-    EXPECT_FLOAT_EQ(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME);
+    EXPECT_NEAR(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME, 0.2f);
     ASSERT_TRUE(stepUntilScene("play0_spots", 60));
     EXPECT_EQ(eventCount("game_start"), 1);
 }

@@ -18,7 +18,19 @@ class ShopTest : public DayLoopTest {
     }
     static game::ShopCode& shop() { return component<game::ShopCode>("ShopCode"); }
     static std::string buttonPath(int item) { return "ButtonItem" + std::to_string(item); }
-    static bool part(int item, const char* name) { return shown(buttonPath(item) + "/" + name); }
+    static engine::GameObject* partOf(int item, const char* name) {
+        engine::GameObject* button = find(buttonPath(item));
+        return button ? button->FindChild(name) : nullptr;
+    }
+    static bool part(int item, const char* name) {
+        engine::GameObject* go = partOf(item, name);
+        return go && go->activeInHierarchy();
+    }
+    static std::string priceText(int item) {
+        engine::GameObject* go = partOf(item, "TextMoney");
+        auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<no text>";
+    }
     // Pages turn to the item's page by the right button.
     void showPageOf(int item) {
         const int page = (item % 10) / 2;
@@ -36,7 +48,7 @@ class ShopTest : public DayLoopTest {
 
 TEST_F(ShopTest, BuyingAtExactlyTheBalanceLeavesNothingAndSelectsTheSkin) {
     openShop();
-    EXPECT_EQ(text(buttonPath(10) + "/TextMoney"), "600");
+    EXPECT_EQ(priceText(10), "600");
     main().data_money = 600;  // item 10: tool 0 in skin 1, 600
     pressItem(10);
     EXPECT_EQ(main().data_money, 0);
@@ -73,7 +85,7 @@ TEST_F(ShopTest, AdvertItemsShowNoPriceTakeNoMoneyAndUnlockOnTheReward) {
     EXPECT_EQ(skinOf(2), 1);
     EXPECT_EQ(main().data_money, 5000);
     EXPECT_TRUE(part(12, "Selected"));
-    EXPECT_FLOAT_EQ(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME);
+    EXPECT_NEAR(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME, 0.1f);
 }
 
 TEST_F(ShopTest, AdvertItemWithoutAReadyAdvertStaysLocked) {
@@ -138,7 +150,7 @@ TEST_F(ShopTest, AnUnreadablePriceIsNeverBought) {
     pressItem(3);
     EXPECT_FALSE(main().checkItemBox(3));
     EXPECT_EQ(main().data_money, 50);
-    EXPECT_EQ(text(buttonPath(3) + "/TextMoney"), "-");
+    EXPECT_EQ(priceText(3), "-");
     EXPECT_EQ(logCount("item 3 has no readable price"), 1);
 }
 

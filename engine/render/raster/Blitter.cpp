@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/vec3.hpp>
 
 #include "engine/render/raster/RasterThreads.h"
 #include "engine/render/raster/TextureSampler.h"
@@ -54,24 +53,17 @@ void Blitter::forRows(const Span& span, RowFn row) {
     });
 }
 
-void Blitter::blend(Color32& dst, glm::vec4 src) {
-    const float a = std::clamp(src.a, 0.0f, 1.0f);
-    if (a <= 0.0f) return;
-    if (a >= 1.0f) {
-        dst = TextureSampler::pack(src);
-        return;
-    }
-    const glm::vec4 d = TextureSampler::unpack(dst);
-    dst = TextureSampler::pack(
-        glm::vec4(glm::vec3(src) * a + glm::vec3(d) * (1.0f - a), a + d.a * (1.0f - a)));
+void Blitter::blend(Color32& dst, TextureSampler::Packed src) {
+    dst = TextureSampler::store(TextureSampler::over(src, TextureSampler::load(dst)));
 }
 
 void Blitter::fillRect(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
     const Span s = pixelsInside(min, max);
     if (s.empty() || target_.empty() || color.a <= 0.0f) return;
+    const TextureSampler::Packed src = TextureSampler::load(TextureSampler::pack(color));
     forRows(s, [&](int y) {
         Color32* row = &target_.at(0, y);
-        for (int x = s.x0; x < s.x1; ++x) blend(row[x], color);
+        for (int x = s.x0; x < s.x1; ++x) blend(row[x], src);
     });
 }
 
@@ -89,6 +81,7 @@ void Blitter::drawTexture(glm::vec2 min, glm::vec2 max, const Source& source, gl
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     const glm::vec4 r = source.region;
     const float du = (r.z - r.x) / size.x, dv = (r.w - r.y) / size.y;
+    const bool plain = tint == glm::vec4(1.0f);
     forRows(s, [&](int y) {
         const float py = static_cast<float>(y) + 0.5f;
         const float ty = r.y + (py - min.y) * dv;
@@ -98,7 +91,11 @@ void Blitter::drawTexture(glm::vec2 min, glm::vec2 max, const Source& source, gl
             const float px = static_cast<float>(x) + 0.5f;
             if (radial && !insideSweep(*radial, (px - min.x) / size.x, ny)) continue;
             const float tx = r.x + (px - min.x) * du;
-            blend(row[x], TextureSampler::sampleInRect(*tex, tx, ty, hx0, hy0, hx1, hy1) * tint);
+            const TextureSampler::Packed texel =
+                TextureSampler::sampleInRect(*tex, tx, ty, hx0, hy0, hx1, hy1);
+            blend(row[x], plain ? texel
+                                : TextureSampler::load(
+                                      TextureSampler::pack(TextureSampler::unpack(texel) * tint)));
         }
     });
 }
@@ -106,6 +103,8 @@ void Blitter::drawTexture(glm::vec2 min, glm::vec2 max, const Source& source, gl
 void Blitter::drawCoverage(const std::uint8_t* coverage, int width, int height, int left, int top,
                            glm::vec4 color) {
     if (!coverage || target_.empty() || color.a <= 0.0f) return;
+    const TextureSampler::Packed ink = TextureSampler::load(TextureSampler::pack(color));
+    const TextureSampler::Packed rgb = ink & 0x00FFFFFFu, alpha = ink >> 24;
     for (int row = 0; row < height; ++row) {
         const int y = top - row;
         if (y < 0 || y >= target_.height) continue;
@@ -113,11 +112,9 @@ void Blitter::drawCoverage(const std::uint8_t* coverage, int width, int height, 
         for (int col = 0; col < width; ++col) {
             const int x = left + col;
             if (x < 0 || x >= target_.width) continue;
-            const std::uint8_t c = coverage[row * width + col];
+            const TextureSampler::Packed c = coverage[row * width + col];
             if (!c) continue;
-            glm::vec4 src = color;
-            src.a *= static_cast<float>(c) * (1.0f / 255.0f);
-            blend(line[x], src);
+            blend(line[x], rgb | TextureSampler::div255(c * alpha) << 24);
         }
     }
 }

@@ -54,7 +54,7 @@ class Blitter {
     [[nodiscard]] Span pixelsInside(glm::vec2 min, glm::vec2 max) const;
     template <typename RowFn>
     void forRows(const Span& span, RowFn row);
-    static void blend(Color32& dst, glm::vec4 src);
+    static void blend(Color32& dst, std::uint32_t src);
 
     RenderSurface target_;
     RasterThreads* threads_;

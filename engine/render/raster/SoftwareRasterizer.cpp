@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/vec3.hpp>
 
 #include "engine/render/raster/RasterThreads.h"
 #include "engine/render/raster/TextureSampler.h"
@@ -254,34 +253,29 @@ void SoftwareRasterizer::shade(const Triangle& t, int x, int y, float l1, float 
     const float u = a[1] * w, v = a[2] * w;
     const glm::vec4 color(a[3] * w, a[4] * w, a[5] * w, a[6] * w);
 
-    glm::vec4 texel(1.0f);
+    using S = TextureSampler;
+    S::Packed texel = 0xFFFFFFFFu;
     if (m.main.texture)
-        texel = TextureSampler::sample(
-            *m.main.texture, u * m.main.scale.x + m.main.offset.x,
-            v * m.main.scale.y + m.main.offset.y,
-            m.repeat ? TextureSampler::Wrap::Repeat : TextureSampler::Wrap::Clamp, m.bilinear);
+        texel = S::sample(*m.main.texture, u * m.main.scale.x + m.main.offset.x,
+                          v * m.main.scale.y + m.main.offset.y,
+                          m.repeat ? S::Wrap::Repeat : S::Wrap::Clamp, m.bilinear);
     for (int k = 0; k < m.overlayCount; ++k) {
         const RasterMaterial::Layer& o = m.overlays[static_cast<std::size_t>(k)];
         if (!o.texture) continue;
-        const glm::vec4 s = TextureSampler::sample(*o.texture, u * o.scale.x + o.offset.x,
-                                                   v * o.scale.y + o.offset.y,
-                                                   TextureSampler::Wrap::Border, m.bilinear);
-        if (s.a <= 0.0f) continue;
-        texel = glm::vec4(glm::vec3(s) * s.a + glm::vec3(texel) * (1.0f - s.a),
-                          s.a + texel.a * (1.0f - s.a));
+        texel = S::over(S::sample(*o.texture, u * o.scale.x + o.offset.x,
+                                  v * o.scale.y + o.offset.y, S::Wrap::Border, m.bilinear),
+                        texel);
     }
-    const glm::vec4 c = texel * color;
+    const glm::vec4 c = S::unpack(texel) * color;
     if (m.alphaCutoff >= 0.0f && c.a < m.alphaCutoff) return;
 
     Color32& out = target_.color[index];
     if (m.blend == BlendMode::Opaque) {
-        out = TextureSampler::pack(glm::vec4(glm::vec3(c), 1.0f));
+        out = S::pack(glm::vec4(c.r, c.g, c.b, 1.0f));
     } else {
-        const float alpha = std::clamp(c.a, 0.0f, 1.0f);
-        if (alpha <= 0.0f) return;
-        const glm::vec4 d = TextureSampler::unpack(out);
-        out = TextureSampler::pack(glm::vec4(glm::vec3(c) * alpha + glm::vec3(d) * (1.0f - alpha),
-                                             alpha + d.a * (1.0f - alpha)));
+        const Color32 src = S::pack(c);
+        if (src.a == 0) return;
+        out = S::store(S::over(S::load(src), S::load(out)));
     }
     if (m.depthWrite && depth) *depth = z;
 }

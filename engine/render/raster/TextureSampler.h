@@ -1,8 +1,10 @@
 #pragma once
 // Texel reads for the rasterizer and the 2D painter: nearest or bilinear, with
 // the coordinate wrapped (repeat), held at the edge (clamp) or, for overlays,
-// transparent outside 0..1 (border). Results are colours in 0..1.
-#include <cmath>
+// transparent outside 0..1 (border). Reads work on packed RGBA8 in integer
+// fixed point (8-bit weights), so they are cheap and exact across threads;
+// helpers blend packed colours and convert to and from floats.
+#include <cstdint>
 #include <glm/vec4.hpp>
 
 #include "engine/render/Texture2D.h"
@@ -12,71 +14,83 @@ namespace engine {
 class TextureSampler {
   public:
     enum class Wrap { Repeat, Clamp, Border };
+    using Packed = std::uint32_t;  // Color32 as it lies in memory
 
-    [[nodiscard]] static glm::vec4 sample(const Texture2D& t, float u, float v, Wrap wrap,
-                                          bool bilinear) {
+    [[nodiscard]] static Packed sample(const Texture2D& t, float u, float v, Wrap wrap,
+                                       bool bilinear) {
         const int w = t.width(), h = t.height();
-        if (w <= 0 || h <= 0) return glm::vec4(0.0f);
-        if (wrap == Wrap::Border && (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f))
-            return glm::vec4(0.0f);
+        if (w <= 0 || h <= 0) return 0;
+        if (wrap == Wrap::Border && !(u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f)) return 0;
         if (wrap == Wrap::Repeat) {
-            u -= std::floor(u);
-            v -= std::floor(v);
+            u = fraction(u);
+            v = fraction(v);
         }
         const Color32* px = t.GetPixels32().data();
         if (!bilinear) {
-            const int x = clampIndex(static_cast<int>(u * static_cast<float>(w)), w);
-            const int y = clampIndex(static_cast<int>(v * static_cast<float>(h)), h);
-            return unpack(px[static_cast<long>(y) * w + x]);
+            const int x = clampIndex(toInt(u * static_cast<float>(w)), w);
+            const int y = clampIndex(toInt(v * static_cast<float>(h)), h);
+            return load(px[static_cast<long>(y) * w + x]);
         }
-        const float fx = u * static_cast<float>(w) - 0.5f;
-        const float fy = v * static_cast<float>(h) - 0.5f;
-        const float x0f = std::floor(fx), y0f = std::floor(fy);
-        const float ax = fx - x0f, ay = fy - y0f;
-        int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
+        const int fx = toFixed(u * static_cast<float>(w) - 0.5f);
+        const int fy = toFixed(v * static_cast<float>(h) - 0.5f);
+        int x0 = fx >> 8, y0 = fy >> 8;
         int x1 = x0 + 1, y1 = y0 + 1;
         if (wrap == Wrap::Repeat) {
-            x0 = wrapIndex(x0, w), x1 = wrapIndex(x1, w);
-            y0 = wrapIndex(y0, h), y1 = wrapIndex(y1, h);
+            if (x0 < 0) x0 += w;
+            if (y0 < 0) y0 += h;
+            if (x1 >= w) x1 -= w;
+            if (y1 >= h) y1 -= h;
+            x0 = clampIndex(x0, w), x1 = clampIndex(x1, w);  // textures of one texel
+            y0 = clampIndex(y0, h), y1 = clampIndex(y1, h);
         } else {
             x0 = clampIndex(x0, w), x1 = clampIndex(x1, w);
             y0 = clampIndex(y0, h), y1 = clampIndex(y1, h);
         }
-        const glm::vec4 a = unpack(px[static_cast<long>(y0) * w + x0]);
-        const glm::vec4 b = unpack(px[static_cast<long>(y0) * w + x1]);
-        const glm::vec4 c = unpack(px[static_cast<long>(y1) * w + x0]);
-        const glm::vec4 d = unpack(px[static_cast<long>(y1) * w + x1]);
-        const glm::vec4 bottom = a + (b - a) * ax;
-        const glm::vec4 top = c + (d - c) * ax;
-        return bottom + (top - bottom) * ay;
+        return bilinearOf(px, w, x0, y0, x1, y1, static_cast<Packed>(fx & 255),
+                          static_cast<Packed>(fy & 255));
     }
 
-    // A texel by index, held inside the rectangle [x0, x1) x [y0, y1), bilinear.
-    [[nodiscard]] static glm::vec4 sampleInRect(const Texture2D& t, float tx, float ty, int rx0,
-                                                int ry0, int rx1, int ry1) {
-        const Color32* px = t.GetPixels32().data();
-        const int w = t.width();
-        const float fx = tx - 0.5f, fy = ty - 0.5f;
-        const float x0f = std::floor(fx), y0f = std::floor(fy);
-        const float ax = fx - x0f, ay = fy - y0f;
-        const int x0 = clampRange(static_cast<int>(x0f), rx0, rx1 - 1);
-        const int x1 = clampRange(static_cast<int>(x0f) + 1, rx0, rx1 - 1);
-        const int y0 = clampRange(static_cast<int>(y0f), ry0, ry1 - 1);
-        const int y1 = clampRange(static_cast<int>(y0f) + 1, ry0, ry1 - 1);
-        const glm::vec4 a = unpack(px[static_cast<long>(y0) * w + x0]);
-        const glm::vec4 b = unpack(px[static_cast<long>(y0) * w + x1]);
-        const glm::vec4 c = unpack(px[static_cast<long>(y1) * w + x0]);
-        const glm::vec4 d = unpack(px[static_cast<long>(y1) * w + x1]);
-        const glm::vec4 bottom = a + (b - a) * ax;
-        const glm::vec4 top = c + (d - c) * ax;
-        return bottom + (top - bottom) * ay;
+    // Bilinear at texel coordinates (tx, ty) (texel i has its centre at i + 0.5),
+    // reads held inside the rectangle [rx0, rx1) x [ry0, ry1).
+    [[nodiscard]] static Packed sampleInRect(const Texture2D& t, float tx, float ty, int rx0,
+                                             int ry0, int rx1, int ry1) {
+        const int fx = toFixed(tx - 0.5f), fy = toFixed(ty - 0.5f);
+        const int x0 = clampRange(fx >> 8, rx0, rx1 - 1),
+                  x1 = clampRange((fx >> 8) + 1, rx0, rx1 - 1);
+        const int y0 = clampRange(fy >> 8, ry0, ry1 - 1),
+                  y1 = clampRange((fy >> 8) + 1, ry0, ry1 - 1);
+        return bilinearOf(t.GetPixels32().data(), t.width(), x0, y0, x1, y1,
+                          static_cast<Packed>(fx & 255), static_cast<Packed>(fy & 255));
     }
 
-    [[nodiscard]] static glm::vec4 unpack(Color32 c) {
+    // `top` over `below` (straight alpha).
+    [[nodiscard]] static Packed over(Packed top, Packed below) {
+        const Packed a = top >> 24;
+        if (a == 255) return top;
+        if (a == 0) return below;
+        const Packed keep = 255 - a;
+        Packed out = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const Packed c = ((top >> shift) & 255) * a + ((below >> shift) & 255) * keep;
+            out |= div255(c) << shift;
+        }
+        return out | (a + div255((below >> 24) * keep)) << 24;
+    }
+
+    [[nodiscard]] static Packed load(Color32 c) {
+        return static_cast<Packed>(c.r) | static_cast<Packed>(c.g) << 8 |
+               static_cast<Packed>(c.b) << 16 | static_cast<Packed>(c.a) << 24;
+    }
+    [[nodiscard]] static Color32 store(Packed p) {
+        return {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 8),
+                static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 24)};
+    }
+    [[nodiscard]] static glm::vec4 unpack(Packed p) {
         constexpr float k = 1.0f / 255.0f;
-        return {static_cast<float>(c.r) * k, static_cast<float>(c.g) * k,
-                static_cast<float>(c.b) * k, static_cast<float>(c.a) * k};
+        return {static_cast<float>(p & 255) * k, static_cast<float>((p >> 8) & 255) * k,
+                static_cast<float>((p >> 16) & 255) * k, static_cast<float>(p >> 24) * k};
     }
+    [[nodiscard]] static glm::vec4 unpack(Color32 c) { return unpack(load(c)); }
     [[nodiscard]] static Color32 pack(const glm::vec4& c) {
         return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
     }
@@ -84,14 +98,42 @@ class TextureSampler {
         v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
         return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
     }
+    // x / 255 rounded, for x up to 255 * 255.
+    [[nodiscard]] static Packed div255(Packed x) {
+        x += 128;
+        return (x + (x >> 8)) >> 8;
+    }
 
   private:
+    // Two channels at a time: a + (b - a) * w / 256 for every byte.
+    static Packed lerp(Packed a, Packed b, Packed w) {
+        const Packed iw = 256 - w;
+        const Packed rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+        const Packed ga =
+            (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+        return rb | ga;
+    }
+    static Packed bilinearOf(const Color32* px, int w, int x0, int y0, int x1, int y1, Packed ax,
+                             Packed ay) {
+        const long r0 = static_cast<long>(y0) * w, r1 = static_cast<long>(y1) * w;
+        const Packed bottom = lerp(load(px[r0 + x0]), load(px[r0 + x1]), ax);
+        const Packed top = lerp(load(px[r1 + x0]), load(px[r1 + x1]), ax);
+        return lerp(bottom, top, ay);
+    }
+    // Floor without a library call.
+    static int toInt(float f) {
+        const int i = static_cast<int>(f);
+        return f < static_cast<float>(i) ? i - 1 : i;
+    }
+    // Floor to 1/256 steps.
+    static int toFixed(float f) { return toInt(f * 256.0f); }
+    static float fraction(float f) {
+        const float t = static_cast<float>(static_cast<int>(f));
+        const float r = f - t;
+        return r < 0.0f ? r + 1.0f : r;
+    }
     static int clampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
     static int clampRange(int i, int lo, int hi) { return i < lo ? lo : (i > hi ? hi : i); }
-    static int wrapIndex(int i, int n) {
-        i %= n;
-        return i < 0 ? i + n : i;
-    }
 };
 
 }  // namespace engine

@@ -85,7 +85,7 @@ void AdvertOverlay::draw(Blitter& blitter) {
     const float em = std::max(12.0f, s.x * 0.06f);
     const glm::vec2 mid = (cardMin + cardMax) * 0.5f;
     const glm::vec4 ink{1.0f, 1.0f, 1.0f, 1.0f};
-    text.drawLine(blitter, "AD", {mid.x, mid.y + em * 1.6f}, em * 2.0f, ink);
+    text.drawLine(blitter, "AD", {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
     text.drawLine(blitter, rewarded ? "Rewarded advert" : "Interstitial advert", mid, em, ink);
     if (!caption().empty())
         text.drawLine(blitter, caption(), {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);

@@ -1,0 +1,167 @@
+#include "assets/gen/CustomerTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <string>
+
+#include "assets/gen/FaceLayout.h"
+#include "assets/gen/PicturePainter.h"
+#include "assets/gen/ShapeMath.h"
+
+namespace assets {
+
+namespace {
+
+using namespace shape_math;
+using engine::Color32;
+using Side = FaceLayout::Side;
+
+constexpr std::array<Color32, CustomerTextures::kSkinTones> kTones{{{246, 218, 200, 255},
+                                                                    {236, 198, 168, 255},
+                                                                    {214, 170, 134, 255},
+                                                                    {186, 138, 102, 255},
+                                                                    {138, 94, 68, 255}}};
+
+constexpr std::array<Color32, CustomerTextures::kEyeVariants> kIrises{
+    {{92, 58, 36, 255}, {62, 110, 170, 255}, {78, 130, 84, 255}}};
+
+Color32 shaded(Color32 c, float k) {
+    auto f = [k](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f));
+    };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+void paintLips(PicturePainter& painter, Color32 lip) {
+    using L = FaceLayout;
+    painter.fill({0.5f - 0.16f, L::kLowerLipBottomV - 0.01f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.01f},
+                 [](glm::vec2 p) {
+                     const float across = std::abs(p.x - 0.5f) / 0.155f;
+                     if (across >= 1.0f) return false;
+                     const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
+                     const float top = L::kUpperLipTopV - 0.012f * across * across + bow;
+                     const float bottom = L::kLowerLipBottomV + 0.012f * across * across;
+                     return p.y <= top && p.y >= bottom;
+                 },
+                 lip);
+}
+
+void paintTeeth(PicturePainter& painter, Color32 lip) {
+    using L = FaceLayout;
+    const Color32 tooth{242, 238, 228, 255};
+    const Color32 gum{176, 82, 92, 255};
+    const Color32 gap{70, 26, 30, 255};
+    painter.fill({0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
+                 [](glm::vec2 p) { return L::mouthProfile(p.x) >= 0.95f; }, tooth);
+    painter.fill({0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
+                 [](glm::vec2 p) {
+                     return L::mouthProfile(p.x) >= 0.95f &&
+                            (p.y > L::kBandTopV - 0.005f || p.y < L::kBandBottomV + 0.005f);
+                 },
+                 gum);
+    // The corners of the mouth, where the band never opens, stay lip-coloured.
+    painter.fill({0.5f - L::kMouthHalfU - 0.01f, L::kBandBottomV},
+                 {0.5f + L::kMouthHalfU + 0.01f, L::kBandTopV},
+                 [](glm::vec2 p) {
+                     const float m = L::mouthProfile(p.x);
+                     return m < 0.95f && std::abs(p.x - 0.5f) < L::kMouthHalfU + 0.01f;
+                 },
+                 lip);
+    painter.stroke({0.5f - 0.12f, L::kTeethGapV}, {0.5f + 0.12f, L::kTeethGapV}, 0.004f, gap, 0.4f);
+    for (float u = 0.5f - 0.112f; u <= 0.5f + 0.113f; u += 0.028f)
+        painter.stroke({u, L::kBandBottomV + 0.004f}, {u, L::kBandTopV - 0.004f}, 0.0025f,
+                       Color32{200, 194, 184, 255}, 0.5f);
+}
+
+void paintEyes(PicturePainter& painter, Color32 skin) {
+    using L = FaceLayout;
+    for (Side side : L::kSides) {
+        const float u0 = L::eyeU(side) - L::kEyeHalfU;
+        const float u1 = L::eyeU(side) + L::kEyeHalfU;
+        // The upper lid that eye_close pulls down over the eye, and its lash line.
+        painter.fill({u0, L::kEyeV}, {u1, L::kLidFoldTopV},
+                     [side](glm::vec2 p) {
+                         return std::abs(L::eyeT(side, p.x)) < 1.0f &&
+                                p.y >= L::upperLidV(side, p.x) && p.y <= L::kLidFoldTopV;
+                     },
+                     shaded(skin, 0.92f));
+        painter.fill({u0, L::kEyeV}, {u1, L::kEyeV + L::kUpperLidRise + 0.01f},
+                     [side](glm::vec2 p) {
+                         const float up = L::upperLidV(side, p.x);
+                         return std::abs(L::eyeT(side, p.x)) < 1.0f && p.y >= up &&
+                                p.y <= up + 0.007f;
+                     },
+                     Color32{58, 40, 34, 255});
+    }
+}
+
+}  // namespace
+
+Color32 CustomerTextures::skinTone(int tone) {
+    return kTones[static_cast<std::size_t>(tone >= 0 && tone < kSkinTones ? tone : 0)];
+}
+
+engine::Texture2DPtr CustomerTextures::drawFaceBase(int tone) {
+    const Color32 skin = skinTone(tone);
+    auto t = std::make_shared<engine::Texture2D>(kFaceBaseSize, kFaceBaseSize, skin);
+    t->name = "FaceBase" + std::to_string(tone);
+    PicturePainter painter(*t);
+    const Color32 blush{226, 120, 120, 50};
+    for (Side side : FaceLayout::kSides)
+        painter.ellipse({0.5f + FaceLayout::sign(side) * 0.22f, 0.42f}, {0.07f, 0.05f}, 0.0f, blush, 1.0f);
+    const Color32 lip{196, 92, 104, 255};
+    paintLips(painter, lip);
+    paintTeeth(painter, lip);
+    paintEyes(painter, skin);
+    for (Side side : FaceLayout::kSides)
+        painter.ellipse({0.5f + FaceLayout::sign(side) * 0.028f, 0.386f}, {0.012f, 0.006f}, 0.3f,
+                        shaded(skin, 0.45f), 0.5f);
+    t->markDirty({0, 0, t->width(), t->height()});
+    t->Apply();
+    return t;
+}
+
+engine::Texture2DPtr CustomerTextures::drawIris(int variant) {
+    const Color32 iris = kIrises[static_cast<std::size_t>(std::clamp(variant, 0, kEyeVariants - 1))];
+    constexpr int w = 128;
+    constexpr int h = 64;
+    auto t = std::make_shared<engine::Texture2D>(w, h, Color32{250, 250, 248, 255});
+    t->name = "Iris" + std::to_string(variant);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // The same longitude-latitude mapping as SimpleMeshes::addSphere.
+            const float lon = (static_cast<float>(x) + 0.5f) / w * 6.28318530718f;
+            const float lat = (static_cast<float>(y) + 0.5f) / h * 3.14159265f;
+            const glm::vec3 dir{std::sin(lat) * std::cos(lon), -std::cos(lat), std::sin(lat) * std::sin(lon)};
+            const float angle = std::acos(std::clamp(glm::dot(dir, glm::vec3(0, 0, -1)), -1.0f, 1.0f));
+            Color32 c{250, 250, 248, 255};
+            if (angle < 0.22f)
+                c = {20, 16, 14, 255};
+            else if (angle < 0.55f)
+                c = shaded(iris, 0.8f + 0.4f * (angle - 0.22f) / 0.33f);
+            else if (angle < 0.60f)
+                c = shaded(iris, 0.5f);
+            t->SetPixel32(x, y, c);
+        }
+    t->Apply();
+    return t;
+}
+
+engine::Texture2DPtr CustomerTextures::faceBase(int tone) {
+    static std::array<engine::Texture2DPtr, kSkinTones> cache;
+    const int i = tone >= 0 && tone < kSkinTones ? tone : 0;
+    auto& t = cache[static_cast<std::size_t>(i)];
+    if (!t) t = drawFaceBase(i);
+    return t;
+}
+
+engine::Texture2DPtr CustomerTextures::iris(int variant) {
+    static std::array<engine::Texture2DPtr, kEyeVariants> cache;
+    const int i = std::clamp(variant, 0, kEyeVariants - 1);
+    auto& t = cache[static_cast<std::size_t>(i)];
+    if (!t) t = drawIris(i);
+    return t;
+}
+
+}  // namespace assets

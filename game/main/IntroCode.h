@@ -1,0 +1,94 @@
+#pragma once
+// The home screen "intro" between days: the next customer, the goal picture,
+// the item box, the money and the day. It starts the day (or, on a VIP day,
+// starts it through a rewarded advert that pays the VIP money first, or skips
+// it), opens the clinic, the shop and the settings window.
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+class BoxCode;
+class WomanCode;
+
+class IntroCode : public engine::Component {
+  public:
+    static constexpr float kSceneChangeWait = 0.3f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void setStatus();
+
+    void pushedSoundButton(bool flag);
+    void pushedVibButton(bool flag);
+    void pushedSettingsButton();
+    void pushedStartButton();
+    void pushedStartVipButton();
+    void pushedNoThanksButton();
+    void pushedIdleButton();
+    void pushedShopButton();
+
+    void startPlay();
+    engine::Coroutine lateFirstPlayScene();
+    void nextDay();
+    void startIdle();
+    void startShop();
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+    BoxCode* boxCode = nullptr;
+    WomanCode* womanCode = nullptr;
+
+    engine::GameObject* objectUIButtonSoundOn = nullptr;
+    engine::GameObject* objectUIButtonSoundOff = nullptr;
+    engine::GameObject* objectUIButtonVibOn = nullptr;
+    engine::GameObject* objectUIButtonVibOff = nullptr;
+    engine::GameObject* objectUIButtonStart = nullptr;     // "TMP": "Day " + Day
+    engine::GameObject* objectUIButtonVipStart = nullptr;  // "TMP", "TMP_MONEY"
+    engine::GameObject* objectUIButtonNoThanks = nullptr;
+    engine::GameObject* objectUIButtonIdle = nullptr;
+    engine::GameObject* objectUIFaceWindow = nullptr;
+    engine::GameObject* objectUIPhoto = nullptr;
+    engine::GameObject* objectUICover = nullptr;
+    engine::ParticleSystem* effectSparkleAreaYellow = nullptr;
+
+    int state = 0;  // 0 preparing, 1 waiting, 2 grant VIP money, 3 start the day, 4 starting
+    float timer = 0.0f;
+    std::string first_scene;  // set once the day has been started
+
+  private:
+    [[nodiscard]] bool windowOpen(engine::GameObject* window) const;
+    // Rules for the three shared windows; true while one of them holds the screen.
+    bool handleWindows();
+    void runState();
+    void offerDay();
+    void grantVipMoney();
+    void showToggles();
+    void applyVolume();
+    void openPrivacyPolicy();
+    void checkNetworkAtArrival();
+    [[nodiscard]] bool idleOpen() const;
+    [[nodiscard]] std::string idleLockMessage() const;
+    [[nodiscard]] int day() const;
+    void playButtonSound();
+    engine::Coroutine lateScene(std::string name);
+
+    bool found_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "game/plays/autopilot/SpotsPlan.h"
+
+#include <algorithm>
+
+#include "engine/core/ScriptedInput.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/facepainters/EraseCode.h"
+#include "game/facepainters/FaceTexturePainterCode.h"
+#include "game/main/MainCode.h"
+#include "game/plays/Play0_SpotsCode.h"
+#include "game/plays/RayTouchCode.h"
+#include "game/plays/autopilot/HandleStrokePlanner.h"
+
+namespace game {
+namespace {
+
+// Strokes that cannot get closer to the next point before the plan skips it.
+constexpr int kMaxStalls = 4;
+// Room kept between strokes and the OK button.
+constexpr float kOkMargin = 40.0f;
+
+template <typename T> T *firstComponent() {
+  if (!engine::World::exists())
+    return nullptr;
+  for (const auto &go : engine::World::current().objects())
+    if (go->activeInHierarchy())
+      if (T *c = go->GetComponent<T>())
+        return c;
+  return nullptr;
+}
+
+engine::GameObject *okButton() {
+  const MainCode *main = firstComponent<MainCode>();
+  return main ? main->objectUIOkButton : nullptr;
+}
+
+EraseCode *spotsCanvas(const RayTouchCode &touch) {
+  return touch.eraseCode[static_cast<std::size_t>(Play0_SpotsCode::SPOTS_SLOT)];
+}
+
+} // namespace
+
+SpotsPlan::SpotsPlan(Goal goal) : goal_(goal) {}
+
+bool SpotsPlan::update(engine::ScriptedInput &input) {
+  if (phase_ == Phase::Done)
+    return false;
+  if (!input.idle())
+    return true;
+  switch (phase_) {
+  case Phase::WaitForPlay: {
+    // A player waits for the scene to open before touching.
+    const Play0_SpotsCode *play = firstComponent<Play0_SpotsCode>();
+    if (play && play->timer == 0.0f)
+      phase_ = Phase::Strokes;
+    break;
+  }
+  case Phase::Strokes:
+    strokeStep(input);
+    break;
+  case Phase::PressOk:
+    okStep(input);
+    break;
+  case Phase::Done:
+    break;
+  }
+  return phase_ != Phase::Done;
+}
+
+void SpotsPlan::strokeStep(engine::ScriptedInput &input) {
+  const RayTouchCode *touch = firstComponent<RayTouchCode>();
+  engine::GameObject *handle = touch && touch->faceTexturePainterCode
+                                   ? touch->faceTexturePainterCode->objectHandle
+                                   : nullptr;
+  if (!touch || !handle)
+    return;
+  HandleStrokePlanner planner(*touch, *handle);
+  if (engine::GameObject *ok = okButton())
+    if (auto *rect = ok->GetComponent<engine::RectTransform>()) {
+      engine::Rect area = planner.freeArea();
+      const float bottom =
+          std::max(area.yMin(), rect->screenRect().yMax() + kOkMargin);
+      planner.setFreeArea(engine::Rect::MinMaxRect(area.xMin(), bottom,
+                                                   area.xMax(), area.yMax()));
+    }
+
+  if (path_.empty()) {
+    path_ = goal_ == Goal::Success ? sweepPath()
+                                   : shortStroke(planner.handleRest());
+    next_ = 0;
+  }
+  const EraseCode *spots = spotsCanvas(*touch);
+  const bool enough =
+      goal_ == Goal::Success && spots && spots->score >= kEnoughScore;
+  if (enough || next_ >= path_.size()) {
+    phase_ = Phase::PressOk;
+    okStep(input);
+    return;
+  }
+  const std::size_t reached = planner.queueStroke(input, path_, next_);
+  if (reached == next_) {
+    if (++stalls_ > kMaxStalls) {
+      ++next_;
+      stalls_ = 0;
+    }
+    return;
+  }
+  next_ = reached;
+  stalls_ = 0;
+}
+
+// OK shows once the finger is up after the first touch; tap its centre.
+void SpotsPlan::okStep(engine::ScriptedInput &input) {
+  engine::GameObject *ok = okButton();
+  if (!ok || !ok->activeInHierarchy())
+    return;
+  auto *rect = ok->GetComponent<engine::RectTransform>();
+  if (!rect)
+    return;
+  const glm::vec2 at = rect->screenCenter();
+  input.press(at);
+  input.hold(1);
+  input.release();
+  phase_ = Phase::Done;
+}
+
+std::vector<glm::vec2> SpotsPlan::sweepPath() {
+  const glm::vec2 lo = Play0_SpotsCode::REST_BOX_MIN + glm::vec2(0.005f);
+  const glm::vec2 hi = Play0_SpotsCode::REST_BOX_MAX - glm::vec2(0.005f);
+  std::vector<glm::vec2> path;
+  bool leftToRight = true;
+  for (float y = hi.y; y >= lo.y; y -= kRowStep) {
+    path.emplace_back(leftToRight ? lo.x : hi.x, y);
+    path.emplace_back(leftToRight ? hi.x : lo.x, y);
+    leftToRight = !leftToRight;
+  }
+  return path;
+}
+
+std::vector<glm::vec2> SpotsPlan::shortStroke(glm::vec2 rest) {
+  const float dir = rest.x > 0.0f ? -1.0f : 1.0f;
+  return {rest + glm::vec2(0.01f * dir, 0.0f),
+          rest + glm::vec2(0.02f * dir, 0.0f)};
+}
+
+} // namespace game

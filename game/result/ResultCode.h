@@ -1,0 +1,87 @@
+#pragma once
+// The scene "result" ends a day: the share of successful plays becomes one to
+// five stars, the day's money counts up, the customer shows the outcome, and
+// the player takes the money or triples it by watching a rewarded advert.
+// Then the day is booked and the game goes on to the reward item or "photo".
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+class WomanCode;
+
+class ResultCode : public engine::Component {
+  public:
+    static constexpr int STAR_MAX = 5;
+    static constexpr float kStarInterval = 0.4f;
+    static constexpr float kStepWait = 2.0f;
+
+    ResultCode();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void setResultBaseOnStar(bool flag, int stars, float gauge);
+    void setResultBaseOnGauge(bool flag, float param);
+    void setStatus();
+    void pushedNextButton();
+    void pushedNoThanksButton();
+    void nextScene(bool rewarded);
+    engine::Coroutine delayStars(int index);
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+    WomanCode* womanCode = nullptr;  // use type "RESULT"
+
+    engine::GameObject* objectWoman = nullptr;
+    engine::GameObject* objectUIButtonNext = nullptr;
+    engine::GameObject* objectUIButtonNoThanks = nullptr;
+    engine::GameObject* objectUIResultBase =
+        nullptr;  // "Star0".."Star4" with "On"/"Off", "Gauge/In"
+    engine::GameObject* objectUILogo = nullptr;
+    engine::GameObject* objectUIPhoto = nullptr;
+    engine::GameObject* objectUIGaugeText = nullptr;
+    engine::GameObject* objectUIFaces = nullptr;  // "Face1".."Face5", clip "anim_face_icon_in"
+    std::vector<engine::ParticleSystem*> effectRainbow;  // [2]
+
+    int state = 0;  // 0 reveal stars, 1 count money, 2 show buttons, 3 wait for a button
+    float timer = 0.0f;
+    float gauge = 0.0f;
+    float gauge_max = 0.0f;
+    int star_max = 0;
+    float fix = 0.0f;  // share of successful plays in percent, at least 20
+    bool ac_flag = false;
+    int ac_type = 0;  // 1 when the day had the teeth play
+    int money = 0;
+    int reward_money = 0;
+
+  private:
+    void countStars();
+    void sendDayEvents();
+    void playOutcome();
+    void runState();
+    void countMoney();
+    void showOutcomeIcons();
+    [[nodiscard]] bool systemWindowOpen() const;
+    [[nodiscard]] engine::GameObject* star(int i, const char* part) const;
+    void playButtonSound();
+
+    bool found_ = false;
+    bool left_ = false;
+};
+
+}  // namespace game
