@@ -2,17 +2,18 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/gtx/quaternion.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "assets/gen/FaceLayout.h"
+#include "assets/gen/MeshBuilder.h"
+#include "assets/gen/SimpleMeshes.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/plays/LaserRayCode.h"
 #include "game/plays/Play0_SpotsCode.h"
-#include "scenes/PlayModels.h"
 #include "scenes/PlaySceneKit.h"
 
 namespace scenes {
@@ -31,10 +32,13 @@ constexpr float kPenRadius = 0.007f;
 constexpr float kNozzleLength = 0.016f;
 constexpr float kBeamLength = 0.08f;
 constexpr float kBeamRadius = 0.0012f;
+constexpr glm::vec3 kTip{0.0f, 0.0f, kTipForward};
 const glm::vec3 kPenDirection = glm::normalize(glm::vec3(0.45f, -0.55f, -1.0f));
 
-glm::quat turnForwardTo(glm::vec3 direction) {
-    return glm::rotation(glm::vec3(0.0f, 0.0f, 1.0f), glm::normalize(direction));
+engine::MeshPtr cylinder(glm::vec3 from, glm::vec3 to, float r0, float r1, const char* name) {
+    assets::MeshBuilder b;
+    assets::SimpleMeshes::addCylinder(b, from, to, r0, r1);
+    return b.build(name);
 }
 
 Color darker(Color c, float k) {
@@ -43,30 +47,30 @@ Color darker(Color c, float k) {
 
 // One skin of the laser: the pen and its nozzle in the skin's colours.
 void laserSkin(GameObject& skin, Color colour) {
-    const glm::vec3 nozzleBase = glm::vec3(0.0f, 0.0f, kTipForward) + kPenDirection * kNozzleLength;
-    GameObject* pen =
-        PlayModels::meshObject("Pen", &skin, PlayModels::tube(kPenRadius, kPenLength), colour);
-    pen->transform().localPosition = nozzleBase;
-    pen->transform().localRotation = turnForwardTo(kPenDirection);
-    GameObject* nozzle = PlayModels::meshObject(
-        "Nozzle", &skin, PlayModels::cone(kPenRadius, kNozzleLength), darker(colour, 0.55f));
-    nozzle->transform().localPosition = nozzleBase;
-    nozzle->transform().localRotation = turnForwardTo(-kPenDirection);
+    const glm::vec3 nozzleBase = kTip + kPenDirection * kNozzleLength;
+    PlaySceneKit::meshObject("Pen", &skin,
+                             cylinder(nozzleBase, nozzleBase + kPenDirection * kPenLength,
+                                      kPenRadius, kPenRadius, "LaserPen"),
+                             colour);
+    PlaySceneKit::meshObject(
+        "Nozzle", &skin, cylinder(nozzleBase, kTip, kPenRadius, kPenRadius * 0.3f, "LaserNozzle"),
+        darker(colour, 0.55f));
 }
 
 // The probe looks backwards along its own axis, so it is turned to face the laser's way.
 game::LaserRayCode* addTipProbe(GameObject* laser) {
     GameObject* tip = GameObject::Create("LaserTip", laser);
-    tip->transform().localPosition = {0.0f, 0.0f, kTipForward};
-    tip->transform().localRotation = turnForwardTo({0.0f, 0.0f, -1.0f});
+    tip->transform().localPosition = kTip;
+    tip->transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
     return tip->AddComponent<game::LaserRayCode>();
 }
 
 GameObject* addBeam(GameObject* laser) {
     GameObject* beam =
-        PlayModels::meshObject("Beam", laser, PlayModels::tube(kBeamRadius, kBeamLength, 6),
-                               Color{1.0f, 0.15f, 0.2f, 0.85f});
-    beam->transform().localPosition = {0.0f, 0.0f, kTipForward};
+        PlaySceneKit::meshObject("Beam", laser,
+                                 cylinder(kTip, kTip + glm::vec3(0.0f, 0.0f, kBeamLength),
+                                          kBeamRadius, kBeamRadius, "LaserBeam"),
+                                 Color{1.0f, 0.15f, 0.2f, 0.85f});
     beam->SetActive(false);
     return beam;
 }
@@ -105,31 +109,33 @@ constexpr float kArrowGap = 0.012f;
 constexpr float kArrowBob = 0.008f;
 constexpr float kArrowPeriod = 0.8f;
 
-void addBob(GameObject* arrow) {
+void addBob(GameObject* arrow, glm::vec3 out) {
     const glm::vec3 rest = arrow->transform().localPosition;
     auto* anim = arrow->AddComponent<engine::Animation>();
     anim->AddClip(
         "anim_arrow", kArrowPeriod,
-        [rest](GameObject& go, float t) {
-            const float phase = 2.0f * 3.14159265f * t / kArrowPeriod;
-            go.transform().localPosition =
-                rest - glm::vec3(0.0f, 0.0f, kArrowBob * std::sin(phase));
+        [rest, out](GameObject& go, float t) {
+            const float phase = 2.0f * glm::pi<float>() * t / kArrowPeriod;
+            go.transform().localPosition = rest + out * (kArrowBob * std::sin(phase));
         },
         engine::WrapMode::Loop);
     anim->clip = anim->GetClip("anim_arrow");
 }
 
 // Arrows point at both cheeks, where the spots gather.
-std::vector<GameObject*> addArrows() {
+std::vector<GameObject*> addArrows(const CustomerPrefab::Parts& customer) {
     std::vector<GameObject*> arrows;
-    const glm::vec2 cheeks[] = {{0.30f, 0.45f}, {0.70f, 0.45f}};
+    const glm::vec2 cheeks[] = {{0.29f, 0.43f}, {0.71f, 0.43f}};
     for (int i = 0; i < 2; ++i) {
-        const glm::vec3 skin = PlaySceneKit::kHeadCentre + assets::FaceLayout::surface(cheeks[i]);
-        GameObject* arrow = PlayModels::meshObject("Arrow" + std::to_string(i), nullptr,
-                                                   PlayModels::cone(0.008f, kArrowLength),
-                                                   Color{1.0f, 0.85f, 0.1f, 1.0f});
-        arrow->transform().localPosition = skin - glm::vec3(0.0f, 0.0f, kArrowLength + kArrowGap);
-        addBob(arrow);
+        const glm::vec3 skin = customer.facePoint(cheeks[i]);
+        const glm::vec3 out = customer.faceNormal(cheeks[i]);
+        const glm::vec3 base = skin + out * (kArrowLength + kArrowGap);
+        GameObject* arrow = PlaySceneKit::meshObject(
+            "Arrow" + std::to_string(i), nullptr,
+            cylinder(glm::vec3(0.0f), -out * kArrowLength, 0.008f, 0.0f, "Arrow"),
+            Color{1.0f, 0.85f, 0.1f, 1.0f});
+        arrow->transform().localPosition = base;
+        addBob(arrow, out);
         arrows.push_back(arrow);
     }
     return arrows;
@@ -151,7 +157,7 @@ void buildPlay0Spots() {
     play->objectHandle = laser;
     play->objectBeam = addBeam(laser);
     play->objectEffectSmoke = addSmoke(laser);
-    play->objectArrow = addArrows();
+    play->objectArrow = addArrows(rig.customer);
 }
 
 }  // namespace

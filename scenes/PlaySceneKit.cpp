@@ -1,13 +1,16 @@
 #include "scenes/PlaySceneKit.h"
 
 #include "assets/gen/FaceLayout.h"
+#include "assets/gen/SimpleMeshes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
 #include "game/plays/RayTouchCode.h"
-#include "scenes/PlayModels.h"
 
 namespace scenes {
 namespace {
@@ -19,6 +22,7 @@ using engine::GameObject;
 constexpr float kTouchPlaneSize = 100.0f;
 constexpr float kTouchCameraBack = 10.0f;
 constexpr float kCursorSize = 0.006f;
+constexpr int kUiLayer = 5;
 
 GameObject* at(const std::string& name, glm::vec3 position, GameObject* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
@@ -28,10 +32,28 @@ GameObject* at(const std::string& name, glm::vec3 position, GameObject* parent =
 
 }  // namespace
 
+// The touch rig comes first so that, in every frame, the finger has moved the
+// tool before the painter casts its ray from it.
+PlaySceneKit::Rig PlaySceneKit::build(int eraseIndex) {
+    Rig rig;
+    rig.rayTouch = buildTouchRig();
+    rig.customer = CustomerPrefab::Build(nullptr, "PLAY");
+    rig.woman = rig.customer.womanCode;
+    rig.painter = rig.customer.painter;
+    if (rig.painter) rig.painter->ERASE_INDEX = eraseIndex;
+    rig.rayTouch->faceTexturePainterCode = rig.painter;
+    rig.rayTouch->eraseCode = rig.customer.eraseCode;
+    const glm::vec3 head =
+        rig.customer.head ? rig.customer.head->transform().position() : glm::vec3(0.0f);
+    rig.camera = buildCamera(head);
+    rig.toolRoot = buildToolRoot(head);
+    return rig;
+}
+
 // ---- camera ------------------------------------------------------------------------------
 
-engine::Camera* PlaySceneKit::buildCamera() {
-    GameObject* go = at("Main Camera", kHeadCentre + glm::vec3(0.0f, 0.0f, -kCameraDistance));
+engine::Camera* PlaySceneKit::buildCamera(glm::vec3 headCentre) {
+    GameObject* go = at("Main Camera", headCentre + glm::vec3(0.0f, 0.0f, -kCameraDistance));
     go->tag = "MainCamera";
     auto* camera = go->AddComponent<engine::Camera>();
     camera->fieldOfView = kCameraFieldOfView;
@@ -39,6 +61,7 @@ engine::Camera* PlaySceneKit::buildCamera() {
     camera->farClipPlane = 20.0f;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color{0.93f, 0.88f, 0.90f, 1.0f};
+    camera->cullingMask = ~((1 << CustomerPrefab::kPaintLayer) | (1 << kUiLayer));
     return camera;
 }
 
@@ -68,9 +91,9 @@ game::RayTouchCode* PlaySceneKit::buildTouchRig() {
 
 // ---- tool plane and tools ---------------------------------------------------------------
 
-GameObject* PlaySceneKit::buildToolRoot() {
+GameObject* PlaySceneKit::buildToolRoot(glm::vec3 headCentre) {
     const float front = assets::FaceLayout::kFrontDepth + kHandlePlaneGap;
-    return at("ToolRoot", kHeadCentre + glm::vec3(0.0f, 0.0f, -front));
+    return at("ToolRoot", headCentre + glm::vec3(0.0f, 0.0f, -front));
 }
 
 GameObject* PlaySceneKit::addTool(const Rig& rig, const std::string& name,
@@ -101,10 +124,12 @@ void PlaySceneKit::wireHandle(const Rig& rig, GameObject* handle) {
     painter->objectHit = GameObject::Create("Hit");
     painter->objectHitAngle = GameObject::Create("HitAngle");
     GameObject::Create("Angle");
-    painter->brushContainer = GameObject::Create("BrushContainer");
+    // The cursor is drawn over the canvases, in the painter's own space.
+    painter->brushContainer = GameObject::Create("BrushContainer", rig.customer.facePainter);
     GameObject* cursor =
-        PlayModels::meshObject("BrushCursor", nullptr, PlayModels::box(glm::vec3(kCursorSize)),
-                               engine::Color{1.0f, 1.0f, 1.0f, 0.6f});
+        meshObject("BrushCursor", nullptr, assets::SimpleMeshes::sphere(kCursorSize),
+                   engine::Color{1.0f, 1.0f, 1.0f, 0.6f});
+    cursor->layer = CustomerPrefab::kPaintLayer;
     cursor->SetActive(false);
     painter->brushCursor = cursor;
 }
@@ -112,6 +137,15 @@ void PlaySceneKit::wireHandle(const Rig& rig, GameObject* handle) {
 PlaySceneKit::SkinColours PlaySceneKit::standardSkins() {
     return {engine::Color{0.95f, 0.95f, 0.97f, 1.0f}, engine::Color{1.0f, 0.80f, 0.20f, 1.0f},
             engine::Color{1.0f, 0.55f, 0.75f, 1.0f}};
+}
+
+GameObject* PlaySceneKit::meshObject(const std::string& name, GameObject* parent,
+                                     engine::MeshPtr mesh, engine::Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<engine::MeshFilter>()->setSharedMesh(std::move(mesh));
+    go->AddComponent<engine::MeshRenderer>()->setSharedMaterial(
+        engine::Material::Create(name, color));
+    return go;
 }
 
 }  // namespace scenes

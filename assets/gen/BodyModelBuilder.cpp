@@ -90,9 +90,10 @@ void addLimb(MeshBuilder& b, const Limb& limb, int sides) {
     const std::size_t n = limb.path.size();
     std::vector<std::vector<int>> rings;
     for (std::size_t k = 0; k < n; ++k) {
-        const glm::vec3 tangent = glm::normalize(limb.path[std::min(k + 1, n - 1)] -
-                                                 limb.path[k == 0 ? 0 : k - 1]);
-        const glm::vec3 helper = std::abs(tangent.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
+        const glm::vec3 tangent =
+            glm::normalize(limb.path[std::min(k + 1, n - 1)] - limb.path[k == 0 ? 0 : k - 1]);
+        const glm::vec3 helper =
+            std::abs(tangent.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0);
         const glm::vec3 side = glm::normalize(glm::cross(helper, tangent));
         const glm::vec3 up = glm::cross(tangent, side);
         std::vector<int> ring;
@@ -108,7 +109,8 @@ void addLimb(MeshBuilder& b, const Limb& limb, int sides) {
         const glm::vec3 inside = (limb.path[k] + limb.path[k + 1]) * 0.5f;
         for (int s = 0; s < sides; ++s) {
             const int t = (s + 1) % sides;
-            b.addQuadFacingAway(rings[k][static_cast<std::size_t>(s)], rings[k][static_cast<std::size_t>(t)],
+            b.addQuadFacingAway(rings[k][static_cast<std::size_t>(s)],
+                                rings[k][static_cast<std::size_t>(t)],
                                 rings[k + 1][static_cast<std::size_t>(t)],
                                 rings[k + 1][static_cast<std::size_t>(s)], inside);
         }
@@ -200,7 +202,8 @@ Body makeBody() {
     for (int t = 0; t < triangleCount(body.builder); ++t)
         body.regions.push_back({Part::Head, 0.0f, centreOf(body.builder, t)});
     addBare(body, [](MeshBuilder& b) {
-        SimpleMeshes::addCylinder(b, {0.0f, 1.34f, 0.0f}, {0.0f, 1.47f, 0.005f}, 0.052f, 0.048f, 16);
+        SimpleMeshes::addCylinder(b, {0.0f, 1.34f, 0.0f}, {0.0f, 1.47f, 0.005f}, 0.052f, 0.048f,
+                                  16);
     });
     addTorso(body);
     for (float s : {-1.0f, 1.0f}) {
@@ -221,7 +224,8 @@ Body makeBody() {
                      {0.080f, 0.068f, 0.050f, 0.045f, 0.035f}},
                     Part::Leg);
         addBare(body, [s](MeshBuilder& b) {
-            SimpleMeshes::addSphere(b, {s * 0.245f, 0.765f, -0.028f}, {0.028f, 0.05f, 0.02f}, 10, 6);
+            SimpleMeshes::addSphere(b, {s * 0.245f, 0.765f, -0.028f}, {0.028f, 0.05f, 0.02f}, 10,
+                                    6);
             SimpleMeshes::addBox(b, {s * 0.09f, 0.035f, -0.03f}, {0.08f, 0.07f, 0.22f});
         });
     }
@@ -231,21 +235,21 @@ Body makeBody() {
 // ---- outfits ----------------------------------------------------------------------------------
 
 struct Outfit {
-    float neck;     // the torso is covered below this height
-    float vNeck;    // how far the neckline dips at the front centre
-    float sleeve;   // share of each arm covered from the shoulder
-    float legs;     // share of each leg covered from the hip
+    float neck;    // the torso is covered below this height
+    float vNeck;   // how far the neckline dips at the front centre
+    float sleeve;  // share of each arm covered from the shoulder
+    float legs;    // share of each leg covered from the hip
 };
 
 constexpr std::array<Outfit, BodyModelBuilder::kOutfits> kOutfitTable{{
-    {1.35f, 0.00f, 0.35f, 1.00f},  // 0 T-shirt and trousers
-    {1.36f, 0.04f, 0.20f, 0.50f},  // 1 treatment gown
-    {1.33f, 0.06f, 0.95f, 0.40f},  // 2 blouse and skirt
-    {1.30f, 0.03f, 0.00f, 0.55f},  // 3 sleeveless dress
-    {1.37f, 0.00f, 1.00f, 1.00f},  // 4 hoodie and trousers
-    {1.27f, 0.00f, 0.00f, 0.25f},  // 5 tank top and shorts
-    {1.255f, 0.00f, 0.00f, 0.50f}, // 6 strapless gown of the breast play
-    {1.36f, 0.00f, 0.60f, 0.70f},  // 7 spare gown
+    {1.35f, 0.00f, 0.35f, 1.00f},   // 0 T-shirt and trousers
+    {1.36f, 0.04f, 0.20f, 0.50f},   // 1 treatment gown
+    {1.33f, 0.06f, 0.95f, 0.40f},   // 2 blouse and skirt
+    {1.30f, 0.03f, 0.00f, 0.55f},   // 3 sleeveless dress
+    {1.37f, 0.00f, 1.00f, 1.00f},   // 4 hoodie and trousers
+    {1.27f, 0.00f, 0.00f, 0.25f},   // 5 tank top and shorts
+    {1.255f, 0.00f, 0.00f, 0.50f},  // 6 strapless gown of the breast play
+    {1.36f, 0.00f, 0.60f, 0.70f},   // 7 spare gown
 }};
 
 bool covered(const Outfit& o, const Region& r) {
@@ -327,8 +331,10 @@ glm::vec3 BodyModelBuilder::chestDelta(std::string_view shape, glm::vec3 p) {
     const glm::vec3 c = left ? kBreastLeft : kBreastRight;
     const float side = left ? 1.0f : -1.0f;
     // (outward, down, forward) at full weight
-    const glm::vec3 amount = big ? glm::vec3(0.006f, -0.008f, 0.032f) : glm::vec3(-0.002f, 0.003f, -0.020f);
-    const float g = std::exp(-(sq(p.x - c.x) + sq(p.y - c.y)) / sq(0.06f)) * smooth(-0.02f, -0.05f, p.z);
+    const glm::vec3 amount =
+        big ? glm::vec3(0.006f, -0.008f, 0.032f) : glm::vec3(-0.002f, 0.003f, -0.020f);
+    const float g =
+        std::exp(-(sq(p.x - c.x) + sq(p.y - c.y)) / sq(0.06f)) * smooth(-0.02f, -0.05f, p.z);
     return glm::vec3(side * amount.x, amount.y, -amount.z) * g;
 }
 

@@ -76,7 +76,11 @@ struct SpotPattern {
 
 const std::array<SpotPattern, 3>& spotPatterns() {
     static const std::array<SpotPattern, 3> patterns{{
-        {12, 0.008f, 0.013f, {{{0.29f, 0.43f}, {0.08f, 0.06f}}, {{0.71f, 0.43f}, {0.08f, 0.06f}}}, 101},
+        {12,
+         0.008f,
+         0.013f,
+         {{{0.29f, 0.43f}, {0.08f, 0.06f}}, {{0.71f, 0.43f}, {0.08f, 0.06f}}},
+         101},
         {26,
          0.005f,
          0.008f,
@@ -114,8 +118,8 @@ void drawHairs(PicturePainter& painter, SeededRandom& rng, const HairPatch& patc
         const float angle = patch.angle + rng.range(-patch.spread, patch.spread);
         const float length = rng.range(0.008f, 0.018f);
         const glm::vec2 dir{std::cos(angle), std::sin(angle)};
-        painter.stroke(at - dir * length * 0.5f, at + dir * length * 0.5f, rng.range(0.002f, 0.003f),
-                       color, 0.35f);
+        painter.stroke(at - dir * length * 0.5f, at + dir * length * 0.5f,
+                       rng.range(0.002f, 0.003f), color, 0.35f);
         ++placed;
     }
 }
@@ -160,13 +164,16 @@ void fillBrow(engine::Texture2D& t, const std::vector<BrowSample>& samples, floa
         hi = glm::max(hi, s.at + glm::vec2(s.half + grow));
     }
     PicturePainter painter(t);
-    painter.fill(lo, hi, [&](glm::vec2 p) { return insideSweep(samples, p, grow); },
-                 Color32{72, 48, 34, 255});
+    painter.fill(
+        lo, hi, [&](glm::vec2 p) { return insideSweep(samples, p, grow); },
+        Color32{72, 48, 34, 255});
     // Give the filled pixels their streaks (alpha stays full).
     const glm::vec2 plo = painter.toPixels(lo);
     const glm::vec2 phi = painter.toPixels(hi);
-    for (int y = std::max(0, static_cast<int>(plo.y)); y <= std::min(t.height() - 1, static_cast<int>(phi.y)); ++y)
-        for (int x = std::max(0, static_cast<int>(plo.x)); x <= std::min(t.width() - 1, static_cast<int>(phi.x)); ++x) {
+    for (int y = std::max(0, static_cast<int>(plo.y));
+         y <= std::min(t.height() - 1, static_cast<int>(phi.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(plo.x));
+             x <= std::min(t.width() - 1, static_cast<int>(phi.x)); ++x) {
             Color32& px = t.pixels()[static_cast<std::size_t>(y * t.width() + x)];
             if (px.a == 0) continue;
             const Color32 c = browColor(painter.toUV(x, y), seed);
@@ -208,8 +215,10 @@ engine::Texture2DPtr CanvasPictures::drawSpots(int pattern) {
     PicturePainter painter(*t);
     SeededRandom rng(p.seed);
     std::vector<glm::vec3> placed;  // centre and radius
-    for (int tries = 0; static_cast<int>(placed.size()) < p.count && tries < p.count * 200; ++tries) {
-        const Area& area = p.areas[static_cast<std::size_t>(rng.range(0, static_cast<int>(p.areas.size())))];
+    for (int tries = 0; static_cast<int>(placed.size()) < p.count && tries < p.count * 200;
+         ++tries) {
+        const Area& area =
+            p.areas[static_cast<std::size_t>(rng.range(0, static_cast<int>(p.areas.size())))];
         const float a = rng.range(0.0f, 2.0f * kPi);
         const float r = std::sqrt(rng.value());
         const glm::vec2 at = area.centre + glm::vec2(std::cos(a), std::sin(a)) * area.radii * r;
@@ -251,7 +260,8 @@ engine::Texture2DPtr CanvasPictures::drawBrow(Side side, int shape, bool bushy) 
     const int s = std::clamp(shape, 0, kBrowShapes - 1);
     auto t = blank(kSize, std::string(bushy ? "EyeBrowWild" : "EyeBrow") +
                               (side == Side::Left ? "L" : "R") + std::to_string(s));
-    const std::uint64_t seed = 700u + static_cast<std::uint64_t>(s) * 10u + (side == Side::Left ? 1u : 0u);
+    const std::uint64_t seed =
+        700u + static_cast<std::uint64_t>(s) * 10u + (side == Side::Left ? 1u : 0u);
     if (bushy) {
         fillBrow(*t, browSamples(side, s, 0.12f), 0.022f, seed);
         PicturePainter painter(*t);
@@ -285,8 +295,9 @@ engine::Texture2DPtr CanvasPictures::drawTeeth(int type) {
         // Brown stains along the gums and between the teeth.
         for (int k = 0; k < 70; ++k) {
             const bool upper = rng.value() < 0.5f;
-            const glm::vec2 at{0.5f + rng.range(-half, half),
-                               upper ? rng.range(top - 0.012f, top) : rng.range(bottom, bottom + 0.012f)};
+            const glm::vec2 at{
+                0.5f + rng.range(-half, half),
+                upper ? rng.range(top - 0.012f, top) : rng.range(bottom, bottom + 0.012f)};
             painter.ellipse(at, {rng.range(0.008f, 0.016f), rng.range(0.005f, 0.009f)}, 0.0f,
                             Color32{124, 84, 44, 225}, 0.4f);
         }
@@ -294,9 +305,9 @@ engine::Texture2DPtr CanvasPictures::drawTeeth(int type) {
             painter.stroke({u, bottom}, {u, top}, 0.006f, Color32{110, 74, 40, 225}, 0.4f);
     } else {
         // A yellow film over the teeth, heavier in blotches.
-        painter.fill({0.5f - half, bottom}, {0.5f + half, top},
-                     [&](glm::vec2 p) { return std::abs(p.x - 0.5f) < half; },
-                     Color32{206, 176, 70, 150});
+        painter.fill(
+            {0.5f - half, bottom}, {0.5f + half, top},
+            [&](glm::vec2 p) { return std::abs(p.x - 0.5f) < half; }, Color32{206, 176, 70, 150});
         for (int k = 0; k < 40; ++k)
             painter.ellipse({0.5f + rng.range(-half, half), rng.range(bottom, top)},
                             {rng.range(0.01f, 0.02f), rng.range(0.006f, 0.012f)}, 0.0f,
@@ -326,11 +337,12 @@ engine::Texture2DPtr CanvasPictures::drawBrowGuide(int shape) {
             hi = glm::max(hi, b.at + glm::vec2(b.half + 0.01f));
         }
         // A line just outside the neat shape.
-        painter.fill(lo, hi,
-                     [&](glm::vec2 p) {
-                         return insideSweep(inner, p, 0.006f) && !insideSweep(inner, p, 0.0025f);
-                     },
-                     Color32{255, 255, 255, 220});
+        painter.fill(
+            lo, hi,
+            [&](glm::vec2 p) {
+                return insideSweep(inner, p, 0.006f) && !insideSweep(inner, p, 0.0025f);
+            },
+            Color32{255, 255, 255, 220});
     }
     finish(*t);
     return t;

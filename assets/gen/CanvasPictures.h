@@ -23,8 +23,8 @@ class CanvasPictures {
     static constexpr int kBrowShapes = 2;
 
     struct Picture {
-        engine::SpritePtr sprite;    // its texture is what the canvas erases
-        engine::Texture2DPtr keep;   // the untouched picture
+        engine::SpritePtr sprite;   // its texture is what the canvas erases
+        engine::Texture2DPtr keep;  // the untouched picture
     };
 
     std::array<Picture, 3> spots;
@@ -45,7 +45,8 @@ class CanvasPictures {
     // The pictures alone (each a new texture).
     [[nodiscard]] static engine::Texture2DPtr drawSpots(int pattern);
     [[nodiscard]] static engine::Texture2DPtr drawUnwantedHair(int type);
-    [[nodiscard]] static engine::Texture2DPtr drawBrow(FaceLayout::Side side, int shape, bool bushy);
+    [[nodiscard]] static engine::Texture2DPtr drawBrow(FaceLayout::Side side, int shape,
+                                                       bool bushy);
     [[nodiscard]] static engine::Texture2DPtr drawTeeth(int type);
     [[nodiscard]] static engine::Texture2DPtr drawBrowGuide(int shape);
 

@@ -67,18 +67,20 @@ engine::MeshPtr makeHair(int style) {
         }
     if (style == 1) {
         // Long hair falling down the back.
-        b.addGrid(
-            12, 6,
-            [](float s, float t) {
-                const float phi = kPi * (0.55f + 0.9f * s);
-                const float y = -0.02f - 0.24f * t;
-                return glm::vec3(std::sin(phi) * (L::kHalfWidth + 0.014f), y,
-                                 -std::cos(phi) * (L::kBackDepth * 0.85f + 0.014f));
-            },
-            {0.0f, -0.12f, 0.0f});
+        b.addGrid(12, 6,
+                  [](float s, float t) {
+                      const float phi = kPi * (0.55f + 0.9f * s);
+                      const float y = -0.02f - 0.24f * t;
+                      return glm::vec3(std::sin(phi) * (L::kHalfWidth + 0.014f), y,
+                                       -std::cos(phi) * (L::kBackDepth * 0.85f + 0.014f));
+                  },
+                  {0.0f, -0.12f, 0.0f});
     } else if (style == 2) {
-        SimpleMeshes::addTube(b, {{0.0f, 0.03f, 0.105f}, {0.0f, -0.03f, 0.13f},
-                                  {0.0f, -0.12f, 0.14f}, {0.0f, -0.20f, 0.13f}},
+        SimpleMeshes::addTube(b,
+                              {{0.0f, 0.03f, 0.105f},
+                               {0.0f, -0.03f, 0.13f},
+                               {0.0f, -0.12f, 0.14f},
+                               {0.0f, -0.20f, 0.13f}},
                               0.022f, false, 8);
         SimpleMeshes::addTorus(b, {0.0f, 0.02f, 0.11f}, {0.0f, 0.5f, 1.0f}, 0.02f, 0.005f, 12, 5);
     } else if (style == 3) {
@@ -153,8 +155,9 @@ engine::MeshPtr makePimple() {
         for (int i = 0; i < around; ++i) {
             const float phi = 2.0f * kPi * static_cast<float>(i) / around;
             const float r = radius(j);
-            ids.push_back(b.addVertex({r * std::cos(phi), height(r), r * std::sin(phi)},
-                                      {0.5f + 0.5f * std::cos(phi) * r, 0.5f + 0.5f * std::sin(phi) * r}));
+            ids.push_back(
+                b.addVertex({r * std::cos(phi), height(r), r * std::sin(phi)},
+                            {0.5f + 0.5f * std::cos(phi) * r, 0.5f + 0.5f * std::sin(phi) * r}));
         }
         ring_ids.push_back(std::move(ids));
     }
@@ -166,8 +169,8 @@ engine::MeshPtr makePimple() {
         for (int i = 0; i < around; ++i) {
             const auto a = static_cast<std::size_t>(i);
             const auto n = static_cast<std::size_t>((i + 1) % around);
-            b.addQuadFacingAway(ring_ids[j][a], ring_ids[j][n], ring_ids[j + 1][n], ring_ids[j + 1][a],
-                                inside);
+            b.addQuadFacingAway(ring_ids[j][a], ring_ids[j][n], ring_ids[j + 1][n],
+                                ring_ids[j + 1][a], inside);
         }
     engine::MeshPtr mesh = b.build("Pimple");
     std::vector<glm::vec3> push, out;
@@ -237,20 +240,23 @@ engine::MeshPtr makeFaceLineGuide(Side side) {
 
 engine::MeshPtr makeBreastGuide(Side side, int variant) {
     // Variant 1 aims at the neutral size, variant 2 at the fullest.
-    const glm::vec3 c = side == Side::Left ? BodyModelBuilder::kBreastLeft : BodyModelBuilder::kBreastRight;
+    const glm::vec3 c =
+        side == Side::Left ? BodyModelBuilder::kBreastLeft : BodyModelBuilder::kBreastRight;
     const char* shape = side == Side::Left ? "chest_L_big" : "chest_R_big";
     const float weight = variant == 0 ? 0.0f : 100.0f;
     const float radius = variant == 0 ? 0.058f : 0.07f;
     std::vector<glm::vec3> path;
     for (int k = 0; k < 24; ++k) {
         const float a = 2.0f * kPi * static_cast<float>(k) / 24.0f;
-        const glm::vec3 p = BodyModelBuilder::chestSurface(c.x + std::cos(a) * radius, c.y + std::sin(a) * radius);
+        const glm::vec3 p =
+            BodyModelBuilder::chestSurface(c.x + std::cos(a) * radius, c.y + std::sin(a) * radius);
         path.push_back(p + BodyModelBuilder::chestDelta(shape, p) * (weight / 100.0f) +
                        glm::vec3(0.0f, 0.0f, -0.004f));
     }
-    return tube(path, true,
-                std::string("BreastGuide") + (side == Side::Left ? "L" : "R") + std::to_string(variant),
-                0.0015f);
+    return tube(
+        path, true,
+        std::string("BreastGuide") + (side == Side::Left ? "L" : "R") + std::to_string(variant),
+        0.0015f);
 }
 
 // ---- accessories -----------------------------------------------------------------------------
@@ -261,10 +267,12 @@ engine::MeshPtr makeAccessory(int index) {
         for (float s : {-1.0f, 1.0f}) {
             const glm::vec3 ear{s * (L::kHalfWidth + 0.002f), -0.028f, 0.004f};
             SimpleMeshes::addTorus(b, ear, {1.0f, 0.0f, 0.0f}, 0.006f, 0.0012f, 12, 4);
-            SimpleMeshes::addSphere(b, ear + glm::vec3(0.0f, -0.010f, 0.0f), glm::vec3(0.0035f), 8, 5);
+            SimpleMeshes::addSphere(b, ear + glm::vec3(0.0f, -0.010f, 0.0f), glm::vec3(0.0035f), 8,
+                                    5);
         }
     } else if (index == 1) {
-        SimpleMeshes::addTorus(b, {0.0f, -0.19f, -0.005f}, {0.0f, 1.0f, -0.25f}, 0.062f, 0.003f, 28, 5);
+        SimpleMeshes::addTorus(b, {0.0f, -0.19f, -0.005f}, {0.0f, 1.0f, -0.25f}, 0.062f, 0.003f, 28,
+                               5);
         SimpleMeshes::addSphere(b, {0.0f, -0.205f, -0.068f}, glm::vec3(0.007f), 8, 5);
     } else {
         SimpleMeshes::addSphere(b, {0.035f, 0.112f, 0.03f}, {0.018f, 0.011f, 0.006f}, 10, 6);
@@ -284,7 +292,8 @@ engine::MeshPtr CustomerPartsBuilder::hair(int style) {
 engine::MeshPtr CustomerPartsBuilder::eyeballs() {
     static const engine::MeshPtr mesh = [] {
         MeshBuilder b;
-        for (Side side : L::kSides) SimpleMeshes::addSphere(b, eyeballCentre(side), glm::vec3(kEyeballRadius), 18, 12);
+        for (Side side : L::kSides)
+            SimpleMeshes::addSphere(b, eyeballCentre(side), glm::vec3(kEyeballRadius), 18, 12);
         return b.build("Eyeballs");
     }();
     return mesh;

@@ -35,16 +35,17 @@ Color32 shaded(Color32 c, float k) {
 
 void paintLips(PicturePainter& painter, Color32 lip) {
     using L = FaceLayout;
-    painter.fill({0.5f - 0.16f, L::kLowerLipBottomV - 0.01f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.01f},
-                 [](glm::vec2 p) {
-                     const float across = std::abs(p.x - 0.5f) / 0.155f;
-                     if (across >= 1.0f) return false;
-                     const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
-                     const float top = L::kUpperLipTopV - 0.012f * across * across + bow;
-                     const float bottom = L::kLowerLipBottomV + 0.012f * across * across;
-                     return p.y <= top && p.y >= bottom;
-                 },
-                 lip);
+    painter.fill(
+        {0.5f - 0.16f, L::kLowerLipBottomV - 0.01f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.01f},
+        [](glm::vec2 p) {
+            const float across = std::abs(p.x - 0.5f) / 0.155f;
+            if (across >= 1.0f) return false;
+            const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
+            const float top = L::kUpperLipTopV - 0.012f * across * across + bow;
+            const float bottom = L::kLowerLipBottomV + 0.012f * across * across;
+            return p.y <= top && p.y >= bottom;
+        },
+        lip);
 }
 
 void paintTeeth(PicturePainter& painter, Color32 lip) {
@@ -52,22 +53,25 @@ void paintTeeth(PicturePainter& painter, Color32 lip) {
     const Color32 tooth{242, 238, 228, 255};
     const Color32 gum{176, 82, 92, 255};
     const Color32 gap{70, 26, 30, 255};
-    painter.fill({0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
-                 [](glm::vec2 p) { return L::mouthProfile(p.x) >= 0.95f; }, tooth);
-    painter.fill({0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
-                 [](glm::vec2 p) {
-                     return L::mouthProfile(p.x) >= 0.95f &&
-                            (p.y > L::kBandTopV - 0.005f || p.y < L::kBandBottomV + 0.005f);
-                 },
-                 gum);
+    painter.fill(
+        {0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
+        [](glm::vec2 p) { return L::mouthProfile(p.x) >= 0.95f; }, tooth);
+    painter.fill(
+        {0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
+        [](glm::vec2 p) {
+            return L::mouthProfile(p.x) >= 0.95f &&
+                   (p.y > L::kBandTopV - 0.005f || p.y < L::kBandBottomV + 0.005f);
+        },
+        gum);
     // The corners of the mouth, where the band never opens, stay lip-coloured.
-    painter.fill({0.5f - L::kMouthHalfU - 0.01f, L::kBandBottomV},
-                 {0.5f + L::kMouthHalfU + 0.01f, L::kBandTopV},
-                 [](glm::vec2 p) {
-                     const float m = L::mouthProfile(p.x);
-                     return m < 0.95f && std::abs(p.x - 0.5f) < L::kMouthHalfU + 0.01f;
-                 },
-                 lip);
+    painter.fill(
+        {0.5f - L::kMouthHalfU - 0.01f, L::kBandBottomV},
+        {0.5f + L::kMouthHalfU + 0.01f, L::kBandTopV},
+        [](glm::vec2 p) {
+            const float m = L::mouthProfile(p.x);
+            return m < 0.95f && std::abs(p.x - 0.5f) < L::kMouthHalfU + 0.01f;
+        },
+        lip);
     painter.stroke({0.5f - 0.12f, L::kTeethGapV}, {0.5f + 0.12f, L::kTeethGapV}, 0.004f, gap, 0.4f);
     for (float u = 0.5f - 0.112f; u <= 0.5f + 0.113f; u += 0.028f)
         painter.stroke({u, L::kBandBottomV + 0.004f}, {u, L::kBandTopV - 0.004f}, 0.0025f,
@@ -80,19 +84,20 @@ void paintEyes(PicturePainter& painter, Color32 skin) {
         const float u0 = L::eyeU(side) - L::kEyeHalfU;
         const float u1 = L::eyeU(side) + L::kEyeHalfU;
         // The upper lid that eye_close pulls down over the eye, and its lash line.
-        painter.fill({u0, L::kEyeV}, {u1, L::kLidFoldTopV},
-                     [side](glm::vec2 p) {
-                         return std::abs(L::eyeT(side, p.x)) < 1.0f &&
-                                p.y >= L::upperLidV(side, p.x) && p.y <= L::kLidFoldTopV;
-                     },
-                     shaded(skin, 0.92f));
-        painter.fill({u0, L::kEyeV}, {u1, L::kEyeV + L::kUpperLidRise + 0.01f},
-                     [side](glm::vec2 p) {
-                         const float up = L::upperLidV(side, p.x);
-                         return std::abs(L::eyeT(side, p.x)) < 1.0f && p.y >= up &&
-                                p.y <= up + 0.007f;
-                     },
-                     Color32{58, 40, 34, 255});
+        painter.fill(
+            {u0, L::kEyeV}, {u1, L::kLidFoldTopV},
+            [side](glm::vec2 p) {
+                return std::abs(L::eyeT(side, p.x)) < 1.0f && p.y >= L::upperLidV(side, p.x) &&
+                       p.y <= L::kLidFoldTopV;
+            },
+            shaded(skin, 0.92f));
+        painter.fill(
+            {u0, L::kEyeV}, {u1, L::kEyeV + L::kUpperLidRise + 0.01f},
+            [side](glm::vec2 p) {
+                const float up = L::upperLidV(side, p.x);
+                return std::abs(L::eyeT(side, p.x)) < 1.0f && p.y >= up && p.y <= up + 0.007f;
+            },
+            Color32{58, 40, 34, 255});
     }
 }
 
@@ -109,7 +114,8 @@ engine::Texture2DPtr CustomerTextures::drawFaceBase(int tone) {
     PicturePainter painter(*t);
     const Color32 blush{226, 120, 120, 50};
     for (Side side : FaceLayout::kSides)
-        painter.ellipse({0.5f + FaceLayout::sign(side) * 0.22f, 0.42f}, {0.07f, 0.05f}, 0.0f, blush, 1.0f);
+        painter.ellipse({0.5f + FaceLayout::sign(side) * 0.22f, 0.42f}, {0.07f, 0.05f}, 0.0f, blush,
+                        1.0f);
     const Color32 lip{196, 92, 104, 255};
     paintLips(painter, lip);
     paintTeeth(painter, lip);
@@ -123,7 +129,8 @@ engine::Texture2DPtr CustomerTextures::drawFaceBase(int tone) {
 }
 
 engine::Texture2DPtr CustomerTextures::drawIris(int variant) {
-    const Color32 iris = kIrises[static_cast<std::size_t>(std::clamp(variant, 0, kEyeVariants - 1))];
+    const Color32 iris =
+        kIrises[static_cast<std::size_t>(std::clamp(variant, 0, kEyeVariants - 1))];
     constexpr int w = 128;
     constexpr int h = 64;
     auto t = std::make_shared<engine::Texture2D>(w, h, Color32{250, 250, 248, 255});
@@ -133,8 +140,10 @@ engine::Texture2DPtr CustomerTextures::drawIris(int variant) {
             // The same longitude-latitude mapping as SimpleMeshes::addSphere.
             const float lon = (static_cast<float>(x) + 0.5f) / w * 6.28318530718f;
             const float lat = (static_cast<float>(y) + 0.5f) / h * 3.14159265f;
-            const glm::vec3 dir{std::sin(lat) * std::cos(lon), -std::cos(lat), std::sin(lat) * std::sin(lon)};
-            const float angle = std::acos(std::clamp(glm::dot(dir, glm::vec3(0, 0, -1)), -1.0f, 1.0f));
+            const glm::vec3 dir{std::sin(lat) * std::cos(lon), -std::cos(lat),
+                                std::sin(lat) * std::sin(lon)};
+            const float angle =
+                std::acos(std::clamp(glm::dot(dir, glm::vec3(0, 0, -1)), -1.0f, 1.0f));
             Color32 c{250, 250, 248, 255};
             if (angle < 0.22f)
                 c = {20, 16, 14, 255};

@@ -29,7 +29,7 @@ float noseRelief(glm::vec2 g) {
     }
     float relief = height * gauss(u, 0.5f, width);
     relief += 0.003f * gauss2(g, {0.5f, 0.42f}, {0.03f, 0.025f});  // tip
-    for (float side : {-1.0f, 1.0f})                                  // wings
+    for (float side : {-1.0f, 1.0f})                               // wings
         relief += 0.005f * gauss2(g, {0.5f + side * 0.05f, 0.395f}, {0.022f, 0.02f});
     return relief;
 }

@@ -10,7 +10,8 @@ namespace {
 engine::MeshPtr makeFaceMesh() {
     MeshBuilder builder;
     const FaceModelBuilder::HeadPart face{0, FaceGrid::shared().vertexCount()};
-    for (const glm::vec2& uv : FaceGrid::shared().uv) builder.addVertex(FaceLayout::surface(uv), uv);
+    for (const glm::vec2& uv : FaceGrid::shared().uv)
+        builder.addVertex(FaceLayout::surface(uv), uv);
     builder.subMeshes[0] = FaceGrid::shared().triangles;
     engine::MeshPtr mesh = builder.build("make_face");
     FaceModelBuilder::setFaceNormals(*mesh, face);
@@ -32,7 +33,8 @@ FaceModelBuilder::HeadPart FaceModelBuilder::appendHead(MeshBuilder& builder, gl
     HeadPart head{builder.vertexCount(), grid.vertexCount()};
     for (const glm::vec2& uv : grid.uv) builder.addVertex(FaceLayout::surface(uv) + offset, uv);
     for (std::size_t i = 0; i + 2 < grid.triangles.size(); i += 3)
-        builder.addTriangle(head.faceFirst + grid.triangles[i], head.faceFirst + grid.triangles[i + 1],
+        builder.addTriangle(head.faceFirst + grid.triangles[i],
+                            head.faceFirst + grid.triangles[i + 1],
                             head.faceFirst + grid.triangles[i + 2], subMesh);
 
     // The back: rings from the face's border in to the crown behind it.
@@ -40,14 +42,15 @@ FaceModelBuilder::HeadPart FaceModelBuilder::appendHead(MeshBuilder& builder, gl
     const int ring = static_cast<int>(grid.ring.size());
     std::vector<int> previous;
     for (int index : grid.ring)
-        previous.push_back(builder.addVertex(builder.position(head.faceFirst + index),
-                                             FaceLayout::kPlainSkinUV));
+        previous.push_back(
+            builder.addVertex(builder.position(head.faceFirst + index), FaceLayout::kPlainSkinUV));
     const glm::vec3 inside = offset;
     for (int k = 1; k < kBackRings; ++k) {
         const float shrink = 1.0f - static_cast<float>(k) / static_cast<float>(kBackRings);
         std::vector<int> current;
         for (int index : grid.ring) {
-            const glm::vec2 uv = centre + (grid.uv[static_cast<std::size_t>(index)] - centre) * shrink;
+            const glm::vec2 uv =
+                centre + (grid.uv[static_cast<std::size_t>(index)] - centre) * shrink;
             current.push_back(
                 builder.addVertex(FaceLayout::backSurface(uv) + offset, FaceLayout::kPlainSkinUV));
         }

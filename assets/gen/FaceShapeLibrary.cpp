@@ -279,23 +279,37 @@ std::vector<FaceShapeLibrary::Entry> makeShowcaseShapes() {
              }
              return d;
          }},
-        {"face_2", [](G p) { return bump(p, {0.30f, 0.40f}, {0.05f, 0.04f}, 0.004f); }},
-        {"face_3", [](G p) { return bump(p, {0.50f, 0.12f}, {0.05f, 0.04f}, 0.004f); }},
-        {"face_4", [](G p) { return bump(p, {0.70f, 0.40f}, {0.05f, 0.04f}, 0.004f); }},
-        {"face_7", [](G p) { return bump(p, {0.50f, 0.80f}, {0.06f, 0.04f}, 0.004f); }},
+        {"face_2",
+         [](G p) {
+             return bump(p, {0.30f, 0.40f}, {0.05f, 0.04f}, 0.004f);
+         }},
+        {"face_3",
+         [](G p) {
+             return bump(p, {0.50f, 0.12f}, {0.05f, 0.04f}, 0.004f);
+         }},
+        {"face_4",
+         [](G p) {
+             return bump(p, {0.70f, 0.40f}, {0.05f, 0.04f}, 0.004f);
+         }},
+        {"face_7",
+         [](G p) {
+             return bump(p, {0.50f, 0.80f}, {0.06f, 0.04f}, 0.004f);
+         }},
     };
     for (Side side : L::kSides) {
         const char* s = side == Side::Left ? "L" : "R";
-        list.push_back({std::string("Brow_Raise_Inner_") + s,
-                        [side](G p) { return glm::vec3(0.0f, 0.004f * browInner(p, side), 0.0f); }});
-        list.push_back({std::string("Brow_Raise_Outer_") + s,
-                        [side](G p) { return glm::vec3(0.0f, 0.004f * browOuter(p, side), 0.0f); }});
-        list.push_back({std::string("Mouth_Snarl_Upper_") + s, [side](G p) {
-                            const float k =
-                                gauss2(p, {0.5f + sideSign(side) * 0.06f, 0.36f}, {0.05f, 0.04f});
-                            return glm::vec3(0.0f, 0.003f * k, 0.0f) +
-                                   openMouth(p, 0.002f, 0.0f, 0.003f, 0.0f, halfOf(side, p.x));
+        list.push_back({std::string("Brow_Raise_Inner_") + s, [side](G p) {
+                            return glm::vec3(0.0f, 0.004f * browInner(p, side), 0.0f);
                         }});
+        list.push_back({std::string("Brow_Raise_Outer_") + s, [side](G p) {
+                            return glm::vec3(0.0f, 0.004f * browOuter(p, side), 0.0f);
+                        }});
+        list.push_back(
+            {std::string("Mouth_Snarl_Upper_") + s, [side](G p) {
+                 const float k = gauss2(p, {0.5f + sideSign(side) * 0.06f, 0.36f}, {0.05f, 0.04f});
+                 return glm::vec3(0.0f, 0.003f * k, 0.0f) +
+                        openMouth(p, 0.002f, 0.0f, 0.003f, 0.0f, halfOf(side, p.x));
+             }});
     }
     for (int k = 1; k <= 6; ++k) {
         const glm::vec2 at{0.47f, 0.55f - 0.03f * static_cast<float>(k - 1)};

@@ -23,7 +23,8 @@ float rim(float d, float soft) {
 }  // namespace
 
 glm::vec2 PicturePainter::toPixels(glm::vec2 uv) const {
-    return {uv.x * static_cast<float>(target_.width()), uv.y * static_cast<float>(target_.height())};
+    return {uv.x * static_cast<float>(target_.width()),
+            uv.y * static_cast<float>(target_.height())};
 }
 
 glm::vec2 PicturePainter::toUV(int x, int y) const {
@@ -45,8 +46,8 @@ void PicturePainter::blend(int x, int y, engine::Color32 color, float coverage) 
           static_cast<std::uint8_t>(std::lround(out * 255.0f))};
 }
 
-void PicturePainter::ellipse(glm::vec2 centre, glm::vec2 radii, float angle,
-                             engine::Color32 color, float soft) {
+void PicturePainter::ellipse(glm::vec2 centre, glm::vec2 radii, float angle, engine::Color32 color,
+                             float soft) {
     const glm::vec2 c = toPixels(centre);
     const glm::vec2 r = toPixels(radii);
     if (r.x <= 0.0f || r.y <= 0.0f) return;
@@ -56,9 +57,11 @@ void PicturePainter::ellipse(glm::vec2 centre, glm::vec2 radii, float angle,
     for (int y = static_cast<int>(std::floor(c.y - reach)); y <= static_cast<int>(c.y + reach); ++y)
         for (int x = static_cast<int>(std::floor(c.x - reach)); x <= static_cast<int>(c.x + reach);
              ++x) {
-            const glm::vec2 d{static_cast<float>(x) + 0.5f - c.x, static_cast<float>(y) + 0.5f - c.y};
+            const glm::vec2 d{static_cast<float>(x) + 0.5f - c.x,
+                              static_cast<float>(y) + 0.5f - c.y};
             const glm::vec2 local{d.x * cs + d.y * sn, -d.x * sn + d.y * cs};
-            const float n = std::sqrt((local.x * local.x) / (r.x * r.x) + (local.y * local.y) / (r.y * r.y));
+            const float n =
+                std::sqrt((local.x * local.x) / (r.x * r.x) + (local.y * local.y) / (r.y * r.y));
             blend(x, y, color, rim(n, soft));
         }
 }

@@ -23,12 +23,13 @@ void SimpleMeshes::addBox(MeshBuilder& b, glm::vec3 centre, glm::vec3 size, int 
     const glm::vec3 h = size * 0.5f;
     int c[8];
     for (int i = 0; i < 8; ++i)
-        c[i] = b.addVertex(centre + glm::vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y,
-                                              (i & 4) ? h.z : -h.z),
-                           glm::vec2((i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f));
+        c[i] = b.addVertex(
+            centre + glm::vec3((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z),
+            glm::vec2((i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f));
     const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                              {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
-    for (const auto& f : faces) b.addQuadFacingAway(c[f[0]], c[f[1]], c[f[2]], c[f[3]], centre, subMesh);
+    for (const auto& f : faces)
+        b.addQuadFacingAway(c[f[0]], c[f[1]], c[f[2]], c[f[3]], centre, subMesh);
 }
 
 void SimpleMeshes::addSphere(MeshBuilder& b, glm::vec3 centre, glm::vec3 radii, int segments,
@@ -100,8 +101,10 @@ void SimpleMeshes::addTube(MeshBuilder& b, const std::vector<glm::vec3>& path, f
     if (n < 2) return;
     std::vector<std::vector<int>> rings;
     for (int k = 0; k < n; ++k) {
-        const glm::vec3 prev = path[static_cast<std::size_t>(closed ? (k + n - 1) % n : std::max(k - 1, 0))];
-        const glm::vec3 next = path[static_cast<std::size_t>(closed ? (k + 1) % n : std::min(k + 1, n - 1))];
+        const glm::vec3 prev =
+            path[static_cast<std::size_t>(closed ? (k + n - 1) % n : std::max(k - 1, 0))];
+        const glm::vec3 next =
+            path[static_cast<std::size_t>(closed ? (k + 1) % n : std::min(k + 1, n - 1))];
         glm::vec3 tangent = next - prev;
         if (glm::length(tangent) < 1e-9f) tangent = {0, 0, 1};
         glm::vec3 side, up;
@@ -109,9 +112,10 @@ void SimpleMeshes::addTube(MeshBuilder& b, const std::vector<glm::vec3>& path, f
         std::vector<int> ring;
         for (int s = 0; s < sides; ++s) {
             const float phi = kTwoPi * static_cast<float>(s) / static_cast<float>(sides);
-            ring.push_back(b.addVertex(
-                path[static_cast<std::size_t>(k)] + (side * std::cos(phi) + up * std::sin(phi)) * thickness,
-                {static_cast<float>(k) / static_cast<float>(n), static_cast<float>(s) / static_cast<float>(sides)}));
+            ring.push_back(b.addVertex(path[static_cast<std::size_t>(k)] +
+                                           (side * std::cos(phi) + up * std::sin(phi)) * thickness,
+                                       {static_cast<float>(k) / static_cast<float>(n),
+                                        static_cast<float>(s) / static_cast<float>(sides)}));
         }
         rings.push_back(std::move(ring));
     }
@@ -120,7 +124,8 @@ void SimpleMeshes::addTube(MeshBuilder& b, const std::vector<glm::vec3>& path, f
         const auto& r0 = rings[static_cast<std::size_t>(k)];
         const auto& r1 = rings[static_cast<std::size_t>((k + 1) % n)];
         const glm::vec3 inside =
-            (path[static_cast<std::size_t>(k)] + path[static_cast<std::size_t>((k + 1) % n)]) * 0.5f;
+            (path[static_cast<std::size_t>(k)] + path[static_cast<std::size_t>((k + 1) % n)]) *
+            0.5f;
         for (int s = 0; s < sides; ++s) {
             const int t = (s + 1) % sides;
             b.addQuadFacingAway(r0[static_cast<std::size_t>(s)], r0[static_cast<std::size_t>(t)],

@@ -30,8 +30,9 @@ void CreateSkinedMeshCollider3::Update() {
 void CreateSkinedMeshCollider3::bakeMesh() {
     if (!meshCollider || !skinnedMeshRenderer) {
         if (!warned_)
-            engine::Debug::LogWarning("### CreateSkinedMeshCollider3: no mesh collider or skinned mesh on \"" +
-                                      gameObject().name + "\"");
+            engine::Debug::LogWarning(
+                "### CreateSkinedMeshCollider3: no mesh collider or skinned mesh on \"" +
+                gameObject().name + "\"");
         warned_ = true;
         return;
     }

@@ -19,15 +19,16 @@ namespace {
 
 using engine::GameObject;
 
-constexpr std::array<const char*, 5> kCanvasResetOrder{
-    "EraseCode_Spots", "EraseCode_EyeBrowsL", "EraseCode_UnwantedHair", "EraseCode_Teeth",
-    "EraseCode_EyeBrowsR"};
+constexpr std::array<const char*, 5> kCanvasResetOrder{"EraseCode_Spots", "EraseCode_EyeBrowsL",
+                                                       "EraseCode_UnwantedHair", "EraseCode_Teeth",
+                                                       "EraseCode_EyeBrowsR"};
 constexpr int kDayDataFirstColumn = 4;  // Data0 of the day table; Data n is 2 n further on
 
 // Element i of a scene list, or an empty value when the list is shorter.
 template <typename T>
 T at(const std::vector<T>& list, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : T{};
+    return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                               : T{};
 }
 
 }  // namespace
@@ -126,8 +127,8 @@ void WomanCode::addDayFlaws(int day) {
 // An unreadable Data cell counts as 1 (the getter alone cannot tell it from a 0).
 int WomanCode::dayData(int day, int step) const {
     const DataCode::Table& table = dataCode->daysTable();
-    const long long index = static_cast<long long>(day) * DataCode::DAYS_TABLE_ROW +
-                            kDayDataFirstColumn + 2LL * step;
+    const long long index =
+        static_cast<long long>(day) * DataCode::DAYS_TABLE_ROW + kDayDataFirstColumn + 2LL * step;
     if (day < 0 || day >= DataCode::DAYS_MAX || step < 0 || step >= DataCode::PLAY_MAX ||
         index >= static_cast<long long>(table.size()))
         return 1;
@@ -141,9 +142,12 @@ void WomanCode::addFlaw(int game, int d) {
     switch (game) {
         case 0:
             m.param_spots = true;
-            if (d == 0 || d == 1) m.param_spots_type = 0;
-            else if (d == 2) m.param_spots_type = 1;
-            else if (d == 3) m.param_spots_type = 2;
+            if (d == 0 || d == 1)
+                m.param_spots_type = 0;
+            else if (d == 2)
+                m.param_spots_type = 1;
+            else if (d == 3)
+                m.param_spots_type = 2;
             break;
         case 1:
             m.param_lips = 0.0f;
@@ -188,13 +192,17 @@ void WomanCode::addFlaw(int game, int d) {
         }
         case 8:
             m.param_unwanted_hair = true;
-            if (d == 0 || d == 1) m.param_unwanted_hair_type = 0;
-            else if (d == 2) m.param_unwanted_hair_type = 1;
+            if (d == 0 || d == 1)
+                m.param_unwanted_hair_type = 0;
+            else if (d == 2)
+                m.param_unwanted_hair_type = 1;
             break;
         case 9:
             m.param_teeth = true;
-            if (d == 0 || d == 1) m.param_teeth_type = 0;
-            else if (d == 2) m.param_teeth_type = 1;
+            if (d == 0 || d == 1)
+                m.param_teeth_type = 0;
+            else if (d == 2)
+                m.param_teeth_type = 1;
             break;
         default:
             break;
@@ -202,7 +210,8 @@ void WomanCode::addFlaw(int game, int d) {
 }
 
 void WomanCode::poseForScene(int day) {
-    const float nose_wide = static_cast<float>(dataCode->getDataCustomers_NoseWide(customerRow(day)));
+    const float nose_wide =
+        static_cast<float>(dataCode->getDataCustomers_NoseWide(customerRow(day)));
     auto useController = [this](int slot) {
         if (animator && at(animatorController, slot))
             animator->setRuntimeAnimatorController(at(animatorController, slot));
@@ -224,13 +233,26 @@ void WomanCode::poseForScene(int day) {
         setNoseWide(nose_wide);
         useController(2);
         switch (dataCode->getDataDays_Game(day, mainCode->current_step_index)) {
-            case 1: setPlay1_Guide(); break;
-            case 2: setPlay2_Guide(true); break;
-            case 3: setPlay3_Guide(); break;
-            case 4: setPlay4_Guide(); break;
-            case 6: setPlay6_Guide(); break;
-            case 9: setPlay9_MouthShapes(); break;
-            default: break;
+            case 1:
+                setPlay1_Guide();
+                break;
+            case 2:
+                setPlay2_Guide(true);
+                break;
+            case 3:
+                setPlay3_Guide();
+                break;
+            case 4:
+                setPlay4_Guide();
+                break;
+            case 6:
+                setPlay6_Guide();
+                break;
+            case 9:
+                setPlay9_MouthShapes();
+                break;
+            default:
+                break;
         }
         setPlayEyeLashesShapes();
         StartCoroutine("lateBakeMesh", lateBakeMesh(0.1f));
@@ -239,7 +261,8 @@ void WomanCode::poseForScene(int day) {
         setNoseWide(nose_wide);
         useController(3);
     } else {
-        warnOnce("mode", "### WomanCode: USE_TYPE \"" + USE_TYPE + "\" is none of INTRO, PHOTO, PLAY, RESULT");
+        warnOnce("mode", "### WomanCode: USE_TYPE \"" + USE_TYPE +
+                             "\" is none of INTRO, PHOTO, PLAY, RESULT");
     }
 }
 
@@ -279,16 +302,17 @@ void WomanCode::setEyeBrow(int day) {
         engine::Debug::Log("#####:param_eye_brows:true");
         const engine::Texture2DPtr left_target = at(texutre2DEyeBrowKeep, i);
         const engine::Texture2DPtr right_target = at(texutre2DEyeBrowKeep, i + 2);
-        setCanvasPicture("EraseCode_EyeBrowsL", at(spriteEyeBrowWild, i), at(texutre2DEyeBrowWildKeep, i),
-                         &left_target);
+        setCanvasPicture("EraseCode_EyeBrowsL", at(spriteEyeBrowWild, i),
+                         at(texutre2DEyeBrowWildKeep, i), &left_target);
         setCanvasPicture("EraseCode_EyeBrowsR", at(spriteEyeBrowWild, i + 2),
                          at(texutre2DEyeBrowWildKeep, i + 2), &right_target);
         engine::Debug::Log("#####:param_eye_brows:true_fix");
     } else {
         engine::Debug::Log("#####:param_eye_brows:false");
-        setCanvasPicture("EraseCode_EyeBrowsL", at(spriteEyeBrow, i), at(texutre2DEyeBrowKeep, i), nullptr);
-        setCanvasPicture("EraseCode_EyeBrowsR", at(spriteEyeBrow, i + 2), at(texutre2DEyeBrowKeep, i + 2),
+        setCanvasPicture("EraseCode_EyeBrowsL", at(spriteEyeBrow, i), at(texutre2DEyeBrowKeep, i),
                          nullptr);
+        setCanvasPicture("EraseCode_EyeBrowsR", at(spriteEyeBrow, i + 2),
+                         at(texutre2DEyeBrowKeep, i + 2), nullptr);
         engine::Debug::Log("#####:param_eye_brows:false_fix");
     }
     for (const char* name : {"EraseCode_EyeBrowsL", "EraseCode_EyeBrowsR"})
@@ -352,8 +376,9 @@ void WomanCode::setParams() {
     setPairedShapes(m.param_breast_right, "chest_R_small", "chest_R_big", false);
 
     for (int i = 0; i < kEyeLashes; ++i)
-        setMaterialSlot(at(objectEyeLashes, i), 0,
-                        at(m.param_eye_lashes, i) == 1 ? materialEyeLashesNormal : materialEyeLashesOff);
+        setMaterialSlot(
+            at(objectEyeLashes, i), 0,
+            at(m.param_eye_lashes, i) == 1 ? materialEyeLashesNormal : materialEyeLashesOff);
 
     for (int j = 0; j < kAcnes; ++j) {
         GameObject* acne = at(objectAcnes, j);
@@ -367,7 +392,8 @@ void WomanCode::setParams() {
     }
 }
 
-void WomanCode::setPairedShapes(float value, std::string_view small, std::string_view big, bool onFace) {
+void WomanCode::setPairedShapes(float value, std::string_view small, std::string_view big,
+                                bool onFace) {
     const PairedBlendShape::Weights w = PairedBlendShape::weights(value);
     GameObject* body = bodyObject();
     setShape(body, big, w.big);
@@ -380,7 +406,8 @@ void WomanCode::setPairedShapes(float value, std::string_view small, std::string
 void WomanCode::setSpots(int /*day*/) {
     const int t = mainCode ? mainCode->param_spots_type : 0;
     const int index = t == 2 ? 2 : (t == 1 ? 1 : 0);
-    setCanvasPicture("EraseCode_Spots", at(spriteSpots, index), at(texutre2DSpotsKeep, index), nullptr);
+    setCanvasPicture("EraseCode_Spots", at(spriteSpots, index), at(texutre2DSpotsKeep, index),
+                     nullptr);
     if (EraseCode* c = canvas("EraseCode_Spots")) c->setNew();
 }
 
@@ -393,11 +420,13 @@ void WomanCode::setUnwantedHair(int /*day*/) {
 
 void WomanCode::setTeeth(int /*day*/) {
     const int index = mainCode && mainCode->param_teeth_type == 1 ? 1 : 0;
-    setCanvasPicture("EraseCode_Teeth", at(spriteTeeth, index), at(texutre2DTeethKeep, index), nullptr);
+    setCanvasPicture("EraseCode_Teeth", at(spriteTeeth, index), at(texutre2DTeethKeep, index),
+                     nullptr);
     if (EraseCode* c = canvas("EraseCode_Teeth")) c->setNew();
 }
 
-// ---- guides --------------------------------------------------------------------------------------
+// ---- guides
+// --------------------------------------------------------------------------------------
 
 void WomanCode::setPlay1_Guide() {
     showOnly(objectLipsGuides, mainCode ? mainCode->param_lips_type - 1 : -1);
@@ -411,7 +440,8 @@ void WomanCode::setPlay2_Guide(bool flag) {
         setActive(guide1, false);
         return;
     }
-    const bool first = dataCode->getDataCustomers_EyeBrow(customerRow(mainCode->data_current_day_index)) == 0;
+    const bool first =
+        dataCode->getDataCustomers_EyeBrow(customerRow(mainCode->data_current_day_index)) == 0;
     setActive(guide0, first);
     setActive(guide1, !first);
 }
@@ -451,10 +481,12 @@ void WomanCode::setFaceLineGuideGreen(int index, bool flag) {
 
 void WomanCode::setBreastGuideGreen(int index, bool flag) {
     const int t = mainCode ? mainCode->param_breast_type : 0;
-    setMaterialSlot(at(objectBreastGuides, index + 2 * t - 2), 0, flag ? materialGuideGreen : materialGuide);
+    setMaterialSlot(at(objectBreastGuides, index + 2 * t - 2), 0,
+                    flag ? materialGuideGreen : materialGuide);
 }
 
-// ---- poses and expressions --------------------------------------------------------------------------
+// ---- poses and expressions
+// --------------------------------------------------------------------------
 
 void WomanCode::setPlay9_MouthShapes() {
     setBodyAndFaceShape("Wide", 0.0f);
@@ -535,7 +567,8 @@ engine::Coroutine WomanCode::lateBakeMesh(float wait) {
     bakeMesh();
 }
 
-// ---- model access ----------------------------------------------------------------------------------
+// ---- model access
+// ----------------------------------------------------------------------------------
 
 GameObject* WomanCode::bodyObject() const {
     return at(objectWears, current_wear_skin);
@@ -543,13 +576,15 @@ GameObject* WomanCode::bodyObject() const {
 
 engine::SkinnedMeshRenderer* WomanCode::skinOf(GameObject* object, std::string_view what) {
     if (!object) {
-        warnOnce("none:" + std::string(what), "### WomanCode: no object for \"" + std::string(what) + "\"");
+        warnOnce("none:" + std::string(what),
+                 "### WomanCode: no object for \"" + std::string(what) + "\"");
         return nullptr;
     }
     auto* skin = object->GetComponent<engine::SkinnedMeshRenderer>();
     if (!skin) skin = object->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
     if (!skin)
-        warnOnce("skin:" + object->name, "### WomanCode: \"" + object->name + "\" has no skinned mesh");
+        warnOnce("skin:" + object->name,
+                 "### WomanCode: \"" + object->name + "\" has no skinned mesh");
     return skin;
 }
 
@@ -558,8 +593,9 @@ void WomanCode::setShape(GameObject* object, std::string_view shape, float weigh
     if (!skin) return;
     const int index = skin->GetBlendShapeIndex(shape);
     if (index < 0) {
-        warnOnce(object->name + "/" + std::string(shape),
-                 "### WomanCode: \"" + object->name + "\" has no blend shape \"" + std::string(shape) + "\"");
+        warnOnce(object->name + "/" + std::string(shape), "### WomanCode: \"" + object->name +
+                                                              "\" has no blend shape \"" +
+                                                              std::string(shape) + "\"");
         return;
     }
     skin->SetBlendShapeWeight(index, weight);
@@ -575,13 +611,15 @@ void WomanCode::setMaterialSlot(GameObject* object, int slot, const engine::Mate
     auto* renderer = object->GetComponent<engine::Renderer>();
     if (!renderer) renderer = object->GetComponentInChildren<engine::Renderer>(true);
     if (!renderer) {
-        warnOnce("renderer:" + object->name, "### WomanCode: \"" + object->name + "\" has no renderer");
+        warnOnce("renderer:" + object->name,
+                 "### WomanCode: \"" + object->name + "\" has no renderer");
         return;
     }
     std::vector<engine::MaterialPtr> list = renderer->materials();
     if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) {
-        warnOnce("slot:" + object->name + std::to_string(slot),
-                 "### WomanCode: \"" + object->name + "\" has no material slot " + std::to_string(slot));
+        warnOnce(
+            "slot:" + object->name + std::to_string(slot),
+            "### WomanCode: \"" + object->name + "\" has no material slot " + std::to_string(slot));
         return;
     }
     list[static_cast<std::size_t>(slot)] = material;
@@ -602,7 +640,8 @@ EraseCode* WomanCode::canvas(std::string_view name) {
 }
 
 void WomanCode::setCanvasPicture(std::string_view name, const engine::SpritePtr& sprite,
-                                 const engine::Texture2DPtr& keep, const engine::Texture2DPtr* success) {
+                                 const engine::Texture2DPtr& keep,
+                                 const engine::Texture2DPtr* success) {
     GameObject* child = facePainterChild(name);
     if (!child) return;
     if (auto* renderer = child->GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprite;

@@ -66,20 +66,20 @@ class WomanCode : public engine::Component {
     engine::MaterialPtr materialEyeLashesOff;
     engine::MaterialPtr materialGuide;
     engine::MaterialPtr materialGuideGreen;
-    std::vector<engine::SpritePtr> spriteSpots;         // [3]
-    std::vector<engine::SpritePtr> spriteUnwantedHair;  // [2]
-    std::vector<engine::SpritePtr> spriteEyeBrow;       // [4]
-    std::vector<engine::SpritePtr> spriteEyeBrowWild;   // [4]
-    std::vector<engine::SpritePtr> spriteTeeth;         // [2]
+    std::vector<engine::SpritePtr> spriteSpots;                   // [3]
+    std::vector<engine::SpritePtr> spriteUnwantedHair;            // [2]
+    std::vector<engine::SpritePtr> spriteEyeBrow;                 // [4]
+    std::vector<engine::SpritePtr> spriteEyeBrowWild;             // [4]
+    std::vector<engine::SpritePtr> spriteTeeth;                   // [2]
     std::vector<engine::Texture2DPtr> texutre2DSpotsKeep;         // [3]
     std::vector<engine::Texture2DPtr> texutre2DUnwantedHairKeep;  // [2]
     std::vector<engine::Texture2DPtr> texutre2DEyeBrowKeep;       // [4]
     std::vector<engine::Texture2DPtr> texutre2DEyeBrowWildKeep;   // [4]
     std::vector<engine::Texture2DPtr> texutre2DTeethKeep;         // [2]
-    std::vector<engine::GameObject*> objectHairs;  // [5]
-    std::vector<engine::GameObject*> objectEyes;   // [3]
-    std::vector<engine::GameObject*> objectWears;  // [8]
-    std::vector<engine::GameObject*> objectACCs;   // [3]
+    std::vector<engine::GameObject*> objectHairs;                 // [5]
+    std::vector<engine::GameObject*> objectEyes;                  // [3]
+    std::vector<engine::GameObject*> objectWears;                 // [8]
+    std::vector<engine::GameObject*> objectACCs;                  // [3]
     engine::GameObject* objectFace = nullptr;
     std::vector<engine::GameObject*> objectLipsGuides;        // [1]
     std::vector<engine::GameObject*> objectNoseHeightGuides;  // [2]
@@ -142,7 +142,8 @@ class WomanCode : public engine::Component {
 
     // ---- model access
     [[nodiscard]] engine::GameObject* bodyObject() const;
-    [[nodiscard]] engine::SkinnedMeshRenderer* skinOf(engine::GameObject* object, std::string_view what);
+    [[nodiscard]] engine::SkinnedMeshRenderer* skinOf(engine::GameObject* object,
+                                                      std::string_view what);
     void setShape(engine::GameObject* object, std::string_view shape, float weight);
     void setBodyAndFaceShape(std::string_view shape, float weight);
     void setPairedShapes(float value, std::string_view small, std::string_view big, bool onFace);

@@ -22,12 +22,12 @@ class Play7_AcneCode : public PlayCode {
     static constexpr int KIND = 7;
     static constexpr int ACNE_MAX = 6;
     static constexpr glm::vec2 REST_OFFSET{-0.03f, -0.03f};
-    static constexpr float PUSH_REST = 1.5f;       // "Position" height of a free pimple
-    static constexpr float PUSH_PRESSED = 0.5f;    // deepest press
-    static constexpr float PUSH_SPEED = 10.0f;     // press depth per second
-    static constexpr float PRESS_SPEED = 50.0f;    // press progress per second
-    static constexpr float DEFLATE_SPEED = 100.0f; // deflation progress per second
-    static constexpr float PUS_IMPULSE = 5.0f;     // times the frame time, towards the viewer
+    static constexpr float PUSH_REST = 1.5f;        // "Position" height of a free pimple
+    static constexpr float PUSH_PRESSED = 0.5f;     // deepest press
+    static constexpr float PUSH_SPEED = 10.0f;      // press depth per second
+    static constexpr float PRESS_SPEED = 50.0f;     // press progress per second
+    static constexpr float DEFLATE_SPEED = 100.0f;  // deflation progress per second
+    static constexpr float PUS_IMPULSE = 5.0f;      // times the frame time, towards the viewer
     static constexpr float PARKED_Z = -1.5f;
 
     enum Mode { MODE_FREE = 0, MODE_ON_ACNE = 1, MODE_POPPED = 2 };

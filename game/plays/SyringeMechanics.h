@@ -14,8 +14,8 @@ namespace game {
 class SyringeMechanics {
   public:
     static constexpr float PUSH_FULL = -2.0f;
-    static constexpr float PUSH_SPEED = 10.0f;   // depth per second, both ways
-    static constexpr float FILL_SPEED = 30.0f;   // amount per second once fully in
+    static constexpr float PUSH_SPEED = 10.0f;  // depth per second, both ways
+    static constexpr float FILL_SPEED = 30.0f;  // amount per second once fully in
     static constexpr float AMOUNT_MAX = 100.0f;
     static constexpr int SKINS = 3;
 

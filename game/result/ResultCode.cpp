@@ -256,4 +256,8 @@ void ResultCode::nextScene(bool rewarded) {
     engine::SceneManager::LoadScene(item ? "reward_item" : "photo");
 }
 
+void ResultCode::playButtonSound() {
+    soundCode->playSE(0, true);
+}
+
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/prefabs/CustomerPrefab.h"
 
 namespace scenes::dayloop {
 
@@ -161,7 +162,8 @@ engine::Camera* sceneCamera(const std::string& name, glm::vec3 position, glm::ve
     camera->fieldOfView = 30.0f;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {1.0f, 0.92f, 0.94f, 1.0f};
-    camera->cullingMask = ~(1 << kUiLayer);
+    // The screen layer and the customer's face painter are drawn by their own cameras.
+    camera->cullingMask = ~((1 << kUiLayer) | (1 << CustomerPrefab::kPaintLayer));
     return camera;
 }
 

@@ -31,17 +31,21 @@ CustomerMaterials::CustomerMaterials(const engine::RenderTexturePtr& paintTextur
                                    rgb(230, 205, 150), rgb(150, 145, 140), rgb(230, 140, 170),
                                    rgb(200, 200, 210)};
     for (int i = 0; i < 10; ++i)
-        hairs[static_cast<std::size_t>(i)] = Material::Create("Hair" + std::to_string(i), hair_colors[i]);
+        hairs[static_cast<std::size_t>(i)] =
+            Material::Create("Hair" + std::to_string(i), hair_colors[i]);
     for (int i = 0; i < assets::CustomerTextures::kSkinTones; ++i)
-        skins[static_cast<std::size_t>(i)] =
-            Material::Create("Skin" + std::to_string(i), Color::white(), assets::CustomerTextures::faceBase(i));
-    wears = {Material::Create("Wear0", rgb(70, 110, 180)), Material::Create("Wear1", rgb(190, 70, 90))};
-    gowns = {Material::Create("Gown", rgb(160, 200, 230)), Material::Create("GownBreast", rgb(240, 180, 200)),
+        skins[static_cast<std::size_t>(i)] = Material::Create(
+            "Skin" + std::to_string(i), Color::white(), assets::CustomerTextures::faceBase(i));
+    wears = {Material::Create("Wear0", rgb(70, 110, 180)),
+             Material::Create("Wear1", rgb(190, 70, 90))};
+    gowns = {Material::Create("Gown", rgb(160, 200, 230)),
+             Material::Create("GownBreast", rgb(240, 180, 200)),
              Material::Create("GownSpare", rgb(170, 220, 190))};
-    paintedSkin = Material::Create("PaintedSkin", Color::white(), paintTexture ? paintTexture->texture() : nullptr);
+    paintedSkin = Material::Create("PaintedSkin", Color::white(),
+                                   paintTexture ? paintTexture->texture() : nullptr);
     for (int i = 0; i < assets::CustomerTextures::kEyeVariants; ++i)
-        eyes[static_cast<std::size_t>(i)] =
-            Material::Create("Eye" + std::to_string(i), Color::white(), assets::CustomerTextures::iris(i));
+        eyes[static_cast<std::size_t>(i)] = Material::Create(
+            "Eye" + std::to_string(i), Color::white(), assets::CustomerTextures::iris(i));
     eyeLashesNormal = Material::Create("EyeLashes", rgb(25, 20, 20));
     eyeLashesOff = see_through("EyeLashesOff", rgb(25, 20, 20, 0));
     guide = see_through("Guide", rgb(255, 255, 255, 210));

@@ -26,8 +26,8 @@ class DayLoopEndToEndTest : public DayLoopTest {
             60 * 90);
     }
     [[nodiscard]] std::vector<std::string> dayEvents() const {
-        static const std::vector<std::string> kDay = {"level_start", "game_start", "level_complete", "game_end",
-                                                      "get_skin"};
+        static const std::vector<std::string> kDay = {"level_start", "game_start", "level_complete",
+                                                      "game_end", "get_skin"};
         std::vector<std::string> out;
         for (const std::string& name : eventNames())
             if (std::find(kDay.begin(), kDay.end(), name) != kDay.end()) out.push_back(name);
@@ -44,7 +44,8 @@ TEST_F(DayLoopEndToEndTest, ADayOfSpotsFromHomeToTheNextHome) {
     ASSERT_TRUE(playSpotsToSuccess()) << "the spots play never ended";
     EXPECT_EQ(main().play_score_list[0], 1);
 
-    ASSERT_TRUE(stepUntil([] { return component<game::ResultCode>("ResultCode").state == 3; }, 60 * 8));
+    ASSERT_TRUE(
+        stepUntil([] { return component<game::ResultCode>("ResultCode").state == 3; }, 60 * 8));
     EXPECT_EQ(component<game::ResultCode>("ResultCode").star_max, 5);
     EXPECT_EQ(text("Canvas/GaugeText"), "+100");
     press("Canvas/ButtonNoThanks");
@@ -68,8 +69,8 @@ TEST_F(DayLoopEndToEndTest, ADayOfSpotsFromHomeToTheNextHome) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("data_box_items_index[0]"), 10);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("data_box_items_on[1]"), 0);
 
-    const std::vector<std::string> expected = {"level_start", "game_start", "level_complete", "game_end",
-                                               "get_skin"};
+    const std::vector<std::string> expected = {"level_start", "game_start", "level_complete",
+                                               "game_end", "get_skin"};
     EXPECT_EQ(dayEvents(), expected);
     EXPECT_EQ(lastIntParam("level_complete", "level_index"), 1);
     EXPECT_EQ(lastIntParam("get_skin", "skin_index"), 10);

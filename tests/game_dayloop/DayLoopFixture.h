@@ -27,6 +27,7 @@
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/RemoteConfigCode.h"
+#include "scenes/Play0SpotsScene.h"
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
@@ -42,8 +43,8 @@ namespace dayloop_test {
 using PackageEdit = std::function<void(nlohmann::ordered_json&)>;
 
 // Sets one cell of row `row` of a sheet ("dataPac_DaysA", "element3", "Vip").
-inline void setCell(nlohmann::ordered_json& doc, const std::string& sheet, int row, const std::string& column,
-                    const std::string& value) {
+inline void setCell(nlohmann::ordered_json& doc, const std::string& sheet, int row,
+                    const std::string& column, const std::string& value) {
     doc[sheet]["element" + std::to_string(row)][column] = value;
 }
 
@@ -94,7 +95,8 @@ class DayLoopTest : public ::testing::Test {
 
     void boot(const PackageEdit& edit, const std::function<void()>& settings) {
         testing_support::GameHarness::Options options;
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(game::BundledPackage::build().text);
+        nlohmann::ordered_json doc =
+            nlohmann::ordered_json::parse(game::BundledPackage::build().text);
         if (edit) edit(doc);
         options.packageText = doc.dump();
         game_.reset();
@@ -109,6 +111,7 @@ class DayLoopTest : public ::testing::Test {
         engine::Settings::set("ads.sim.interstitial.show_seconds", "1");
         engine::Settings::set("ads.sim.rewarded.show_seconds", "1");
         if (settings) settings();
+        if (!engine::SceneManager::hasScene("play0_spots")) scenes::registerPlay0SpotsScene();
         ensureScene("idle");
         ensureScene("idle_go");
     }
@@ -156,7 +159,8 @@ class DayLoopTest : public ::testing::Test {
         auto* r = go->GetComponent<engine::RectTransform>();
         if (!button || !r) return false;
         const glm::vec2 at = r->screenCenter();
-        const bool onScreen = at.x >= 0.0f && at.y >= 0.0f && at.x < static_cast<float>(engine::Screen::width) &&
+        const bool onScreen = at.x >= 0.0f && at.y >= 0.0f &&
+                              at.x < static_cast<float>(engine::Screen::width) &&
                               at.y < static_cast<float>(engine::Screen::height);
         return onScreen && engine::EventSystem::FindButtonAt(at) == button;
     }
@@ -204,15 +208,15 @@ class DayLoopTest : public ::testing::Test {
     }
     [[nodiscard]] static int logCount(std::string_view needle) {
         int n = 0;
-        for (const auto& line : engine::Debug::captured()) n += line.find(needle) != std::string::npos;
+        for (const auto& line : engine::Debug::captured())
+            n += line.find(needle) != std::string::npos;
         return n;
     }
 
     // Waits out a rewarded or interstitial advert the game has just shown.
     bool waitForAdvertToEnd() {
-        return stepUntil([] {
-            return !max().rewarded_playing && !max().interstitial_playing;
-        }, 60 * 10);
+        return stepUntil([] { return !max().rewarded_playing && !max().interstitial_playing; },
+                         60 * 10);
     }
 
     services::SimulatedAnalytics* analytics = nullptr;

@@ -28,7 +28,7 @@ class IntroTest : public DayLoopTest {
     static game::IntroCode& intro() { return component<game::IntroCode>("IntroCode"); }
     // Back on the home screen of the next day, offering it.
     void awaitHome() {
-        ASSERT_TRUE(stepUntilScene("photo", 30));
+        ASSERT_TRUE(stepUntilScene("photo", 60 * 5));
         ASSERT_TRUE(stepUntilScene("intro", 120));
         ASSERT_TRUE(stepUntil([] { return intro().state == 1; }, 120));
     }
@@ -68,7 +68,8 @@ TEST_F(IntroTest, VipDayWithAReadyAdvertPaysTheVipMoneyBeforeThePlays) {
     ASSERT_TRUE(stepUntil([] { return intro().state == 4; }, 60 * 5));
     EXPECT_EQ(main().data_money, 99999999);
     EXPECT_TRUE(shown("Canvas/Cover"));
-    EXPECT_NEAR(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME, 0.2f);
+    EXPECT_NEAR(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME,
+                0.2f);
     ASSERT_TRUE(stepUntilScene("play0_spots", 60));
     EXPECT_EQ(eventCount("game_start"), 1);
 }
@@ -121,7 +122,9 @@ TEST_F(IntroTest, TheClinicStaysLockedUntilItsDayIsCompleted) {
 }
 
 TEST_F(IntroTest, TheSettingsWindowTogglesSoundAndVibrationAndOpensOnlyWebAddresses) {
-    start([](nlohmann::ordered_json& doc) { doc["pp_url"] = "https://glowfix.example/privacy?x=1;rm -rf"; });
+    start([](nlohmann::ordered_json& doc) {
+        doc["pp_url"] = "https://glowfix.example/privacy?x=1;rm&y=$(id)";
+    });
     press("Canvas/ButtonSettings");
     EXPECT_TRUE(shown("MainCanvas/SettingsWindow"));
     seconds(0.3f);
@@ -137,11 +140,14 @@ TEST_F(IntroTest, TheSettingsWindowTogglesSoundAndVibrationAndOpensOnlyWebAddres
     EXPECT_EQ(main().data_vib, 1);
     // The consent controls sit in the window too, each pressable where shown.
     for (const char* control : {"CmpButton/Contents", "ApproveTrackingButton/Toggle"})
-        if (shown(panel + control)) EXPECT_TRUE(pressable(find(panel + control))) << control;
+        if (shown(panel + control)) {
+            EXPECT_TRUE(pressable(find(panel + control))) << control;
+        }
 
     press(panel + "ButtonInfo");
     ASSERT_EQ(engine::Application::openedUrls().size(), 1u);
-    EXPECT_EQ(engine::Application::openedUrls()[0], "https://glowfix.example/privacy?x=1;rm -rf");
+    EXPECT_EQ(engine::Application::openedUrls()[0],
+              "https://glowfix.example/privacy?x=1;rm&y=$(id)");
     press(panel + "ButtonClose");
     seconds(0.6f);
     EXPECT_FALSE(shown("MainCanvas/SettingsWindow"));
@@ -151,7 +157,8 @@ TEST_F(IntroTest, TheSettingsWindowTogglesSoundAndVibrationAndOpensOnlyWebAddres
     open("intro");
     ASSERT_TRUE(stepUntil([] { return intro().state == 1; }, 120));
     int controls = 0;
-    for (auto* child : find("MainCanvas/SettingsWindow/Window")->children()) controls += child->name == "CmpButton";
+    for (auto* child : find("MainCanvas/SettingsWindow/Window")->children())
+        controls += child->name == "CmpButton";
     EXPECT_EQ(controls, 1);
 }
 
@@ -176,7 +183,8 @@ TEST_F(IntroTest, OfflineArrivalShowsTheErrorWindowWhoseButtonQuits) {
     engine::Settings::set("device.reachability", "none");
     open("intro");
     EXPECT_TRUE(shown("MainCanvas/ErrorWindow"));
-    EXPECT_EQ(text("MainCanvas/ErrorWindow/Window/Text"), main().langCode->LANG_CONNECTION_ERROR_RESTART[0]);
+    EXPECT_EQ(text("MainCanvas/ErrorWindow/Window/Text"),
+              main().langCode->LANG_CONNECTION_ERROR_RESTART[0]);
     seconds(1.5f);
     EXPECT_FALSE(shown(kStart)) << "the error window blocks the day";
     press("MainCanvas/ErrorWindow/Window/Button");

@@ -4,6 +4,7 @@
 
 #include "DayLoopFixture.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
 #include "game/main/RemoteConfigCode.h"
 #include "game/result/PhotoCode.h"
 
@@ -40,8 +41,8 @@ TEST_F(PhotoTest, LeadsHomeToTheClinicInvitationOnceOrToAClinicOnlyGame) {
         SCOPED_TRACE(c.name);
         start([&](nlohmann::ordered_json& doc) {
             setCell(doc, "dataPac_DaysA", 1, "ShowIdle", c.showIdleColumn);
-            doc["android_idle_only"] = std::to_string(c.idleOnly);
         });
+        data().IDLE_ONLY = c.idleOnly;  // a package saying so would never reach the home screen
         main().data_current_day_index = 1;
         main().data_day_show_idle[1] = c.shownBefore;
         EXPECT_EQ(visit(), c.expected);
@@ -93,7 +94,8 @@ TEST_F(PhotoTest, ATargetOfNoSizeGivesAnEmptyPictureAndTheGameGoesOn) {
     start();
     engine::SceneManager::LoadScene("photo");
     ASSERT_TRUE(stepUntilScene("photo", 10));
-    component<game::PhotoCode>("PhotoCode").renderTexturePhoto = engine::RenderTexture::Create(0, 0);
+    component<game::PhotoCode>("PhotoCode").renderTexturePhoto =
+        engine::RenderTexture::Create(0, 0);
     ASSERT_TRUE(stepUntilScene("intro", 120));
     ASSERT_TRUE(stepUntil([] { return shown("Canvas/FaceWindow"); }, 120));
     ASSERT_NE(main().texture2DPhoto, nullptr);

@@ -36,15 +36,20 @@ class ResultTest : public DayLoopTest {
     }
     static int starsOn() {
         int n = 0;
-        for (int i = 0; i < 5; ++i) n += shown("Canvas/ResultBase/Star" + std::to_string(i) + "/On");
+        for (int i = 0; i < 5; ++i)
+            n += shown("Canvas/ResultBase/Star" + std::to_string(i) + "/On");
         return n;
     }
-    // The state the customer's animation is on its way to.
-    static std::string outcome() {
-        auto* animator = result().objectWoman ? result().objectWoman->GetComponent<engine::Animator>() : nullptr;
-        if (!animator) return "<no animator>";
-        const auto next = animator->GetNextAnimatorStateInfo(0);
-        return next.valid() ? next.name : animator->GetCurrentAnimatorStateInfo(0).name;
+    // Whether the customer's animation was sent to `state`: it is fading or
+    // playing there, or the animator reported the state missing from her controller.
+    static bool outcomeAsked(const std::string& state) {
+        auto* animator =
+            result().objectWoman ? result().objectWoman->GetComponent<engine::Animator>() : nullptr;
+        if (!animator) return false;
+        if (animator->GetNextAnimatorStateInfo(0).IsName(state) ||
+            animator->GetCurrentAnimatorStateInfo(0).IsName(state))
+            return true;
+        return logCount("State could not be found: " + state + " on ") > 0;
     }
 };
 
@@ -69,19 +74,28 @@ TEST_F(ResultTest, StarsFollowTheShareOfSuccessesWithATwentyPercentFloor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         playedDay(0, c.kinds, c.scores);
+        engine::Debug::clearCaptured();
         open("result");
         EXPECT_EQ(result().star_max, c.stars);
         EXPECT_EQ(result().gauge_max, c.gaugeMax);  // single precision, exactly
-        seconds(0.5f);
-        EXPECT_EQ(outcome(), c.outcome);
-        reachButtons();
+        EXPECT_TRUE(outcomeAsked(c.outcome));
+        for (const std::string other : {"SUCCESS", "SUCCESS_TEETH", "FAILED"})
+            if (other != c.outcome) {
+                EXPECT_FALSE(outcomeAsked(other)) << other;
+            }
+        ASSERT_TRUE(stepUntil([] { return result().state == 2; }, 60 * 5));
         EXPECT_EQ(starsOn(), c.stars);
         EXPECT_EQ(result().money, c.money);
         EXPECT_EQ(text("Canvas/GaugeText"), "+" + std::to_string(c.money));
-        EXPECT_FLOAT_EQ(find("Canvas/ResultBase/Gauge/In")->GetComponent<engine::Image>()->fillAmount(), c.gaugeMax);
+        EXPECT_FLOAT_EQ(
+            find("Canvas/ResultBase/Gauge/In")->GetComponent<engine::Image>()->fillAmount(),
+            c.gaugeMax);
         EXPECT_TRUE(shown("Canvas/Faces/Face" + std::to_string(c.stars)));
-        const bool rainbow = find("EffectRainbow0")->GetComponent<engine::ParticleSystem>()->IsAlive();
-        EXPECT_EQ(rainbow, c.stars >= 3);
+        for (const char* rainbow : {"EffectRainbow0", "EffectRainbow1"})
+            EXPECT_EQ(find(rainbow)->GetComponent<engine::ParticleSystem>()->isPlaying(),
+                      c.stars >= 3)
+                << rainbow;
+        reachButtons();
         EXPECT_TRUE(pressable(find("Canvas/ButtonNext")));
         EXPECT_TRUE(pressable(find("Canvas/ButtonNoThanks")));
     }

@@ -19,14 +19,16 @@ class RewardItemTest : public DayLoopTest {
         seconds(0.6f);
     }
     static bool slotShows(int slot, const std::string& item) {
-        return shown("Box/Shelf" + std::to_string(slot / 5) + "/Slot" + std::to_string(slot) + "/" + item);
+        return shown("Box/Shelf" + std::to_string(slot / 5) + "/Slot" + std::to_string(slot) + "/" +
+                     item);
     }
 };
 
 TEST_F(RewardItemTest, DayOneOffersOnlyTheFreeClaimAndTheItemArrivesOnShelfZero) {
     start();
     offer(0, 10);
-    EXPECT_EQ(find("Canvas/Item")->GetComponent<engine::Image>()->sprite, main().spriteRewardItem[10]);
+    EXPECT_EQ(find("Canvas/Item")->GetComponent<engine::Image>()->sprite,
+              main().spriteRewardItem[10]);
     EXPECT_TRUE(pressable(find("Canvas/ButtonRewardItemSimple")));
     EXPECT_FALSE(shown("Canvas/ButtonRewardItem"));
     EXPECT_FALSE(shown("Canvas/ButtonNoThanks"));
@@ -38,7 +40,9 @@ TEST_F(RewardItemTest, DayOneOffersOnlyTheFreeClaimAndTheItemArrivesOnShelfZero)
     EXPECT_FALSE(slotShows(0, "skin_laser_1")) << "not before it arrives";
     seconds(2.1f);
     EXPECT_TRUE(slotShows(0, "skin_laser_1"));
-    EXPECT_TRUE(find("Box/Shelf0/Slot0")->GetComponent<engine::Animation>()->IsPlaying("anim_reward_item_in_box_new"));
+    EXPECT_TRUE(find("Box/Shelf0/Slot0")
+                    ->GetComponent<engine::Animation>()
+                    ->IsPlaying("anim_reward_item_in_box_new"));
     EXPECT_TRUE(stepUntilScene("photo", 60 * 4));
 }
 
@@ -54,9 +58,12 @@ TEST_F(RewardItemTest, ASeventhItemGoesToShelfOneAndTheCameraFollows) {
     step(1);
     EXPECT_EQ(component<game::RewardItemInBoxCode>("RewardItemInBoxCode").dan, 1);
     EXPECT_EQ(main().data_box_items_index[6], 15);
-    EXPECT_TRUE(find("Main Camera")->GetComponent<engine::Animation>()->IsPlaying("anim_reawrd_item_in_box_camera1"));
+    EXPECT_TRUE(find("Main Camera")
+                    ->GetComponent<engine::Animation>()
+                    ->IsPlaying("anim_reawrd_item_in_box_camera1"));
     // The six older items sit in their slots; the newcomer waits.
-    for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(shown("Box/Shelf" + std::to_string(slot / 5) + "/Slot" + std::to_string(slot)));
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_TRUE(shown("Box/Shelf" + std::to_string(slot / 5) + "/Slot" + std::to_string(slot)));
     EXPECT_FALSE(shown("Box/Shelf1/Slot6"));
     seconds(2.1f);
     EXPECT_TRUE(slotShows(6, "skin_tweezers_1"));
@@ -99,7 +106,8 @@ TEST_F(RewardItemTest, TheHomeScreenShowsEveryItemInTheBox) {
 }
 
 TEST_F(RewardItemTest, ADayItemOutsideTheItemsGrantsNothing) {
-    start([](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysA", 0, "RewardItem", "35"); });
+    start(
+        [](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysA", 0, "RewardItem", "35"); });
     press("Canvas/FaceWindow/ButtonStart");
     EXPECT_EQ(main().current_get_reward_item_index, -1);
     EXPECT_EQ(logCount("reward item 35 is not an item"), 1);

@@ -43,7 +43,9 @@ class ShopTest : public DayLoopTest {
         showPageOf(item);
         press(buttonPath(item));
     }
-    static int skinOf(int tool) { return main().data_item_selected[static_cast<std::size_t>(tool)]; }
+    static int skinOf(int tool) {
+        return main().data_item_selected[static_cast<std::size_t>(tool)];
+    }
 };
 
 TEST_F(ShopTest, BuyingAtExactlyTheBalanceLeavesNothingAndSelectsTheSkin) {
@@ -85,7 +87,8 @@ TEST_F(ShopTest, AdvertItemsShowNoPriceTakeNoMoneyAndUnlockOnTheReward) {
     EXPECT_EQ(skinOf(2), 1);
     EXPECT_EQ(main().data_money, 5000);
     EXPECT_TRUE(part(12, "Selected"));
-    EXPECT_NEAR(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME, 0.1f);
+    EXPECT_NEAR(main().interstitial_timer, main().remoteConfigCode->INTERSTITIAL_DISTANCE_TIME,
+                0.1f);
 }
 
 TEST_F(ShopTest, AdvertItemWithoutAReadyAdvertStaysLocked) {
@@ -144,7 +147,9 @@ TEST_F(ShopTest, PagesWrapWithTheLongerClipAndIgnorePressesWhileTurning) {
 }
 
 TEST_F(ShopTest, AnUnreadablePriceIsNeverBought) {
-    openShop([](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_ShopInfoA", 3, "Money", "cheap"); });
+    openShop([](nlohmann::ordered_json& doc) {
+        setCell(doc, "dataPac_ShopInfoA", 3, "Money", "cheap");
+    });
     main().data_money = 50;
     pressItem(3);
     pressItem(3);

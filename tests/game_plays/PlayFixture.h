@@ -119,6 +119,12 @@ class PlayFixture : public ::testing::Test {
         for (std::size_t s = 0; s < m.play_list.size(); ++s)
             m.play_list[s] = s < row.steps.size() ? row.steps[s].first : -1;
         m.play_score_list.assign(m.play_score_list.size(), 0);
+        // The home screen gives the customer the day's spots.
+        for (const auto& [kind, data] : row.steps) {
+            if (kind != 0) continue;
+            m.param_spots = true;
+            m.param_spots_type = data == 2 ? 1 : data == 3 ? 2 : 0;
+        }
     }
 
     void openSpots() {

@@ -16,6 +16,9 @@ namespace {
 
 class PlayLifecycleTest : public PlayFixture {
   protected:
+    // From a press at (320, 800) this drag brings the laser from its rest onto the left cheek.
+    static constexpr glm::vec2 kCheekStroke{320.0f, 370.0f};
+
     // A touch on the face and its release, then OK, all through the pointer.
     void touchThenOk() {
         input->press(kFree);
@@ -34,9 +37,10 @@ TEST_F(PlayLifecycleTest, StartPauseThenOkOnlyAfterAReleasedTouch) {
     EXPECT_TRUE(main().objectUIMugen->activeSelf()) << "a tutorial step shows the hint";
     EXPECT_FALSE(okShowing());
 
-    // During the pause the painter already erases, but the play does not react.
-    input->press(kFree);
-    input->hold(5);
+    // During the pause the painter already erases, but the play does not react:
+    // the laser goes from the forehead down over the left cheek.
+    input->press({320.0f, 800.0f});
+    input->dragTo(kCheekStroke, 12);
     playInput();
     EXPECT_TRUE(touch().touch_down);
     EXPECT_GT(play().timer, 0.0f);
@@ -124,9 +128,10 @@ TEST_P(PlayLeaveTest, InterstitialRuleAndAdvertWait) {
     dataCode().USE_INTERSTITIAL = c.useInterstitial;
     stepSeconds(1.0f);
     touchThenOk();
-    main().interstitial_timer = c.timer;
 
+    // The pacing timer as it stands just before the decision after the fade.
     stepSeconds(2.0f + 0.3f - 0.2f);
+    main().interstitial_timer = c.timer;
     EXPECT_TRUE(engine::SceneManager::isLoaded("play0_spots"))
         << "the reaction and the fade come first";
     EXPECT_FALSE(engine::SceneManager::isLoaded(c.next));
@@ -167,16 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"Day1AfterLastPlay", {1, {{1, 1}, {0, 1}}}, 1, 30.0f, 1, "close", true, "result"},
         LeaveCase{"DueBeforeResult", {2, {{0, 1}}}, 0, 0.0f, 1, "close", true, "result"},
         LeaveCase{"FailedToShowMovesOn", {2, {{0, 1}}}, 0, 0.0f, 1, "display_fail", true, "result"},
-        LeaveCase{"TimerStillRunning", {2, {{0, 1}}}, 0, 0.01f, 1, "close", false, "result"},
+        LeaveCase{"TimerStillRunning", {2, {{0, 1}}}, 0, 0.25f, 1, "close", false, "result"},
         LeaveCase{"SwitchedOffInTheData", {2, {{0, 1}}}, 0, 0.0f, 0, "close", false, "result"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayLifecycleTest, OpenedWithoutMainTheGameRestartsFromMain) {
     world = std::make_unique<engine::World>();
     engine::SceneManager::LoadScene("play0_spots");
-    step(3);
+    step(2);
     EXPECT_TRUE(engine::SceneManager::isLoaded("main"));
     EXPECT_NE(engine::GameObject::Find("MainCode"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("Play0_SpotsCode"), nullptr);
 }
 
 }  // namespace

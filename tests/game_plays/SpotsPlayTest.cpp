@@ -140,30 +140,27 @@ TEST_F(SpotsPlayTest, BeamWhileDownSmokeOnlyOnTheSkinLaserBackInItsBox) {
     EXPECT_EQ(laserAt(), Play0_SpotsCode::REST_OFFSET);
     stepSeconds(1.0f);
 
-    // On the face: beam and smoke; the laser follows the drag.
-    input->press({320.0f, 300.0f});
-    input->dragTo({320.0f, 380.0f}, 8);
+    // Down onto the left cheek: beam and smoke; the laser follows the drag.
+    input->press({600.0f, 800.0f});
+    input->dragTo({600.0f, 370.0f}, 20);
     playInput();
     EXPECT_TRUE(play().objectBeam->activeSelf());
     EXPECT_TRUE(smoking());
-    EXPECT_GT(laserAt().y, Play0_SpotsCode::REST_OFFSET.y);
-    const float onFaceY = laserAt().y;
+    EXPECT_LT(laserAt().y, 0.0f);
 
-    // Up past the forehead: the beam stays, the smoke stops.
-    input->dragTo({320.0f, 1100.0f}, 20);
+    // Left, past the edge of the face: the beam stays, the smoke stops.
+    input->dragTo({40.0f, 370.0f}, 20);
     playInput();
-    EXPECT_GT(laserAt().y, 0.15f);
+    EXPECT_LT(laserAt().x, -0.1f);
     EXPECT_TRUE(play().objectBeam->activeSelf());
     EXPECT_FALSE(smoking());
 
+    // Let go: back where it last met the face, then to the nearest point of the box.
     input->release();
     playInput();
     EXPECT_FALSE(play().objectBeam->activeSelf());
-    const glm::vec2 rest = laserAt();
-    EXPECT_LE(rest.y, Play0_SpotsCode::REST_BOX_MAX.y) << "back inside the box";
-    EXPECT_GE(rest.y, onFaceY);
-    EXPECT_GE(rest.x, Play0_SpotsCode::REST_BOX_MIN.x);
-    EXPECT_LE(rest.x, Play0_SpotsCode::REST_BOX_MAX.x);
+    EXPECT_FLOAT_EQ(laserAt().x, Play0_SpotsCode::REST_BOX_MIN.x);
+    EXPECT_LT(laserAt().y, 0.0f);
 
     // The released stroke removed spots: the tutorial arrows go.
     ASSERT_GT(spots().score, 0);

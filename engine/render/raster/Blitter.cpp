@@ -101,7 +101,7 @@ void Blitter::drawTexture(glm::vec2 min, glm::vec2 max, const Source& source, gl
 }
 
 void Blitter::drawCoverage(const std::uint8_t* coverage, int width, int height, int left, int top,
-                           glm::vec4 color) {
+                           glm::vec4 color, float slant, int baseRow) {
     if (!coverage || target_.empty() || color.a <= 0.0f) return;
     const TextureSampler::Packed ink = TextureSampler::load(TextureSampler::pack(color));
     const TextureSampler::Packed rgb = ink & 0x00FFFFFFu, alpha = ink >> 24;
@@ -109,8 +109,9 @@ void Blitter::drawCoverage(const std::uint8_t* coverage, int width, int height, 
         const int y = top - row;
         if (y < 0 || y >= target_.height) continue;
         Color32* line = &target_.at(0, y);
+        const int shift = static_cast<int>(std::lround(static_cast<float>(y - baseRow) * slant));
         for (int col = 0; col < width; ++col) {
-            const int x = left + col;
+            const int x = left + col + shift;
             if (x < 0 || x >= target_.width) continue;
             const TextureSampler::Packed c = coverage[row * width + col];
             if (!c) continue;

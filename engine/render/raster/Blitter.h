@@ -40,9 +40,11 @@ class Blitter {
     void fillRect(glm::vec2 min, glm::vec2 max, glm::vec4 color);
     void drawTexture(glm::vec2 min, glm::vec2 max, const Source& source, glm::vec4 tint,
                      const Radial* radial = nullptr);
-    // Coverage rows run top to bottom; (left, top) is the top-left pixel.
+    // Coverage rows run top to bottom; (left, top) is the top-left pixel. A
+    // slant shifts each row right by that many pixels per row above `baseRow`
+    // (italics).
     void drawCoverage(const std::uint8_t* coverage, int width, int height, int left, int top,
-                      glm::vec4 color);
+                      glm::vec4 color, float slant = 0.0f, int baseRow = 0);
 
     [[nodiscard]] const RenderSurface& target() const { return target_; }
 

@@ -16,6 +16,13 @@ std::vector<const Camera*>& drawing() {
     return cameras;
 }
 
+// One renderer per nesting level, kept so their overlay pictures last between frames.
+SceneRenderer& rendererAt(std::size_t depth) {
+    static std::vector<std::unique_ptr<SceneRenderer>> renderers;
+    while (renderers.size() <= depth) renderers.push_back(std::make_unique<SceneRenderer>());
+    return *renderers[depth];
+}
+
 bool isDrawing(const Camera* camera) {
     const auto& d = drawing();
     return std::find(d.begin(), d.end(), camera) != d.end();
@@ -30,10 +37,10 @@ void RenderTargets::refresh(RenderTexture& target) {
     bool drew = false;
     for (const Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture.get() != &target || isDrawing(camera)) continue;
+        // A renderer of its own: this may run in the middle of another camera's pass.
+        SceneRenderer& renderer = rendererAt(drawing().size());
         drawing().push_back(camera);
-        // A pass of its own: this may run in the middle of another camera's collection.
-        auto renderer = std::make_unique<SceneRenderer>();
-        renderer->render(*camera, surface);
+        renderer.render(*camera, surface);
         drawing().pop_back();
         drew = true;
     }

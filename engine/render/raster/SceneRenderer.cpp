@@ -145,6 +145,7 @@ void SceneRenderer::render(const Camera& camera, RenderSurface target) {
     raster_.begin(target, viewport);
     for (const DrawItem& item : items_) emit(item);
     raster_.flush();
+    overlays_.endPass();
 }
 
 void SceneRenderer::clear(const Camera& camera, RenderSurface target, PixelRect vp) const {
@@ -279,7 +280,8 @@ void SceneRenderer::addMeshItems(int prepared, const Renderer& renderer) {
 void SceneRenderer::sortItems() {
     std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.queue < kTransparentFrom) return false;
+        // Opaque: near first, so hidden pixels fail the depth test before any texture read.
+        if (a.queue < kTransparentFrom) return a.distance < b.distance;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
@@ -324,7 +326,9 @@ void SceneRenderer::emitMesh(const DrawItem& item) {
     const Prepared& p = prepared_[static_cast<std::size_t>(item.prepared)];
     const Mesh& mesh = *p.mesh;
     const Material& material = *item.material;
-    const int id = raster_.addMaterial(rasterMaterial(material));
+    RasterMaterial shading = rasterMaterial(material);
+    overlays_.apply(material, shading);
+    const int id = raster_.addMaterial(shading);
     CullMode cull = CullMode::Back;
     if (material.HasProperty("_Cull")) {
         const int c = material.GetInt("_Cull");

@@ -4,9 +4,9 @@
 // their current blend-shape pose, sprites) and the particles of playing
 // effects as camera-facing sprites.
 //
-// Order: by render queue; opaque geometry first, in creation order (the depth
-// buffer sorts it); transparent geometry (queue 2500 and up) by sortingOrder,
-// then back to front.
+// Order: by render queue; opaque geometry first, near to far (the depth
+// buffer sorts it, nearer first saves work); transparent geometry (queue 2500
+// and up) by sortingOrder, then back to front; ties in creation order.
 //
 // Materials, one per sub-mesh slot (extra slots draw nothing):
 // - the main texture at uv x mainTextureScale + mainTextureOffset, tinted by
@@ -24,7 +24,9 @@
 //   mapping (face texture coordinate (u, v) shows canvas point
 //   (u - 0.5, v - 0.5), canvases 1 unit wide at the origin) a canvas texture
 //   is its overlay unchanged: material->SetTexture("_Overlay0", canvas).
-//   Transparent overlay pixels (erased ones) show the skin below.
+//   Transparent overlay pixels (erased ones) show the skin below. Layers of
+//   the main texture's size without transforms are composited once per change
+//   (OverlayCache) rather than per pixel.
 //
 // A material texture that is a render target's picture is drawn first by the
 // cameras aiming at that target (RenderTargets).
@@ -35,6 +37,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/raster/OverlayCache.h"
 #include "engine/render/raster/RenderSurface.h"
 #include "engine/render/raster/SoftwareRasterizer.h"
 
@@ -52,7 +55,10 @@ class SceneRenderer {
     // Draws the camera's view into `target`, which has the size of the
     // camera's target (the screen, or its targetTexture).
     void render(const Camera& camera, RenderSurface target);
-    void setThreads(RasterThreads* threads) { raster_.setThreads(threads); }
+    void setThreads(RasterThreads* threads) {
+        raster_.setThreads(threads);
+        overlays_.setThreads(threads);
+    }
 
     // The rasterizer material for a scene material (public for tests and tools).
     [[nodiscard]] static RasterMaterial rasterMaterial(const Material& material);
@@ -93,6 +99,7 @@ class SceneRenderer {
     [[nodiscard]] float distanceTo(glm::vec3 world) const;
 
     SoftwareRasterizer raster_;
+    OverlayCache overlays_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraPosition_{0.0f};
     glm::vec3 cameraForward_{0.0f, 0.0f, 1.0f};

@@ -233,25 +233,36 @@ void SoftwareRasterizer::drawRow(const Triangle& t, int y) const {
         else if (row[i] < 0)
             return;
     }
-    std::int64_t e1 = t.a[1] * lo + row[1];
-    std::int64_t e2 = t.a[2] * lo + row[2];
-    for (std::int64_t x = lo; x <= hi; ++x, e1 += t.a[1], e2 += t.a[2])
-        shade(t, static_cast<int>(x), y, static_cast<float>(e1) * t.invArea,
-              static_cast<float>(e2) * t.invArea);
+    const RasterMaterial& m = materials_[static_cast<std::size_t>(t.material)];
+    const float dl1 = static_cast<float>(t.a[1]) * t.invArea;
+    const float dl2 = static_cast<float>(t.a[2]) * t.invArea;
+    Interpolants step;
+    step.z = dl1 * t.dz1 + dl2 * t.dz2;
+    for (int k = 0; k < kAttributes; ++k) step.a[k] = dl1 * t.d1[k] + dl2 * t.d2[k];
+    // Stepped along the row, restarted from the exact edge values every few
+    // pixels; a row is always drawn the same way, whichever thread draws it.
+    for (std::int64_t x0 = lo; x0 <= hi; x0 += kRestartPixels) {
+        const float l1 = static_cast<float>(t.a[1] * x0 + row[1]) * t.invArea;
+        const float l2 = static_cast<float>(t.a[2] * x0 + row[2]) * t.invArea;
+        Interpolants at;
+        at.z = t.z0 + l1 * t.dz1 + l2 * t.dz2;
+        for (int k = 0; k < kAttributes; ++k) at.a[k] = t.attr0[k] + l1 * t.d1[k] + l2 * t.d2[k];
+        const std::int64_t x1 = std::min(hi, x0 + kRestartPixels - 1);
+        long index = static_cast<long>(y) * target_.width + static_cast<long>(x0);
+        for (std::int64_t x = x0; x <= x1; ++x, ++index) {
+            shade(m, t.perspective, index, at);
+            at.z += step.z;
+            for (int k = 0; k < kAttributes; ++k) at.a[k] += step.a[k];
+        }
+    }
 }
 
-void SoftwareRasterizer::shade(const Triangle& t, int x, int y, float l1, float l2) const {
-    const RasterMaterial& m = materials_[static_cast<std::size_t>(t.material)];
-    const long index = static_cast<long>(y) * target_.width + x;
-    const float z = t.z0 + l1 * t.dz1 + l2 * t.dz2;
+inline void SoftwareRasterizer::shade(const RasterMaterial& m, bool perspective, long index,
+                                      const Interpolants& at) const {
     float* depth = target_.depth ? target_.depth + index : nullptr;
-    if (m.depthTest && depth && z > *depth) return;
-
-    float a[kAttributes - 1];
-    for (int k = 0; k < kAttributes - 1; ++k) a[k] = t.attr0[k] + l1 * t.d1[k] + l2 * t.d2[k];
-    const float w = t.perspective && a[0] != 0.0f ? 1.0f / a[0] : 1.0f;
-    const float u = a[1] * w, v = a[2] * w;
-    const glm::vec4 color(a[3] * w, a[4] * w, a[5] * w, a[6] * w);
+    if (m.depthTest && depth && at.z > *depth) return;
+    const float w = perspective && at.a[0] != 0.0f ? 1.0f / at.a[0] : 1.0f;
+    const float u = at.a[1] * w, v = at.a[2] * w;
 
     using S = TextureSampler;
     S::Packed texel = 0xFFFFFFFFu;
@@ -266,7 +277,8 @@ void SoftwareRasterizer::shade(const Triangle& t, int x, int y, float l1, float 
                                   v * o.scale.y + o.offset.y, S::Wrap::Border, m.bilinear),
                         texel);
     }
-    const glm::vec4 c = S::unpack(texel) * color;
+    const glm::vec4 c =
+        S::unpack(texel) * glm::vec4(at.a[3] * w, at.a[4] * w, at.a[5] * w, at.a[6] * w);
     if (m.alphaCutoff >= 0.0f && c.a < m.alphaCutoff) return;
 
     Color32& out = target_.color[index];
@@ -277,7 +289,7 @@ void SoftwareRasterizer::shade(const Triangle& t, int x, int y, float l1, float 
         if (src.a == 0) return;
         out = S::store(S::over(S::load(src), S::load(out)));
     }
-    if (m.depthWrite && depth) *depth = z;
+    if (m.depthWrite && depth) *depth = at.z;
 }
 
 }  // namespace engine

@@ -47,6 +47,11 @@ class SoftwareRasterizer {
         bool perspective;
         int material;
     };
+    struct Interpolants {
+        float a[kAttributes];  // the last one is padding, so steps run eight wide
+        float z;
+    };
+    static constexpr int kRestartPixels = 16;
     struct ScreenVertex {
         std::int64_t x, y;  // 1/16 pixel
         float z;
@@ -59,7 +64,7 @@ class SoftwareRasterizer {
     [[nodiscard]] ScreenVertex toScreen(const RasterVertex& v) const;
     void drawBand(int y0, int y1) const;
     void drawRow(const Triangle& t, int y) const;
-    void shade(const Triangle& t, int x, int y, float l1, float l2) const;
+    void shade(const RasterMaterial& m, bool perspective, long index, const Interpolants& at) const;
 
     RenderSurface target_;
     PixelRect viewport_;

@@ -63,18 +63,17 @@ class TextureSampler {
                           static_cast<Packed>(fx & 255), static_cast<Packed>(fy & 255));
     }
 
-    // `top` over `below` (straight alpha).
+    // `top` over `below` (straight alpha): colour channels two at a time.
     [[nodiscard]] static Packed over(Packed top, Packed below) {
         const Packed a = top >> 24;
         if (a == 255) return top;
         if (a == 0) return below;
         const Packed keep = 255 - a;
-        Packed out = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const Packed c = ((top >> shift) & 255) * a + ((below >> shift) & 255) * keep;
-            out |= div255(c) << shift;
-        }
-        return out | (a + div255((below >> 24) * keep)) << 24;
+        const Packed rb = div255Lanes((top & 0x00FF00FFu) * a + (below & 0x00FF00FFu) * keep);
+        const Packed g =
+            div255Lanes(((top >> 8) & 0x000000FFu) * a + ((below >> 8) & 0x000000FFu) * keep);
+        const Packed alpha = a + div255((below >> 24) * keep);
+        return rb | g << 8 | alpha << 24;
     }
 
     [[nodiscard]] static Packed load(Color32 c) {
@@ -105,6 +104,11 @@ class TextureSampler {
     }
 
   private:
+    // x / 255 rounded in both 16-bit lanes (each at most 255 * 255).
+    static Packed div255Lanes(Packed x) {
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    }
     // Two channels at a time: a + (b - a) * w / 256 for every byte.
     static Packed lerp(Packed a, Packed b, Packed w) {
         const Packed iw = 256 - w;

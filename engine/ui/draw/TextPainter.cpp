@@ -10,6 +10,7 @@ constexpr float kNarrowCell = 0.55f;  // the layout's advance of a narrow charac
 constexpr float kLineHeight = 1.2f;   // the layout's line height, in ems
 constexpr float kAscent = 0.94f;      // of the text face, in ems
 constexpr float kDescent = 0.22f;
+constexpr float kItalicSlant = 0.2f;  // pixels to the right per row above the baseline
 
 char32_t decode(std::string_view s) {
     if (s.empty()) return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Draws UI texts: each character of the Text's own layout (the fixed metric
 // its hit tests use) as a font glyph centred in its cell, sitting on the
-// line's baseline, in its rich-text colour, weight, underline and strike.
+// line's baseline, in its rich-text colour, weight, slant (italics drawn as a
+// sheared upright face), underline and strike.
 // Narrow characters use the monospaced face sized so its advance fills the
 // cell; full-width characters a full em of the CJK face.
 #include <glm/vec2.hpp>

@@ -22,7 +22,7 @@ class RayTouchCode;
 class HandleStrokePlanner {
   public:
     // Handle travel per frame while dragging (local units).
-    static constexpr float kHandleSpeed = 0.006f;
+    static constexpr float kHandleSpeed = 0.012f;
 
     HandleStrokePlanner(const RayTouchCode& touch, engine::GameObject& handle);
 

@@ -1,6 +1,7 @@
 #include "game/plays/autopilot/SpotsPlan.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
@@ -21,128 +22,135 @@ constexpr int kMaxStalls = 4;
 // Room kept between strokes and the OK button.
 constexpr float kOkMargin = 40.0f;
 
-template <typename T> T *firstComponent() {
-  if (!engine::World::exists())
+template <typename T>
+T* firstComponent() {
+    if (!engine::World::exists()) return nullptr;
+    for (const auto& go : engine::World::current().objects())
+        if (go->activeInHierarchy())
+            if (T* c = go->GetComponent<T>()) return c;
     return nullptr;
-  for (const auto &go : engine::World::current().objects())
-    if (go->activeInHierarchy())
-      if (T *c = go->GetComponent<T>())
-        return c;
-  return nullptr;
 }
 
-engine::GameObject *okButton() {
-  const MainCode *main = firstComponent<MainCode>();
-  return main ? main->objectUIOkButton : nullptr;
+engine::GameObject* okButton() {
+    const MainCode* main = firstComponent<MainCode>();
+    return main ? main->objectUIOkButton : nullptr;
 }
 
-EraseCode *spotsCanvas(const RayTouchCode &touch) {
-  return touch.eraseCode[static_cast<std::size_t>(Play0_SpotsCode::SPOTS_SLOT)];
+EraseCode* spotsCanvas(const RayTouchCode& touch) {
+    return touch.eraseCode[static_cast<std::size_t>(Play0_SpotsCode::SPOTS_SLOT)];
 }
 
-} // namespace
+}  // namespace
 
 SpotsPlan::SpotsPlan(Goal goal) : goal_(goal) {}
 
-bool SpotsPlan::update(engine::ScriptedInput &input) {
-  if (phase_ == Phase::Done)
-    return false;
-  if (!input.idle())
-    return true;
-  switch (phase_) {
-  case Phase::WaitForPlay: {
-    // A player waits for the scene to open before touching.
-    const Play0_SpotsCode *play = firstComponent<Play0_SpotsCode>();
-    if (play && play->timer == 0.0f)
-      phase_ = Phase::Strokes;
-    break;
-  }
-  case Phase::Strokes:
-    strokeStep(input);
-    break;
-  case Phase::PressOk:
-    okStep(input);
-    break;
-  case Phase::Done:
-    break;
-  }
-  return phase_ != Phase::Done;
+bool SpotsPlan::update(engine::ScriptedInput& input) {
+    if (phase_ == Phase::Done) return false;
+    if (!input.idle()) return true;
+    switch (phase_) {
+        case Phase::WaitForPlay: {
+            // A player waits for the scene to open before touching.
+            const Play0_SpotsCode* play = firstComponent<Play0_SpotsCode>();
+            if (play && play->timer == 0.0f) phase_ = Phase::Strokes;
+            break;
+        }
+        case Phase::Strokes:
+            strokeStep(input);
+            break;
+        case Phase::PressOk:
+            okStep(input);
+            break;
+        case Phase::Done:
+            break;
+    }
+    return phase_ != Phase::Done;
 }
 
-void SpotsPlan::strokeStep(engine::ScriptedInput &input) {
-  const RayTouchCode *touch = firstComponent<RayTouchCode>();
-  engine::GameObject *handle = touch && touch->faceTexturePainterCode
-                                   ? touch->faceTexturePainterCode->objectHandle
-                                   : nullptr;
-  if (!touch || !handle)
-    return;
-  HandleStrokePlanner planner(*touch, *handle);
-  if (engine::GameObject *ok = okButton())
-    if (auto *rect = ok->GetComponent<engine::RectTransform>()) {
-      engine::Rect area = planner.freeArea();
-      const float bottom =
-          std::max(area.yMin(), rect->screenRect().yMax() + kOkMargin);
-      planner.setFreeArea(engine::Rect::MinMaxRect(area.xMin(), bottom,
-                                                   area.xMax(), area.yMax()));
-    }
+void SpotsPlan::strokeStep(engine::ScriptedInput& input) {
+    const RayTouchCode* touch = firstComponent<RayTouchCode>();
+    engine::GameObject* handle = touch && touch->faceTexturePainterCode
+                                     ? touch->faceTexturePainterCode->objectHandle
+                                     : nullptr;
+    if (!touch || !handle) return;
+    HandleStrokePlanner planner(*touch, *handle);
+    if (engine::GameObject* ok = okButton())
+        if (auto* rect = ok->GetComponent<engine::RectTransform>()) {
+            engine::Rect area = planner.freeArea();
+            const float bottom = std::max(area.yMin(), rect->screenRect().yMax() + kOkMargin);
+            planner.setFreeArea(
+                engine::Rect::MinMaxRect(area.xMin(), bottom, area.xMax(), area.yMax()));
+        }
 
-  if (path_.empty()) {
-    path_ = goal_ == Goal::Success ? sweepPath()
-                                   : shortStroke(planner.handleRest());
-    next_ = 0;
-  }
-  const EraseCode *spots = spotsCanvas(*touch);
-  const bool enough =
-      goal_ == Goal::Success && spots && spots->score >= kEnoughScore;
-  if (enough || next_ >= path_.size()) {
-    phase_ = Phase::PressOk;
-    okStep(input);
-    return;
-  }
-  const std::size_t reached = planner.queueStroke(input, path_, next_);
-  if (reached == next_) {
-    if (++stalls_ > kMaxStalls) {
-      ++next_;
-      stalls_ = 0;
+    if (path_.empty()) {
+        path_ = goal_ == Goal::Success ? sweepPath() : shortStroke(planner.handleRest());
+        next_ = 0;
     }
-    return;
-  }
-  next_ = reached;
-  stalls_ = 0;
+    const EraseCode* spots = spotsCanvas(*touch);
+    const bool enough = goal_ == Goal::Success && spots && spots->score >= kEnoughScore;
+    if (enough || next_ >= path_.size()) {
+        phase_ = Phase::PressOk;
+        okStep(input);
+        return;
+    }
+    const std::size_t reached = planner.queueStroke(input, path_, next_);
+    if (reached == next_) {
+        if (++stalls_ > kMaxStalls) {
+            ++next_;
+            stalls_ = 0;
+        }
+        return;
+    }
+    next_ = reached;
+    stalls_ = 0;
 }
 
 // OK shows once the finger is up after the first touch; tap its centre.
-void SpotsPlan::okStep(engine::ScriptedInput &input) {
-  engine::GameObject *ok = okButton();
-  if (!ok || !ok->activeInHierarchy())
-    return;
-  auto *rect = ok->GetComponent<engine::RectTransform>();
-  if (!rect)
-    return;
-  const glm::vec2 at = rect->screenCenter();
-  input.press(at);
-  input.hold(1);
-  input.release();
-  phase_ = Phase::Done;
+void SpotsPlan::okStep(engine::ScriptedInput& input) {
+    engine::GameObject* ok = okButton();
+    if (!ok || !ok->activeInHierarchy()) return;
+    auto* rect = ok->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const glm::vec2 at = rect->screenCenter();
+    input.press(at);
+    input.hold(1);
+    input.release();
+    phase_ = Phase::Done;
 }
 
+// The box in four patches (top left, top right, bottom right, bottom left),
+// each swept in rows, so that one stroke covers a patch.
 std::vector<glm::vec2> SpotsPlan::sweepPath() {
-  const glm::vec2 lo = Play0_SpotsCode::REST_BOX_MIN + glm::vec2(0.005f);
-  const glm::vec2 hi = Play0_SpotsCode::REST_BOX_MAX - glm::vec2(0.005f);
-  std::vector<glm::vec2> path;
-  bool leftToRight = true;
-  for (float y = hi.y; y >= lo.y; y -= kRowStep) {
-    path.emplace_back(leftToRight ? lo.x : hi.x, y);
-    path.emplace_back(leftToRight ? hi.x : lo.x, y);
-    leftToRight = !leftToRight;
-  }
-  return path;
+    const glm::vec2 lo = Play0_SpotsCode::REST_BOX_MIN + glm::vec2(0.005f);
+    const glm::vec2 hi = Play0_SpotsCode::REST_BOX_MAX - glm::vec2(0.005f);
+    const glm::vec2 mid = (lo + hi) * 0.5f;
+    const float overlap = kRowStep;
+    struct Patch {
+        float x0, x1, yTop, yBottom;
+    };
+    const Patch patches[] = {{lo.x, mid.x + overlap, hi.y, mid.y},
+                             {mid.x - overlap, hi.x, hi.y, mid.y},
+                             {mid.x - overlap, hi.x, mid.y, lo.y},
+                             {lo.x, mid.x + overlap, mid.y, lo.y}};
+    std::vector<glm::vec2> path;
+    for (const Patch& p : patches) {
+        const float step = p.yTop > p.yBottom ? -kRowStep : kRowStep;
+        const int rows = static_cast<int>(std::fabs(p.yTop - p.yBottom) / kRowStep) + 1;
+        // Start each patch on the side nearest to where the last one ended.
+        bool towardsX1 =
+            path.empty() || std::fabs(path.back().x - p.x0) <= std::fabs(path.back().x - p.x1);
+        for (int r = 0; r < rows; ++r) {
+            const float y = p.yTop + step * static_cast<float>(r);
+            path.emplace_back(towardsX1 ? p.x0 : p.x1, y);
+            path.emplace_back(towardsX1 ? p.x1 : p.x0, y);
+            towardsX1 = !towardsX1;
+        }
+    }
+    return path;
 }
 
 std::vector<glm::vec2> SpotsPlan::shortStroke(glm::vec2 rest) {
-  const float dir = rest.x > 0.0f ? -1.0f : 1.0f;
-  return {rest + glm::vec2(0.01f * dir, 0.0f),
-          rest + glm::vec2(0.02f * dir, 0.0f)};
+    const float dir = rest.x > 0.0f ? -1.0f : 1.0f;
+    return {rest + glm::vec2(0.01f * dir, 0.0f), rest + glm::vec2(0.02f * dir, 0.0f)};
 }
 
-} // namespace game
+}  // namespace game

@@ -22,7 +22,7 @@ class SpotsPlan {
     // The sweep stops once this much of the spots is gone.
     static constexpr int kEnoughScore = 95;
     // Distance between sweep rows (handle units): under the brush's height on the face.
-    static constexpr float kRowStep = 0.006f;
+    static constexpr float kRowStep = 0.004f;
 
     explicit SpotsPlan(Goal goal);
 
@@ -32,7 +32,7 @@ class SpotsPlan {
     [[nodiscard]] bool finished() const { return phase_ == Phase::Done; }
     [[nodiscard]] Goal goal() const { return goal_; }
 
-    // The handle path of the sweep over the face's box (rows, alternating direction).
+    // The handle path of the sweep over the face's box.
     [[nodiscard]] static std::vector<glm::vec2> sweepPath();
     // A short stroke near the laser's rest position that leaves most spots.
     [[nodiscard]] static std::vector<glm::vec2> shortStroke(glm::vec2 rest);

@@ -1,0 +1,86 @@
+#include "game/plays/autopilot/BreastPlan.h"
+
+#include "engine/core/Time.h"
+#include "game/plays/Play6_BreastCode.h"
+#include "game/plays/autopilot/PlanSupport.h"
+
+namespace game {
+namespace {
+
+// Below this a side is left empty: a short tap offers OK without injecting.
+constexpr float kNothing = 0.5f;
+constexpr float kShortBy = 10.0f;
+constexpr int kTapRetryFrames = 60;
+
+float syringeShows(float held) {
+    const Play6_BreastCode* play = PlanSupport::firstComponent<Play6_BreastCode>();
+    return PlanSupport::syringeAmount(play ? play->objectSyringe : nullptr, held);
+}
+
+}  // namespace
+
+float BreastPlan::targetAmount(int data, int side, bool success) {
+    const Play6_BreastCode::Band band = Play6_BreastCode::bandFor(data);
+    const float middle = 0.5f * static_cast<float>(band.lower + band.upper);
+    if (success || side == 1) return middle;
+    // The left side misses the band: short of it, or over an empty band.
+    return band.lower > 0 ? static_cast<float>(band.lower) - kShortBy : middle + 3.0f * kShortBy;
+}
+
+float BreastPlan::wanted() const {
+    return targetAmount(PlanSupport::stepData(), side_, goal_ == Goal::Success);
+}
+
+void BreastPlan::startFill(engine::ScriptedInput& input) {
+    held_ = 0.0f;
+    if (wanted() < kNothing) {
+        input.tap(PlanSupport::freePoint());
+        phase_ = Phase::PressOk;
+        return;
+    }
+    input.press(PlanSupport::freePoint());
+    phase_ = Phase::Hold;
+}
+
+bool BreastPlan::update(engine::ScriptedInput& input) {
+    if (!input.idle()) return phase_ != Phase::Done;
+    switch (phase_) {
+        case Phase::WaitForPlay:
+            if (PlanSupport::playOpen<Play6_BreastCode>()) phase_ = Phase::Fill;
+            break;
+        case Phase::Fill:
+            startFill(input);
+            break;
+        case Phase::Hold:
+            held_ += engine::Time::deltaTime;
+            if (syringeShows(held_) >= wanted()) {
+                input.release();
+                phase_ = Phase::PressOk;
+            }
+            break;
+        case Phase::PressOk:
+            if (PlanSupport::tapOk(input)) {
+                waited_ = 0;
+                phase_ = side_ == 0 ? Phase::WaitForSwitch : Phase::Done;
+            }
+            break;
+        case Phase::WaitForSwitch:
+            // The first OK pauses the play while camera and syringe move over.
+            if (!PlanSupport::playOpen<Play6_BreastCode>())
+                phase_ = Phase::WaitForSecondSide;
+            else if (++waited_ > kTapRetryFrames)
+                phase_ = Phase::PressOk;  // the tap did not land: OK shows again
+            break;
+        case Phase::WaitForSecondSide:
+            if (PlanSupport::playOpen<Play6_BreastCode>() && syringeShows(0.0f) == 0.0f) {
+                side_ = 1;
+                phase_ = Phase::Fill;
+            }
+            break;
+        case Phase::Done:
+            return false;
+    }
+    return true;
+}
+
+}  // namespace game

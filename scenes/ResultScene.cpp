@@ -1,0 +1,120 @@
+#include "scenes/ResultScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "game/result/ResultCode.h"
+#include "scenes/dayloop/DayLoopCustomer.h"
+#include "scenes/dayloop/DayLoopUi.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using game::ResultCode;
+using namespace dayloop;
+
+constexpr float kStarGrowTime = 0.3f;
+
+// Face icons by stars, from sad to delighted.
+constexpr std::array<engine::Color32, 5> kFaceColors = {{{120, 144, 156, 255},
+                                                         {149, 165, 166, 255},
+                                                         {241, 196, 15, 255},
+                                                         {243, 156, 18, 255},
+                                                         {231, 76, 140, 255}}};
+
+void buildStars(GameObject* base) {
+    for (int i = 0; i < ResultCode::STAR_MAX; ++i) {
+        GameObject* star = rect("Star" + std::to_string(i), base, {0.5f, 0.5f},
+                                {-200.0f + 100.0f * static_cast<float>(i), 40.0f}, {84.0f, 84.0f});
+        addImage(stretched("Off", star), discSprite("star_off", {200, 200, 200, 255}));
+        GameObject* on = stretched("On", star);
+        addImage(on, discSprite("star_on", {255, 204, 0, 255}));
+        // Activated at zero scale; grows in as it appears.
+        auto* grow = on->AddComponent<engine::Animation>();
+        addPopClip(*grow, "anim_star_on", kStarGrowTime);
+        grow->clip = grow->GetClip("anim_star_on");
+        on->SetActive(false);
+    }
+    GameObject* gauge = rect("Gauge", base, {0.5f, 0.5f}, {0.0f, -50.0f}, {480.0f, 30.0f});
+    addImage(gauge, solidSprite("gauge_back", {90, 90, 90, 255}));
+    engine::Image* fill =
+        addImage(stretched("In", gauge), solidSprite("gauge_in", {255, 150, 180, 255}));
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    fill->fillOrigin = engine::Image::OriginLeft;
+    fill->setFillAmount(0.0f);
+}
+
+GameObject* buildFaces(GameObject* canvas) {
+    GameObject* faces = rect("Faces", canvas, {0.5f, 0.5f}, {0.0f, 80.0f}, {160.0f, 160.0f});
+    for (int n = 1; n <= ResultCode::STAR_MAX; ++n) {
+        GameObject* face = stretched("Face" + std::to_string(n), faces);
+        addImage(face, discSprite("face_" + std::to_string(n),
+                                  kFaceColors[static_cast<std::size_t>(n - 1)]));
+        face->SetActive(false);
+    }
+    auto* clips = faces->AddComponent<engine::Animation>();
+    clips->playAutomatically = false;
+    addPopClip(*clips, "anim_face_icon_in", 0.4f);
+    return faces;
+}
+
+void buildScreen(ResultCode* code) {
+    GameObject* canvas = sceneCanvas("Canvas");
+    GameObject* logo = rect("Logo", canvas, {0.5f, 1.0f}, {0.0f, -200.0f}, {400.0f, 90.0f});
+    addText(logo, "Result", 60.0f, {0.85f, 0.3f, 0.45f, 1.0f});
+    code->objectUILogo = logo;
+
+    GameObject* frame =
+        rect("PhotoFrame", canvas, {1.0f, 1.0f}, {-115.0f, -330.0f}, {190.0f, 250.0f});
+    addImage(frame, solidSprite("result_photo_frame", {255, 255, 255, 255}));
+    GameObject* photo = rect("Photo", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, {176.0f, 236.0f});
+    addImage(photo, nullptr);
+    code->objectUIPhoto = photo;
+
+    GameObject* base = rect("ResultBase", canvas, {0.5f, 0.0f}, {0.0f, 460.0f}, {560.0f, 200.0f});
+    addImage(base, solidSprite("result_base", {255, 255, 255, 200}));
+    buildStars(base);
+    code->objectUIResultBase = base;
+
+    GameObject* gaugeText =
+        rect("GaugeText", canvas, {0.5f, 0.0f}, {0.0f, 330.0f}, {400.0f, 60.0f});
+    addText(gaugeText, "+0", 44.0f, {0.95f, 0.6f, 0.1f, 1.0f});
+    code->objectUIGaugeText = gaugeText;
+    code->objectUIFaces = buildFaces(canvas);
+
+    code->objectUIButtonNext =
+        button("ButtonNext", canvas, {0.5f, 0.0f}, {0.0f, 200.0f}, {420.0f, 110.0f},
+               {46, 204, 113, 255}, "x3 (watch ad)", [code] { code->pushedNextButton(); });
+    code->objectUIButtonNoThanks =
+        button("ButtonNoThanks", canvas, {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 70.0f},
+               {160, 160, 160, 255}, "No thanks", [code] { code->pushedNoThanksButton(); });
+}
+
+void buildResult() {
+    auto* code = GameObject::Create("ResultCode")->AddComponent<ResultCode>();
+    sceneCamera("Main Camera", kCustomerCameraPosition, kCustomerLookAt);
+    const CustomerParts customer = addCustomer("RESULT");
+    code->womanCode = customer.womanCode;
+    code->objectWoman = customer.animated;
+    code->effectRainbow[0] =
+        addEffect("EffectRainbow0", nullptr, kCustomerLookAt + glm::vec3{-0.6f, 0.4f, 0.0f},
+                  {0.6f, 0.8f, 1.0f, 1.0f}, 60);
+    code->effectRainbow[1] =
+        addEffect("EffectRainbow1", nullptr, kCustomerLookAt + glm::vec3{0.6f, 0.4f, 0.0f},
+                  {1.0f, 0.7f, 0.9f, 1.0f}, 60);
+    buildScreen(code);
+}
+
+}  // namespace
+
+void registerResultScene() {
+    engine::SceneManager::registerScene("result", buildResult);
+}
+
+}  // namespace scenes
