@@ -84,7 +84,7 @@ void buildFaceWindow(GameObject* canvas, IntroCode* code) {
 void buildScreen(IntroCode* code) {
     GameObject* canvas = sceneCanvas("Canvas");
     GameObject* frame =
-        rect("PhotoFrame", canvas, {0.0f, 1.0f}, {115.0f, -200.0f}, {190.0f, 250.0f});
+        rect("PhotoFrame", canvas, {0.0f, 1.0f}, {115.0f, -220.0f}, {190.0f, 250.0f});
     addImage(frame, solidSprite("intro_photo_frame", {255, 255, 255, 255}));
     GameObject* photo = rect("Photo", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, {176.0f, 236.0f});
     addImage(photo, nullptr);

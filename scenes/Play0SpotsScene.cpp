@@ -33,7 +33,7 @@ constexpr float kNozzleLength = 0.016f;
 constexpr float kBeamLength = 0.08f;
 constexpr float kBeamRadius = 0.0012f;
 constexpr glm::vec3 kTip{0.0f, 0.0f, kTipForward};
-const glm::vec3 kPenDirection = glm::normalize(glm::vec3(0.45f, -0.55f, -1.0f));
+const glm::vec3 kPenDirection = glm::normalize(glm::vec3(0.55f, -0.8f, -0.45f));
 
 engine::MeshPtr cylinder(glm::vec3 from, glm::vec3 to, float r0, float r1, const char* name) {
     assets::MeshBuilder b;
@@ -104,7 +104,7 @@ GameObject* addSmoke(GameObject* laser) {
 
 // ---- tutorial arrows -----------------------------------------------------------------------
 
-constexpr float kArrowLength = 0.025f;
+constexpr float kArrowLength = 0.03f;
 constexpr float kArrowGap = 0.012f;
 constexpr float kArrowBob = 0.008f;
 constexpr float kArrowPeriod = 0.8f;
@@ -122,20 +122,21 @@ void addBob(GameObject* arrow, glm::vec3 out) {
     anim->clip = anim->GetClip("anim_arrow");
 }
 
-// Arrows point at both cheeks, where the spots gather.
+// Arrows point at both cheeks, where the spots gather, coming in from below
+// and outside so that they read as arrows from the camera.
 std::vector<GameObject*> addArrows(const CustomerPrefab::Parts& customer) {
     std::vector<GameObject*> arrows;
     const glm::vec2 cheeks[] = {{0.29f, 0.43f}, {0.71f, 0.43f}};
     for (int i = 0; i < 2; ++i) {
-        const glm::vec3 skin = customer.facePoint(cheeks[i]);
-        const glm::vec3 out = customer.faceNormal(cheeks[i]);
-        const glm::vec3 base = skin + out * (kArrowLength + kArrowGap);
+        const float side = cheeks[i].x < 0.5f ? -1.0f : 1.0f;  // the viewer's left or right
+        const glm::vec3 towards = glm::normalize(glm::vec3(-side * 0.5f, 0.4f, 0.75f));
+        const glm::vec3 base = customer.facePoint(cheeks[i]) - towards * (kArrowLength + kArrowGap);
         GameObject* arrow = PlaySceneKit::meshObject(
             "Arrow" + std::to_string(i), nullptr,
-            cylinder(glm::vec3(0.0f), -out * kArrowLength, 0.008f, 0.0f, "Arrow"),
+            cylinder(glm::vec3(0.0f), towards * kArrowLength, 0.006f, 0.0f, "Arrow"),
             Color{1.0f, 0.85f, 0.1f, 1.0f});
         arrow->transform().localPosition = base;
-        addBob(arrow, out);
+        addBob(arrow, -towards);
         arrows.push_back(arrow);
     }
     return arrows;

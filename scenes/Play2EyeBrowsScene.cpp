@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/facepainters/FaceTexturePainterCode.h"
 #include "game/plays/Play2_EyeBrowsCode.h"
 #include "scenes/PainterToolRig.h"
 #include "scenes/PlaySceneKit.h"
@@ -29,20 +30,19 @@ const glm::vec3 kGripDirection = glm::normalize(glm::vec3(0.35f, -0.6f, -1.0f));
 
 void shaverSkin(GameObject& skin, Color colour) {
     const glm::vec3 neck = kGripDirection * 0.012f;
-    PlaySceneKit::meshObject("Blade", &skin,
-                             PainterToolRig::box({0.0f, 0.0f, -kBladeSize.z * 0.5f}, kBladeSize,
-                                                 "ShaverBlade"),
-                             Color{0.75f, 0.78f, 0.82f, 1.0f});
     PlaySceneKit::meshObject(
-        "Neck", &skin,
-        PainterToolRig::cylinder({0.0f, 0.0f, -kBladeSize.z}, neck, 0.002f, kGripRadius * 0.7f,
-                                 "ShaverNeck"),
-        PainterToolRig::darker(colour, 0.7f));
-    PlaySceneKit::meshObject("Grip", &skin,
-                             PainterToolRig::cylinder(neck, neck + kGripDirection * kGripLength,
-                                                      kGripRadius * 0.7f, kGripRadius,
-                                                      "ShaverGrip"),
-                             colour);
+        "Blade", &skin,
+        PainterToolRig::box({0.0f, 0.0f, -kBladeSize.z * 0.5f}, kBladeSize, "ShaverBlade"),
+        Color{0.75f, 0.78f, 0.82f, 1.0f});
+    PlaySceneKit::meshObject("Neck", &skin,
+                             PainterToolRig::cylinder({0.0f, 0.0f, -kBladeSize.z}, neck, 0.002f,
+                                                      kGripRadius * 0.7f, "ShaverNeck"),
+                             PainterToolRig::darker(colour, 0.7f));
+    PlaySceneKit::meshObject(
+        "Grip", &skin,
+        PainterToolRig::cylinder(neck, neck + kGripDirection * kGripLength, kGripRadius * 0.7f,
+                                 kGripRadius, "ShaverGrip"),
+        colour);
 }
 
 // ---- the camera rig -------------------------------------------------------------------------
@@ -87,8 +87,7 @@ void buildPlay2EyeBrows() {
     const PainterToolRig::Mount mount = PainterToolRig::mount(rig.toolRoot, shaver);
     PlaySceneKit::wireHandle(rig, mount.handle);
 
-    auto* play =
-        GameObject::Create("Play2_EyeBrowsCode")->AddComponent<game::Play2_EyeBrowsCode>();
+    auto* play = GameObject::Create("Play2_EyeBrowsCode")->AddComponent<game::Play2_EyeBrowsCode>();
     play->rayTouchCode = rig.rayTouch;
     play->womanCode = rig.woman;
     play->objectCamera = buildCameraRig(rig);

@@ -47,8 +47,9 @@ void SyringeToolModel::dress(engine::GameObject& skin, engine::Color colour) {
     smr->setSharedMesh(mesh);
     engine::Color barrel = colour;
     barrel.a = 0.75f;
-    smr->setSharedMaterials({engine::Material::Create("syringe_barrel", barrel),
-                             engine::Material::Create("syringe_steel", {0.8f, 0.82f, 0.86f, 1.0f})});
+    smr->setSharedMaterials(
+        {engine::Material::Create("syringe_barrel", barrel),
+         engine::Material::Create("syringe_steel", {0.8f, 0.82f, 0.86f, 1.0f})});
 }
 
 void SyringeToolModel::aim(engine::GameObject& syringe, glm::vec3 target, glm::vec3 outward) {

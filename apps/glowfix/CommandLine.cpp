@@ -48,6 +48,10 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
 int CommandLine::parse(int argc, char** argv) {
     CLI::App app{"Glowfix - a casual game set in a cosmetic clinic", "glowfix"};
     app.require_subcommand(1);
+    // One line that names the problem; --help explains the rest.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string("glowfix: ") + e.what() + " (see glowfix --help)\n";
+    });
 
     auto* run = app.add_subcommand("run", "play the game (in a window, or headless)");
     addRunOptions(*run, this->run, sets);

@@ -8,6 +8,7 @@
 #include "apps/glowfix/RunSummary.h"
 #include "apps/glowfix/SettingsLoader.h"
 #include "apps/glowfix/TraceFile.h"
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/core/Input.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
@@ -130,7 +130,8 @@ void GameSession::installInput() {
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
                                                                : game::AutopilotGoal::Random;
-    engine::Input::setSource(std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
+    engine::Input::setSource(
+        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
 }
 
 std::string GameSession::firstScene() const {

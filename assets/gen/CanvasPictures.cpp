@@ -288,7 +288,7 @@ engine::Texture2DPtr CanvasPictures::drawTeeth(int type) {
     auto t = blank(kSize, "Teeth" + std::to_string(type));
     PicturePainter painter(*t);
     SeededRandom rng(type == 1 ? 902 : 801);
-    const float half = 0.112f;
+    const float half = 0.1f;  // inside the teeth of the face base
     const float top = FaceLayout::kBandTopV - 0.006f;
     const float bottom = FaceLayout::kBandBottomV + 0.006f;
     if (type == 1) {
@@ -301,7 +301,7 @@ engine::Texture2DPtr CanvasPictures::drawTeeth(int type) {
             painter.ellipse(at, {rng.range(0.008f, 0.016f), rng.range(0.005f, 0.009f)}, 0.0f,
                             Color32{124, 84, 44, 225}, 0.4f);
         }
-        for (float u = 0.5f - half + 0.02f; u < 0.5f + half; u += 0.028f)
+        for (float u = 0.5f - half + 0.014f; u < 0.5f + half; u += 0.028f)
             painter.stroke({u, bottom}, {u, top}, 0.006f, Color32{110, 74, 40, 225}, 0.4f);
     } else {
         // A yellow film over the teeth, heavier in blotches.

@@ -26,6 +26,9 @@ constexpr std::array<Color32, CustomerTextures::kSkinTones> kTones{{{246, 218, 2
 constexpr std::array<Color32, CustomerTextures::kEyeVariants> kIrises{
     {{92, 58, 36, 255}, {62, 110, 170, 255}, {78, 130, 84, 255}}};
 
+// The teeth fill the middle of the band; the mouth's dark inside lies beyond them.
+constexpr float kTeethHalfU = 0.105f;
+
 Color32 shaded(Color32 c, float k) {
     auto f = [k](std::uint8_t v) {
         return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f));
@@ -33,29 +36,36 @@ Color32 shaded(Color32 c, float k) {
     return {f(c.r), f(c.g), f(c.b), c.a};
 }
 
+// The lips are laid out where they sit on the face (geometric coordinates), so
+// they meet at the corners whatever the folded teeth band does there.
 void paintLips(PicturePainter& painter, Color32 lip) {
     using L = FaceLayout;
-    painter.fill(
-        {0.5f - 0.16f, L::kLowerLipBottomV - 0.01f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.01f},
-        [](glm::vec2 p) {
-            const float across = std::abs(p.x - 0.5f) / 0.155f;
-            if (across >= 1.0f) return false;
-            const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
-            const float top = L::kUpperLipTopV - 0.012f * across * across + bow;
-            const float bottom = L::kLowerLipBottomV + 0.012f * across * across;
-            return p.y <= top && p.y >= bottom;
-        },
-        lip);
+    painter.fill({0.5f - 0.16f, 0.15f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.02f},
+                 [](glm::vec2 p) {
+                     const float across = std::abs(p.x - 0.5f) / 0.155f;
+                     if (across >= 1.0f) return false;
+                     const bool band = p.y >= L::kBandBottomV && p.y <= L::kBandTopV;
+                     if (band && L::mouthProfile(p.x) >= 0.95f) return false;  // the teeth
+                     const float g = L::geometricUV(p).y;
+                     const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
+                     const float upper = 0.035f * std::sqrt(1.0f - across * across) + bow;
+                     const float lower = 0.043f * std::pow(1.0f - across * across, 0.6f);
+                     return g <= L::kBandTopV + upper && g >= L::kBandTopV - lower;
+                 },
+                 lip);
 }
 
-void paintTeeth(PicturePainter& painter, Color32 lip) {
+void paintTeeth(PicturePainter& painter) {
     using L = FaceLayout;
     const Color32 tooth{242, 238, 228, 255};
     const Color32 gum{176, 82, 92, 255};
     const Color32 gap{70, 26, 30, 255};
     painter.fill(
         {0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
-        [](glm::vec2 p) { return L::mouthProfile(p.x) >= 0.95f; }, tooth);
+        [](glm::vec2 p) { return L::mouthProfile(p.x) >= 0.95f; }, Color32{112, 40, 50, 255});
+    painter.fill(
+        {0.5f - kTeethHalfU, L::kBandBottomV}, {0.5f + kTeethHalfU, L::kBandTopV},
+        [](glm::vec2 p) { return std::abs(p.x - 0.5f) <= kTeethHalfU; }, tooth);
     painter.fill(
         {0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
         [](glm::vec2 p) {
@@ -63,17 +73,9 @@ void paintTeeth(PicturePainter& painter, Color32 lip) {
                    (p.y > L::kBandTopV - 0.005f || p.y < L::kBandBottomV + 0.005f);
         },
         gum);
-    // The corners of the mouth, where the band never opens, stay lip-coloured.
-    painter.fill(
-        {0.5f - L::kMouthHalfU - 0.01f, L::kBandBottomV},
-        {0.5f + L::kMouthHalfU + 0.01f, L::kBandTopV},
-        [](glm::vec2 p) {
-            const float m = L::mouthProfile(p.x);
-            return m < 0.95f && std::abs(p.x - 0.5f) < L::kMouthHalfU + 0.01f;
-        },
-        lip);
-    painter.stroke({0.5f - 0.12f, L::kTeethGapV}, {0.5f + 0.12f, L::kTeethGapV}, 0.004f, gap, 0.4f);
-    for (float u = 0.5f - 0.112f; u <= 0.5f + 0.113f; u += 0.028f)
+    painter.stroke({0.5f - kTeethHalfU, L::kTeethGapV}, {0.5f + kTeethHalfU, L::kTeethGapV}, 0.004f,
+                   gap, 0.4f);
+    for (float u = 0.5f - 0.098f; u <= 0.5f + 0.099f; u += 0.028f)
         painter.stroke({u, L::kBandBottomV + 0.004f}, {u, L::kBandTopV - 0.004f}, 0.0025f,
                        Color32{200, 194, 184, 255}, 0.5f);
 }
@@ -118,7 +120,7 @@ engine::Texture2DPtr CustomerTextures::drawFaceBase(int tone) {
                         1.0f);
     const Color32 lip{196, 92, 104, 255};
     paintLips(painter, lip);
-    paintTeeth(painter, lip);
+    paintTeeth(painter);
     paintEyes(painter, skin);
     for (Side side : FaceLayout::kSides)
         painter.ellipse({0.5f + FaceLayout::sign(side) * 0.028f, 0.386f}, {0.012f, 0.006f}, 0.3f,

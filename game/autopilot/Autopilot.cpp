@@ -26,7 +26,9 @@ const std::vector<ScreenChoice>& screenChoices() {
     static const std::vector<ScreenChoice> choices = {
         {"launcher", {"AgreeButton"}, {"AgreeButton"}},
         {"intro", {"ButtonVip", "ButtonStart"}, {"ButtonStart", "ButtonNoThanks"}},
-        {"result", {"ButtonTriple", "ButtonNext", "ButtonNoThanks"}, {"ButtonNoThanks", "ButtonNext"}},
+        {"result",
+         {"ButtonTriple", "ButtonNext", "ButtonNoThanks"},
+         {"ButtonNoThanks", "ButtonNext"}},
         {"reward_item",
          {"ButtonGet", "ButtonGetFree", "ButtonGetAd", "ButtonNoThanks"},
          {"ButtonGet", "ButtonGetFree", "ButtonNoThanks"}},
@@ -49,9 +51,13 @@ std::map<int, Autopilot::PlanFactory>& Autopilot::plans() {
     return registry;
 }
 
-void Autopilot::registerPlan(int playKind, PlanFactory factory) { plans()[playKind] = std::move(factory); }
+void Autopilot::registerPlan(int playKind, PlanFactory factory) {
+    plans()[playKind] = std::move(factory);
+}
 
-bool Autopilot::hasPlan(int playKind) { return plans().count(playKind) > 0; }
+bool Autopilot::hasPlan(int playKind) {
+    return plans().count(playKind) > 0;
+}
 
 Autopilot::Autopilot(AutopilotGoal goal, bool watchAds, unsigned seed)
     : goal_(goal), watchAds_(watchAds), random_(seed) {}
@@ -92,7 +98,8 @@ void Autopilot::think() {
 
 // A message window covers the screen: confirm it as a person would.
 bool Autopilot::answerOpenWindow() {
-    for (const char* path : {"MainCanvas/ErrorWindow/Window/Button", "MainCanvas/SystemWindow/Window/Button"}) {
+    for (const char* path :
+         {"MainCanvas/ErrorWindow/Window/Button", "MainCanvas/SystemWindow/Window/Button"}) {
         if (engine::GameObject* button = engine::GameObject::Find(path)) {
             if (tapButtonNamed(button->name)) return true;
         }
@@ -104,11 +111,13 @@ void Autopilot::playScene(int kind) {
     if (plan_ || planDone_) return;
     auto it = plans().find(kind);
     if (it == plans().end()) {
-        if (sceneFrames_ == kSettleFrames) engine::Debug::LogWarning("autopilot: no plan for " + scene_);
+        if (sceneFrames_ == kSettleFrames)
+            engine::Debug::LogWarning("autopilot: no plan for " + scene_);
         return;
     }
-    bool success = goal_ == AutopilotGoal::Success ||
-                   (goal_ == AutopilotGoal::Random && std::uniform_int_distribution<int>(0, 1)(random_) == 1);
+    bool success =
+        goal_ == AutopilotGoal::Success ||
+        (goal_ == AutopilotGoal::Random && std::uniform_int_distribution<int>(0, 1)(random_) == 1);
     plan_ = it->second(success);
     lastAction_ = scene_ + (success ? ": success plan" : ": fail plan");
 }

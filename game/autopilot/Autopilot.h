@@ -23,14 +23,14 @@ enum class AutopilotGoal { Success, Fail, Random };
 
 // A play's gesture plan as the autopilot drives it.
 class PlayPlan {
-public:
+  public:
     virtual ~PlayPlan() = default;
     // Called once a frame; queues gestures when the script is idle. False once done.
     virtual bool update(engine::ScriptedInput& input) = 0;
 };
 
 class Autopilot : public engine::InputSource {
-public:
+  public:
     using PlanFactory = std::function<std::unique_ptr<PlayPlan>(bool success)>;
 
     Autopilot(AutopilotGoal goal, bool watchAds, unsigned seed);
@@ -43,7 +43,7 @@ public:
 
     [[nodiscard]] const std::string& lastAction() const { return lastAction_; }
 
-private:
+  private:
     void think();
     bool answerOpenWindow();
     void playScene(int kind);

@@ -3,7 +3,7 @@
 namespace game {
 
 class AutopilotPlans {
-public:
+  public:
     static void registerAll();
 };
 

@@ -9,7 +9,7 @@ namespace game {
 
 template <typename Plan>
 class PlanAdapter : public PlayPlan {
-public:
+  public:
     explicit PlanAdapter(bool success) : plan_(success ? Plan::Goal::Success : Plan::Goal::Fail) {}
     bool update(engine::ScriptedInput& input) override { return plan_.update(input); }
 
@@ -17,7 +17,7 @@ public:
         return [](bool success) { return std::make_unique<PlanAdapter<Plan>>(success); };
     }
 
-private:
+  private:
     Plan plan_;
 };
 

@@ -62,7 +62,8 @@ void Play5_EyeLashesCode::outOn() {
 
 void Play5_EyeLashesCode::setTutorial(bool flag) {
     if (!flag || eye_lashes_index < 0 || eye_lashes_index >= LASHES) return;
-    if (engine::SkinnedMeshRenderer* lash = smrEyeLashes[static_cast<std::size_t>(eye_lashes_index)])
+    if (engine::SkinnedMeshRenderer* lash =
+            smrEyeLashes[static_cast<std::size_t>(eye_lashes_index)])
         lash->setSharedMaterial(materialEyeLashesGreen);
 }
 
@@ -147,12 +148,14 @@ float Play5_EyeLashesCode::handleToHit() const {
 
 void Play5_EyeLashesCode::closeTips() {
     const float step = GRAB_SPEED * engine::Time::deltaTime;
-    grab_param = grab ? std::min(grab_param + step, GRAB_CLOSED) : std::max(grab_param - step, 0.0f);
+    grab_param =
+        grab ? std::min(grab_param + step, GRAB_CLOSED) : std::max(grab_param - step, 0.0f);
     if (!objectTweezers) return;
     for (int i = 0; i < PlayCode::TOOL_SKINS; ++i) {
         const engine::GameObject* skin = objectTweezers->FindChild(toolSkinPath(i));
         if (!skin || !skin->activeInHierarchy()) continue;
-        for (engine::SkinnedMeshRenderer* tips : skin->GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+        for (engine::SkinnedMeshRenderer* tips :
+             skin->GetComponentsInChildren<engine::SkinnedMeshRenderer>())
             tips->SetBlendShapeWeight(GRAB_SHAPE, grab_param);
     }
 }

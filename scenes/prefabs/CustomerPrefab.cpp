@@ -10,6 +10,7 @@
 #include "assets/gen/CustomerTextures.h"
 #include "assets/gen/FaceLayout.h"
 #include "assets/gen/FaceModelBuilder.h"
+#include "assets/gen/FaceShapeLibrary.h"
 #include "assets/gen/SimpleMeshes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -349,6 +350,17 @@ void wireMaterials(WomanCode& w, const CustomerMaterials& m) {
 
 glm::vec3 CustomerPrefab::Parts::facePoint(glm::vec2 uv) const {
     return head ? head->transform().TransformPoint(FaceLayout::surface(uv)) : glm::vec3(0.0f);
+}
+
+glm::vec3 CustomerPrefab::Parts::posedFacePoint(glm::vec2 uv) const {
+    if (!head || !smrFace || !smrFace->sharedMesh()) return facePoint(uv);
+    glm::vec3 local = FaceLayout::surface(uv);
+    const engine::Mesh& mesh = *smrFace->sharedMesh();
+    for (int i = 0; i < mesh.blendShapeCount(); ++i) {
+        const float w = smrFace->GetBlendShapeWeight(i);
+        if (w != 0.0f) local += assets::FaceShapeLibrary::delta(mesh.GetBlendShapeName(i), uv) * (w / 100.0f);
+    }
+    return head->transform().TransformPoint(local);
 }
 
 glm::vec3 CustomerPrefab::Parts::faceNormal(glm::vec2 uv) const {

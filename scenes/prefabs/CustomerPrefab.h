@@ -68,7 +68,9 @@ class CustomerPrefab {
 
         // World position of a face point (texture coordinate uv) in the rest pose.
         [[nodiscard]] glm::vec3 facePoint(glm::vec2 uv) const;
-        // World outward normal there.
+        // The same point as the face collider's shape weights have moved it.
+        [[nodiscard]] glm::vec3 posedFacePoint(glm::vec2 uv) const;
+        // World outward normal there (rest pose).
         [[nodiscard]] glm::vec3 faceNormal(glm::vec2 uv) const;
     };
 

@@ -106,46 +106,55 @@ TEST_F(SceneDraw, SkinnedMeshesDrawTheirCurrentBlendShapePose) {
 
 // The face's erasable layer: a canvas composited over the skin. Erasing a
 // region of the canvas changes exactly the pixels that showed that region.
+// A canvas of the skin's size is composited once per change; one of another
+// size is read pixel by pixel: both must agree with the rule.
 TEST_F(SceneDraw, ErasingAnOverlayChangesOnlyThePixelsWhereItLostPixels) {
     constexpr int kSide = 64;
-    Screen::width = Screen::height = kSide;
-    Camera* cam =
-        orthoCamera(0.5f);  // the unit quad fills the view: pixel (x, y) shows texel (x, y)
-    auto skin = std::make_shared<Texture2D>(kSide, kSide, Color32{230, 180, 150, 255});
-    auto spots = std::make_shared<Texture2D>(kSide, kSide);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            if ((x / 4 + y / 4) % 2 == 0) spots->SetPixel32(x, y, {90, 40, 30, 255});
-    spots->Apply();
-    MaterialPtr face = unlit(Color::white(), skin);
-    face->SetTexture("_Overlay0", spots);
-    face->SetFloat("_Point", 1);  // one texel per pixel, no filtering across the cut
-    addMesh("Face", quadMesh(), face);
+    for (int canvasSide : {kSide, kSide / 2}) {
+        World w;
+        Screen::width = Screen::height = kSide;
+        Camera* cam = orthoCamera(0.5f);  // the unit quad fills the view: pixel (x, y) shows uv
+        auto skin = std::make_shared<Texture2D>(kSide, kSide, Color32{230, 180, 150, 255});
+        auto spots = std::make_shared<Texture2D>(canvasSide, canvasSide);
+        for (int y = 0; y < canvasSide; ++y)
+            for (int x = 0; x < canvasSide; ++x)
+                if ((x / 3 + y / 3) % 2 == 0) spots->SetPixel32(x, y, {90, 40, 30, 255});
+        spots->Apply();
+        MaterialPtr face = unlit(Color::white(), skin);
+        face->SetTexture(RasterMaterial::overlayProperty(0), spots);
+        face->SetFloat("_Point", 1);  // one texel per pixel, no filtering across the cut
+        addMesh("Face", quadMesh(), face);
 
-    const FrameBuffer before = draw(*cam);
-    // Erase a 20 x 12 block the way the erase canvas does: transparent pixels in place.
-    const PixelRect cut{13, 30, 20, 12};
-    std::vector<bool> lost(kSide * kSide, false);
-    for (int y = cut.y; y < cut.y + cut.height; ++y)
-        for (int x = cut.x; x < cut.x + cut.width; ++x) {
-            lost[static_cast<std::size_t>(y * kSide + x)] = spots->GetPixel32(x, y).a != 0;
-            spots->pixels()[static_cast<std::size_t>(y * kSide + x)] = {};
-        }
-    spots->markDirty(cut);
-    spots->Apply();
-    const FrameBuffer after = draw(*cam);
-
-    int changed = 0;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const bool differs = !(before.pixel(x, y) == after.pixel(x, y));
-            ASSERT_EQ(differs, lost[static_cast<std::size_t>(y * kSide + x)]) << x << ", " << y;
-            if (differs) {
-                ++changed;
-                EXPECT_EQ(after.pixel(x, y), (Color32{230, 180, 150, 255}));  // the skin shows
+        SceneRenderer renderer;  // kept across frames, as the window and screenshots keep it
+        FrameBuffer before(kSide, kSide), after(kSide, kSide);
+        renderer.render(*cam, before.surface());
+        // Erase a block the way the erase canvas does: transparent pixels in place, then Apply.
+        const PixelRect cut{canvasSide / 5, canvasSide / 2, canvasSide / 3, canvasSide / 5};
+        std::vector<bool> lost(static_cast<std::size_t>(canvasSide * canvasSide), false);
+        for (int y = cut.y; y < cut.y + cut.height; ++y)
+            for (int x = cut.x; x < cut.x + cut.width; ++x) {
+                const auto i = static_cast<std::size_t>(y * canvasSide + x);
+                lost[i] = spots->GetPixel32(x, y).a != 0;
+                spots->pixels()[i] = {};
             }
-        }
-    EXPECT_GT(changed, 100);
+        spots->markDirty(cut);
+        spots->Apply();
+        renderer.render(*cam, after.surface());
+
+        int changed = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const int tx = x * canvasSide / kSide, ty = y * canvasSide / kSide;
+                const bool differs = !(before.pixel(x, y) == after.pixel(x, y));
+                ASSERT_EQ(differs, lost[static_cast<std::size_t>(ty * canvasSide + tx)])
+                    << x << ", " << y << " canvas " << canvasSide;
+                if (differs) {
+                    ++changed;
+                    EXPECT_EQ(after.pixel(x, y), (Color32{230, 180, 150, 255}));  // the skin shows
+                }
+            }
+        EXPECT_GT(changed, 50) << "canvas " << canvasSide;
+    }
 }
 
 TEST_F(SceneDraw, OverlaysBlendAtTheirEdgesWhenFiltered) {
@@ -157,11 +166,13 @@ TEST_F(SceneDraw, OverlaysBlendAtTheirEdgesWhenFiltered) {
     MaterialPtr face = unlit(Color::white(), skin);
     face->SetTexture("_Overlay0", layer);
     addMesh("Face", quadMesh(), face);
-    const FrameBuffer before = draw(*cam);
+    SceneRenderer renderer;
+    FrameBuffer before(kSide, kSide), after(kSide, kSide);
+    renderer.render(*cam, before.surface());
     for (int y = 10; y < 20; ++y)
         for (int x = 10; x < 20; ++x) layer->SetPixel32(x, y, {});
     layer->Apply();
-    const FrameBuffer after = draw(*cam);
+    renderer.render(*cam, after.surface());
     // Filtering spreads the change by at most one pixel around the erased block.
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {

@@ -26,6 +26,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/ScreenshotRecorder.h"
 
+// Memory the system's desktop libraries keep for the life of the process
+// once a window has been opened; not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libLLVM\nleak:libX11.so\nleak:libGLX\nleak:swrast_dri\n";
+}
+
 namespace engine::gfxtest {
 namespace {
 
@@ -98,6 +104,7 @@ TEST(WindowTest, AScriptedDragReachesTheGameAndShowsInTheScreenshot) {
     XvfbDisplay server;
     ASSERT_TRUE(server.start());
     ScopedEnv display("DISPLAY", server.display.c_str()), driver("SDL_VIDEODRIVER", "x11");
+    ScopedEnv blitter("SDL_RENDER_DRIVER", "software");  // the frame is drawn by us anyway
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
 
     World world;

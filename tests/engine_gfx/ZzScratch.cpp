@@ -49,7 +49,7 @@ TEST(Scratch, Dump) {
     rt->setAnchoredPosition({0, 350});
     auto* txt = t->AddComponent<Text>();
     txt->text =
-        "Hello <color=#ff8080>clinic</color> world, <u>gq</u> <b>Bold</b> 今日のお客さま 12345";
+        "Hello <color=#ff8080>clinic</color> <i>world</i>, <u>gq</u> <b>Bold</b> 今日のお客さま 12345";
     txt->fontSize = 40;
     txt->alignment = TextAnchor::MiddleCenter;
     GameObject* g = GameObject::Create("G", c);

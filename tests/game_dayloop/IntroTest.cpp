@@ -43,6 +43,15 @@ TEST_F(IntroTest, OffersTheDayWithItsNumber) {
     EXPECT_EQ(text("MainCanvas/SafeArea/Money/TMP"), "0");
 }
 
+TEST_F(IntroTest, ADayNumberThatDoesNotParseReadsAsZeroAndTheDayStillStarts) {
+    start([](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysA", 0, "Day", "first"); });
+    EXPECT_EQ(text(std::string(kStart) + "/TMP"), "Day 0");
+    press(kStart);
+    ASSERT_TRUE(stepUntilScene("play0_spots", 60));
+    EXPECT_EQ(lastIntParam("level_start", "level_index"), 0);
+    EXPECT_EQ(logCount("bad cell DATA_DAYS_TABLE_A row 0 column 1"), 1);
+}
+
 TEST_F(IntroTest, StartPressedTwiceStartsTheDayOnce) {
     start();
     press(kStart);
@@ -112,6 +121,7 @@ TEST_F(IntroTest, TheClinicStaysLockedUntilItsDayIsCompleted) {
     EXPECT_EQ(text("MainCanvas/SystemWindow/Window/Text"),
               "Clear day " + std::to_string(data().OPEN_IDLE_DAY) + ", then " +
                   std::to_string(data().OPEN_IDLE_DAY) + " opens it");
+    seconds(0.3f);  // the window pops in
     press("MainCanvas/SystemWindow/Window/Button");
     seconds(0.6f);
     EXPECT_FALSE(shown("MainCanvas/SystemWindow"));
@@ -157,7 +167,7 @@ TEST_F(IntroTest, TheSettingsWindowTogglesSoundAndVibrationAndOpensOnlyWebAddres
     open("intro");
     ASSERT_TRUE(stepUntil([] { return intro().state == 1; }, 120));
     int controls = 0;
-    for (auto* child : find("MainCanvas/SettingsWindow/Window")->children())
+    for (auto* child : find("MainCanvas")->FindChild("SettingsWindow/Window")->children())
         controls += child->name == "CmpButton";
     EXPECT_EQ(controls, 1);
 }
@@ -174,8 +184,10 @@ TEST_F(IntroTest, SoundShowsOffForAnyVolumeButExactlyOne) {
     start();
     main().data_volume = 0.5f;
     open("intro");
-    EXPECT_TRUE(find(std::string(kSettingsPanel) + "ButtonSoundOff")->activeSelf());
-    EXPECT_FALSE(find(std::string(kSettingsPanel) + "ButtonSoundOn")->activeSelf());
+    // The window is closed: read its toggles through the screen layer.
+    engine::GameObject* panel = find("MainCanvas")->FindChild("SettingsWindow/Window");
+    EXPECT_TRUE(panel->FindChild("ButtonSoundOff")->activeSelf());
+    EXPECT_FALSE(panel->FindChild("ButtonSoundOn")->activeSelf());
 }
 
 TEST_F(IntroTest, OfflineArrivalShowsTheErrorWindowWhoseButtonQuits) {

@@ -146,14 +146,17 @@ TEST_F(ShopTest, PagesWrapWithTheLongerClipAndIgnorePressesWhileTurning) {
     EXPECT_FALSE(pressable(find(buttonPath(0))));
 }
 
-TEST_F(ShopTest, AnUnreadablePriceIsNeverBought) {
+TEST_F(ShopTest, AnUnreadableOrNegativePriceIsNeverBought) {
     openShop([](nlohmann::ordered_json& doc) {
         setCell(doc, "dataPac_ShopInfoA", 3, "Money", "cheap");
+        setCell(doc, "dataPac_ShopInfoA", 2, "Money", "-500");
     });
     main().data_money = 50;
     pressItem(3);
     pressItem(3);
+    pressItem(2);
     EXPECT_FALSE(main().checkItemBox(3));
+    EXPECT_FALSE(main().checkItemBox(2));
     EXPECT_EQ(main().data_money, 50);
     EXPECT_EQ(priceText(3), "-");
     EXPECT_EQ(logCount("item 3 has no readable price"), 1);

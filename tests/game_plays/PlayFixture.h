@@ -188,6 +188,18 @@ class PlayFixture : public ::testing::Test {
     // A screen point in the middle of the screen, clear of every button.
     static constexpr glm::vec2 kFree{320.0f, 640.0f};
 
+    // From a press at (320, 800) the laser goes down from its rest over the
+    // left cheek, where every spot pattern has spots, and scrubs across it
+    // (32 frames, within the start pause).
+    void queueCheekScrub() {
+        input->press({320.0f, 800.0f});
+        input->dragTo({320.0f, 370.0f}, 8);
+        for (int row = 0; row < 8; ++row) {
+            const float x = row % 2 == 0 ? 180.0f : 460.0f;
+            input->dragTo({x, 370.0f - 20.0f * static_cast<float>(row)}, 3);
+        }
+    }
+
     void tapOk() {
         input->press(okCentre());
         input->hold(1);

@@ -16,9 +16,6 @@ namespace {
 
 class PlayLifecycleTest : public PlayFixture {
   protected:
-    // From a press at (320, 800) this drag brings the laser from its rest onto the left cheek.
-    static constexpr glm::vec2 kCheekStroke{320.0f, 370.0f};
-
     // A touch on the face and its release, then OK, all through the pointer.
     void touchThenOk() {
         input->press(kFree);
@@ -39,8 +36,7 @@ TEST_F(PlayLifecycleTest, StartPauseThenOkOnlyAfterAReleasedTouch) {
 
     // During the pause the painter already erases, but the play does not react:
     // the laser goes from the forehead down over the left cheek.
-    input->press({320.0f, 800.0f});
-    input->dragTo(kCheekStroke, 12);
+    queueCheekScrub();
     playInput();
     EXPECT_TRUE(touch().touch_down);
     EXPECT_GT(play().timer, 0.0f);

@@ -53,6 +53,7 @@ class SpotsPlayTest : public PlayFixture {
 
 struct PlanCase {
     const char* name;
+    int data;  // picks the spot pattern: 0-1 cheeks, 2 also the nose, 3 also the forehead
     game::SpotsPlan::Goal goal;
     bool success;
 };
@@ -61,7 +62,7 @@ class SpotsPlanTest : public SpotsPlayTest, public ::testing::WithParamInterface
 
 TEST_P(SpotsPlanTest, PointerOnlyPlanReachesItsVerdict) {
     const PlanCase& c = GetParam();
-    openDay(1);
+    openDay(c.data);
     game::SpotsPlan plan(c.goal);
     int frames = 0;
     while (plan.update(*input) && frames++ < 60 * 60) step();
@@ -76,11 +77,12 @@ TEST_P(SpotsPlanTest, PointerOnlyPlanReachesItsVerdict) {
     EXPECT_TRUE(stepUntil([] { return engine::SceneManager::isLoaded("result"); }, 200));
 }
 
-INSTANTIATE_TEST_SUITE_P(Goals, SpotsPlanTest,
-                         ::testing::Values(PlanCase{"Success", game::SpotsPlan::Goal::Success,
-                                                    true},
-                                           PlanCase{"Fail", game::SpotsPlan::Goal::Fail, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Goals, SpotsPlanTest,
+    ::testing::Values(PlanCase{"SuccessCheeksAndNose", 2, game::SpotsPlan::Goal::Success, true},
+                      PlanCase{"SuccessWithForehead", 3, game::SpotsPlan::Goal::Success, true},
+                      PlanCase{"FailWithForehead", 3, game::SpotsPlan::Goal::Fail, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the threshold ----------------------------------------------------------------------
 

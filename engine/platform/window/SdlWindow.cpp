@@ -51,7 +51,6 @@ bool SdlWindow::open(const WindowOptions& options) {
         message_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    videoStarted_ = true;
     const glm::ivec2 size = options.width > 0 && options.height > 0
                                 ? glm::ivec2(options.width, options.height)
                                 : fittedSize();
@@ -83,8 +82,8 @@ void SdlWindow::close() {
     renderer_ = nullptr;
     window_ = nullptr;
     textureSize_ = {0, 0};
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoStarted_ = false;
+    // SDL's video layer stays up for the process: ending it unloads the X
+    // libraries, which keep allocations of their own for the process's life.
     closed_ = true;
 }
 

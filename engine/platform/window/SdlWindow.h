@@ -62,7 +62,6 @@ class SdlWindow {
     std::string message_;
     std::int64_t finger_ = -1;  // the finger that is the pointer, -1 when none
     bool closed_ = false;
-    bool videoStarted_ = false;
 };
 
 }  // namespace engine

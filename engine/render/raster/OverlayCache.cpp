@@ -10,16 +10,6 @@ namespace {
 
 constexpr int kRowsPerPiece = 64;
 
-const std::string& overlayName(int i) {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (int k = 0; k < RasterMaterial::kMaxOverlays; ++k)
-            n.push_back("_Overlay" + std::to_string(k));
-        return n;
-    }();
-    return names[static_cast<std::size_t>(i)];
-}
-
 }  // namespace
 
 bool OverlayCache::Layer::operator==(const Layer& o) const {
@@ -39,10 +29,10 @@ std::vector<OverlayCache::Layer> OverlayCache::layersOf(const Material& material
     if (!main->pendingDirty().empty()) return {};
     layers.push_back({main, main->version()});
     for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
-        Texture2DPtr t = material.GetTexture(overlayName(i));
+        Texture2DPtr t = material.GetTexture(RasterMaterial::overlayProperty(i));
         if (!t) continue;
         if (t->width() != main->width() || t->height() != main->height()) return {};
-        if (material.HasProperty(overlayName(i) + "_ST")) return {};
+        if (material.HasProperty(RasterMaterial::overlayProperty(i) + "_ST")) return {};
         if (!t->pendingDirty().empty()) return {};
         layers.push_back({t, t->version()});
     }

@@ -1,10 +1,11 @@
 #pragma once
 // Pictures of a material's main texture with its overlay layers already
 // composited, so a face with five erasable layers costs one texture read per
-// pixel. A picture is made when a layer changes (its Apply count moves, or a
-// different texture takes its place) and only for layers that line up texel
-// for texel: same size, no scale or offset. Other materials draw their layers
-// pixel by pixel. Pictures not used for a while are dropped.
+// pixel. A picture is made again when a layer changes (its Apply count moves,
+// or a different texture takes its place), and only for layers that line up
+// texel for texel: same size, no scale or offset, no changes waiting for
+// Apply. Other materials draw their layers pixel by pixel, which shows the
+// pixels as they are. Pictures not used for a while are dropped.
 #include <memory>
 #include <unordered_map>
 #include <vector>

@@ -5,6 +5,7 @@
 // drawing; they must outlive the flush that draws with them.
 #include <array>
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/render/Texture2D.h"
 
@@ -15,6 +16,18 @@ enum class CullMode { Off, Back, Front };
 
 struct RasterMaterial {
     static constexpr int kMaxOverlays = 8;
+
+    // The material texture property of overlay `index`: "_Overlay0" .. "_Overlay7".
+    [[nodiscard]] static const std::string& overlayProperty(int index) {
+        static const std::array<std::string, kMaxOverlays> names = [] {
+            std::array<std::string, kMaxOverlays> n;
+            for (int i = 0; i < kMaxOverlays; ++i)
+                n[static_cast<std::size_t>(i)] = "_Overlay" + std::to_string(i);
+            return n;
+        }();
+        return names[static_cast<std::size_t>(
+            index < 0 ? 0 : (index >= kMaxOverlays ? kMaxOverlays - 1 : index))];
+    }
 
     // A texture read at uv * scale + offset.
     struct Layer {

@@ -44,7 +44,11 @@ void RenderTargets::refresh(RenderTexture& target) {
         drawing().pop_back();
         drew = true;
     }
-    if (drew) target.texture()->markDirty({0, 0, target.width(), target.height()});
+    if (drew) {
+        // Published at once: whatever shows the picture sees a new version.
+        target.texture()->markDirty({0, 0, target.width(), target.height()});
+        target.texture()->Apply();
+    }
 }
 
 void RenderTargets::refreshShowing(const Texture2D& texture) {

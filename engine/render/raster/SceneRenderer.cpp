@@ -1,7 +1,6 @@
 #include "engine/render/raster/SceneRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -31,16 +30,6 @@ std::string lower(std::string_view s) {
 
 bool contains(const std::string& haystack, std::string_view needle) {
     return haystack.find(needle) != std::string::npos;
-}
-
-const std::array<std::string, RasterMaterial::kMaxOverlays>& overlayNames() {
-    static const auto names = [] {
-        std::array<std::string, RasterMaterial::kMaxOverlays> n;
-        for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i)
-            n[static_cast<std::size_t>(i)] = "_Overlay" + std::to_string(i);
-        return n;
-    }();
-    return names;
 }
 
 // A soft round dot: what a particle looks like.
@@ -106,7 +95,8 @@ RasterMaterial SceneRenderer::rasterMaterial(const Material& material) {
     if (contains(s, "cutout") || material.HasProperty("_Cutoff"))
         m.alphaCutoff = material.HasProperty("_Cutoff") ? material.GetFloat("_Cutoff") : 0.5f;
     m.bilinear = material.GetFloat("_Point") == 0.0f;
-    for (const std::string& name : overlayNames()) {
+    for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
+        const std::string& name = RasterMaterial::overlayProperty(i);
         Texture2DPtr overlay = material.GetTexture(name);
         if (!overlay) continue;
         RasterMaterial::Layer& layer = m.overlays[static_cast<std::size_t>(m.overlayCount++)];
@@ -297,8 +287,9 @@ void SceneRenderer::drawTargetsShown() const {
     for (const DrawItem& item : items_) {
         if (!item.material) continue;
         shown.push_back(item.material->mainTexture.get());
-        for (const std::string& name : overlayNames())
-            if (Texture2DPtr t = item.material->GetTexture(name)) shown.push_back(t.get());
+        for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i)
+            if (Texture2DPtr t = item.material->GetTexture(RasterMaterial::overlayProperty(i)))
+                shown.push_back(t.get());
     }
     std::sort(shown.begin(), shown.end());
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());

@@ -23,7 +23,8 @@
 //   "_Overlay<N>_ST": r, g scale and b, a offset). With the paint camera's
 //   mapping (face texture coordinate (u, v) shows canvas point
 //   (u - 0.5, v - 0.5), canvases 1 unit wide at the origin) a canvas texture
-//   is its overlay unchanged: material->SetTexture("_Overlay0", canvas).
+//   is its overlay unchanged: material->SetTexture("_Overlay0", canvas)
+//   (RasterMaterial::overlayProperty(i) gives the names).
 //   Transparent overlay pixels (erased ones) show the skin below. Layers of
 //   the main texture's size without transforms are composited once per change
 //   (OverlayCache) rather than per pixel.

@@ -64,7 +64,7 @@ void TextPainter::drawChar(Blitter& blitter, const RichText::Char& c, const Rect
             const float pen = cell.x + (cell.width - static_cast<float>(g->advance)) * 0.5f;
             blitter.drawCoverage(g->coverage.data(), g->width, g->height,
                                  static_cast<int>(std::lround(pen)) + g->left, baseRow + g->top - 1,
-                                 color);
+                                 color, c.italic ? kItalicSlant : 0.0f, baseRow);
         }
     }
     const float thickness = std::max(1.0f, std::round(em / 16.0f));

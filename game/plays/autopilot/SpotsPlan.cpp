@@ -5,7 +5,6 @@
 
 #include "engine/core/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
@@ -13,6 +12,7 @@
 #include "game/plays/Play0_SpotsCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
+#include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
 namespace {
@@ -22,17 +22,8 @@ constexpr int kMaxStalls = 4;
 // Room kept between strokes and the OK button.
 constexpr float kOkMargin = 40.0f;
 
-template <typename T>
-T* firstComponent() {
-    if (!engine::World::exists()) return nullptr;
-    for (const auto& go : engine::World::current().objects())
-        if (go->activeInHierarchy())
-            if (T* c = go->GetComponent<T>()) return c;
-    return nullptr;
-}
-
 engine::GameObject* okButton() {
-    const MainCode* main = firstComponent<MainCode>();
+    const MainCode* main = PlanSupport::firstComponent<MainCode>();
     return main ? main->objectUIOkButton : nullptr;
 }
 
@@ -48,12 +39,10 @@ bool SpotsPlan::update(engine::ScriptedInput& input) {
     if (phase_ == Phase::Done) return false;
     if (!input.idle()) return true;
     switch (phase_) {
-        case Phase::WaitForPlay: {
+        case Phase::WaitForPlay:
             // A player waits for the scene to open before touching.
-            const Play0_SpotsCode* play = firstComponent<Play0_SpotsCode>();
-            if (play && play->timer == 0.0f) phase_ = Phase::Strokes;
+            if (PlanSupport::playOpen<Play0_SpotsCode>()) phase_ = Phase::Strokes;
             break;
-        }
         case Phase::Strokes:
             strokeStep(input);
             break;
@@ -67,7 +56,7 @@ bool SpotsPlan::update(engine::ScriptedInput& input) {
 }
 
 void SpotsPlan::strokeStep(engine::ScriptedInput& input) {
-    const RayTouchCode* touch = firstComponent<RayTouchCode>();
+    const RayTouchCode* touch = PlanSupport::firstComponent<RayTouchCode>();
     engine::GameObject* handle = touch && touch->faceTexturePainterCode
                                      ? touch->faceTexturePainterCode->objectHandle
                                      : nullptr;
@@ -104,17 +93,9 @@ void SpotsPlan::strokeStep(engine::ScriptedInput& input) {
     stalls_ = 0;
 }
 
-// OK shows once the finger is up after the first touch; tap its centre.
+// OK shows once the finger is up after the first touch.
 void SpotsPlan::okStep(engine::ScriptedInput& input) {
-    engine::GameObject* ok = okButton();
-    if (!ok || !ok->activeInHierarchy()) return;
-    auto* rect = ok->GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    const glm::vec2 at = rect->screenCenter();
-    input.press(at);
-    input.hold(1);
-    input.release();
-    phase_ = Phase::Done;
+    if (PlanSupport::tapOk(input)) phase_ = Phase::Done;
 }
 
 // The box in four patches (top left, top right, bottom right, bottom left),
