@@ -6,18 +6,25 @@
 #include "apps/glowfix/LogFile.h"
 #include "apps/glowfix/PackageServer.h"
 #include "apps/glowfix/RunSummary.h"
+#include "apps/glowfix/SceneCamera.h"
 #include "apps/glowfix/SettingsLoader.h"
 #include "apps/glowfix/TraceFile.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Input.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/platform/window/SdlAudioOutput.h"
+#include "engine/platform/window/SdlWindow.h"
+#include "engine/platform/window/WindowDriver.h"
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/draw/AdvertOverlay.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
@@ -33,12 +40,17 @@ struct GameSession::State {
     PackageServer server;
     std::unique_ptr<RunSummary> summary;
     std::unique_ptr<engine::World> world;
+    std::unique_ptr<SceneCamera> camera;
+    std::unique_ptr<engine::SdlWindow> window;
+    int advertListener = 0;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
     : options_(std::move(options)), sets_(std::move(sets)), state_(std::make_unique<State>()) {}
 
 GameSession::~GameSession() {
+    if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
+    state_->camera.reset();
     state_->world.reset();
     engine::PlayerPrefs::close();
 }
@@ -65,10 +77,15 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     state_->summary->setDataDir(state_->dataDir);
     state_->summary->setMoneyBefore(engine::PlayerPrefs::GetInt("data_money"));
     engine::Random::InitState(options_.seed);
+    openWindow(err);
     state_->world = std::make_unique<engine::World>();
     installInput();
+    if (!options_.screenshotsDir.empty())
+        state_->camera =
+            std::make_unique<SceneCamera>(options_.screenshotsDir, options_.screenshotEvery);
     engine::SceneManager::LoadScene(firstScene());
-    long frames = drive();
+    long frames = state_->window ? driveWindow() : drive();
+    if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
     return 0;
@@ -140,6 +157,44 @@ std::string GameSession::firstScene() const {
                                                                       : "main";
 }
 
+// A window unless told otherwise; no display means headless, said in one line.
+void GameSession::openWindow(std::ostream& err) {
+    if (options_.headless) return;
+    auto window = std::make_unique<engine::SdlWindow>();
+    if (!window->open()) {
+        err << "glowfix: " << window->message() << "; running headless\n";
+        engine::Settings::set("app.headless", "1");
+        return;
+    }
+    if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
+    state_->window = std::move(window);
+    state_->advertListener = engine::Trace::addListener([](const nlohmann::json& line) {
+        if (line.value("kind", "") != "ad") return;
+        const std::string op = line.value("op", "");
+        if (op == "show_interstitial")
+            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Interstitial, "Advert");
+        if (op == "show_rewarded")
+            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Rewarded, "Rewarded advert");
+        if (op == "hide_interstitial" || op == "hide_rewarded" ||
+            op.find("display_failed") != std::string::npos)
+            engine::AdvertOverlay::hide();
+    });
+}
+
+long GameSession::driveWindow() {
+    engine::WindowDriver driver(*state_->world, *state_->window);
+    driver.useWindowInput = options_.autopilot.empty();
+    driver.afterFrame = [this] {
+        if (state_->camera) state_->camera->afterFrame();
+    };
+    driver.shouldStop = [this] {
+        if (engine::Application::quitRequested()) return true;
+        return options_.days && state_->summary->daysCompleted() >= *options_.days;
+    };
+    return driver.run(options_.frames ? *options_.frames : -1,
+                      options_.seconds ? *options_.seconds : 0.0);
+}
+
 long GameSession::drive() {
     engine::HeadlessDriver driver(*state_->world);
     // A request in flight gets up to a frame of wall time, so engine time
@@ -151,6 +206,9 @@ long GameSession::drive() {
     const long maxFrames = options_.frames    ? *options_.frames
                            : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)
                                               : -1;
+    driver.afterFrame = [this] {
+        if (state_->camera) state_->camera->afterFrame();
+    };
     driver.shouldStop = [this] {
         if (engine::Application::quitRequested()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;

@@ -27,7 +27,9 @@ class GameSession {
     std::string startPackageServer();
     void installInput();
     std::string firstScene() const;
+    void openWindow(std::ostream& err);
     long drive();
+    long driveWindow();
     void finish(std::ostream& out);
 
     RunOptions options_;

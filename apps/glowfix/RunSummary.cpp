@@ -25,7 +25,7 @@ void RunSummary::observe(const nlohmann::json& line) {
         }
     } else if (kind == "ad") {
         const std::string op = line.value("op", "");
-        if (op.rfind("show", 0) == 0) ++adverts_;
+        if (op == "show_interstitial" || op == "show_rewarded") ++adverts_;
     } else if (kind == "scene") {
         const std::string name = line.value("name", "");
         if (name == "result") {

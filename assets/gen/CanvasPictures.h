@@ -19,7 +19,7 @@ namespace assets {
 class CanvasPictures {
   public:
     static constexpr int kSize = 1024;
-    static constexpr int kGuideSize = 512;
+    static constexpr int kGuideSize = 1024;
     static constexpr int kBrowShapes = 2;
 
     struct Picture {

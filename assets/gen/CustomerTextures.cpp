@@ -40,19 +40,20 @@ Color32 shaded(Color32 c, float k) {
 // they meet at the corners whatever the folded teeth band does there.
 void paintLips(PicturePainter& painter, Color32 lip) {
     using L = FaceLayout;
-    painter.fill({0.5f - 0.16f, 0.15f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.02f},
-                 [](glm::vec2 p) {
-                     const float across = std::abs(p.x - 0.5f) / 0.155f;
-                     if (across >= 1.0f) return false;
-                     const bool band = p.y >= L::kBandBottomV && p.y <= L::kBandTopV;
-                     if (band && L::mouthProfile(p.x) >= 0.95f) return false;  // the teeth
-                     const float g = L::geometricUV(p).y;
-                     const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
-                     const float upper = 0.035f * std::sqrt(1.0f - across * across) + bow;
-                     const float lower = 0.043f * std::pow(1.0f - across * across, 0.6f);
-                     return g <= L::kBandTopV + upper && g >= L::kBandTopV - lower;
-                 },
-                 lip);
+    painter.fill(
+        {0.5f - 0.16f, 0.15f}, {0.5f + 0.16f, L::kUpperLipTopV + 0.02f},
+        [](glm::vec2 p) {
+            const float across = std::abs(p.x - 0.5f) / 0.155f;
+            if (across >= 1.0f) return false;
+            const bool band = p.y >= L::kBandBottomV && p.y <= L::kBandTopV;
+            if (band && L::mouthProfile(p.x) >= 0.95f) return false;  // the teeth
+            const float g = L::geometricUV(p).y;
+            const float bow = 0.006f * gauss(across, 0.25f, 0.18f);
+            const float upper = 0.035f * std::sqrt(1.0f - across * across) + bow;
+            const float lower = 0.043f * std::pow(1.0f - across * across, 0.6f);
+            return g <= L::kBandTopV + upper && g >= L::kBandTopV - lower;
+        },
+        lip);
 }
 
 void paintTeeth(PicturePainter& painter) {

@@ -14,7 +14,7 @@ class CustomerTextures {
   public:
     static constexpr int kSkinTones = 5;
     static constexpr int kEyeVariants = 3;
-    static constexpr int kFaceBaseSize = 512;
+    static constexpr int kFaceBaseSize = 1024;  // the canvases' size, so the layers line up
 
     [[nodiscard]] static engine::Color32 skinTone(int tone);  // tone outside 0..4: tone 0
     [[nodiscard]] static engine::Texture2DPtr faceBase(int tone);

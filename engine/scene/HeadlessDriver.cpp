@@ -7,6 +7,7 @@ long HeadlessDriver::run(long maxFrames) {
     while (maxFrames < 0 || frames < maxFrames) {
         if (beforeFrame) beforeFrame();
         world_.step(kStep);
+        if (afterFrame) afterFrame();
         ++frames;
         if (shouldStop && shouldStop()) break;
     }

@@ -16,6 +16,7 @@ public:
     explicit HeadlessDriver(World& world) : world_(world) {}
 
     std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
     // Checked after every frame; true ends the run.
     std::function<bool()> shouldStop;
 

@@ -70,11 +70,12 @@ void World::applyPendingLoad() {
     std::string name = std::exchange(pendingLoad_, {});
     const SceneManager::Builder* build = SceneManager::builder(name);
     if (!build) return;
+    // Reported while the old scene still stands, so a listener can picture its last frame.
+    Trace::emit("scene", {{"name", name}});
     for (GameObject* root : rootObjects())
         if (root->scene_ != kSurvivingScene) destroyNow(root);
     currentScene_ = nextSceneHandle_++;
     loadedNames_ = {name};
-    Trace::emit("scene", {{"name", name}});
     beginBatch();
     (*build)();
     endBatch();

@@ -43,8 +43,7 @@ std::string replaceAll(std::string text, std::string_view marker, const std::str
 
 }  // namespace
 
-// ---- hooks
-// ----------------------------------------------------------------------------------------
+// ---- hooks ----------------------------------------------------------------------------------
 
 void IntroCode::Awake() {
     mainCode = Support::find<MainCode>("MainCode");
@@ -176,8 +175,7 @@ void IntroCode::grantVipMoney() {
     mainCode->saveData();
 }
 
-// ---- screen
-// ---------------------------------------------------------------------------------------
+// ---- screen ---------------------------------------------------------------------------------
 
 void IntroCode::setStatus() {
     if (!found_) return;
@@ -220,8 +218,7 @@ void IntroCode::openPrivacyPolicy() {
     engine::Application::OpenURL(dataCode->PP_URL);
 }
 
-// ---- buttons
-// --------------------------------------------------------------------------------------
+// ---- buttons --------------------------------------------------------------------------------
 
 void IntroCode::pushedSoundButton(bool flag) {
     if (!found_) return;
@@ -313,8 +310,7 @@ std::string IntroCode::idleLockMessage() const {
                       std::to_string(dataCode->OPEN_IDLE_DAY));
 }
 
-// ---- leaving
-// --------------------------------------------------------------------------------------
+// ---- leaving --------------------------------------------------------------------------------
 
 void IntroCode::startPlay() {
     if (!found_) return;

@@ -96,6 +96,15 @@ void Play7_AcneCode::everyFrameBeforeOk() {
     frame_mode_ = mode;
 }
 
+// Only a touch with the pusher free counts as the first one (and hides the hint).
+void Play7_AcneCode::onFirstTouch() {
+    if (frame_mode_ != MODE_FREE) {
+        first = false;
+        return;
+    }
+    PlayCode::onFirstTouch();
+}
+
 bool Play7_AcneCode::okOffered() const {
     switch (frame_mode_) {
         case MODE_FREE:

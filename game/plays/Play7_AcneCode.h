@@ -67,6 +67,7 @@ class Play7_AcneCode : public PlayCode {
     void setupTouch() override;
     void setupTutorial(bool tutorial_day) override;
     void everyFrameBeforeOk() override;
+    void onFirstTouch() override;
     void touchHeld() override;
     [[nodiscard]] bool okOffered() const override;
     void touchReleased() override;

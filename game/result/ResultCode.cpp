@@ -33,8 +33,7 @@ ResultCode::ResultCode() {
     effectRainbow.resize(2, nullptr);
 }
 
-// ---- hooks
-// ----------------------------------------------------------------------------------------
+// ---- hooks ----------------------------------------------------------------------------------
 
 void ResultCode::Awake() {
     mainCode = Support::find<MainCode>("MainCode");
@@ -183,8 +182,7 @@ void ResultCode::showOutcomeIcons() {
         mainCode->utilityCode->setAnimation(objectUIFaces, "anim_face_icon_in");
 }
 
-// ---- display
-// --------------------------------------------------------------------------------------
+// ---- display --------------------------------------------------------------------------------
 
 engine::GameObject* ResultCode::star(int i, const char* part) const {
     if (!objectUIResultBase) return nullptr;
@@ -223,8 +221,7 @@ bool ResultCode::systemWindowOpen() const {
     return mainCode->objectUISystemWindow && mainCode->objectUISystemWindow->activeSelf();
 }
 
-// ---- buttons and leaving
-// --------------------------------------------------------------------------
+// ---- buttons and leaving --------------------------------------------------------------------
 
 void ResultCode::pushedNextButton() {
     if (!found_) return;

@@ -192,8 +192,7 @@ std::optional<int> ShopCode::priceOf(int index) const {
     return std::nullopt;
 }
 
-// ---- actions
-// ----------------------------------------------------------------------------------------
+// ---- actions --------------------------------------------------------------------------------
 
 void ShopCode::select(int index) {
     if (int* skin = DayLoopSupport::entry(mainCode->data_item_selected, RewardItems::tool(index)))

@@ -25,7 +25,7 @@ engine::MaterialPtr see_through(const std::string& name, Color color) {
 
 }  // namespace
 
-CustomerMaterials::CustomerMaterials(const engine::RenderTexturePtr& paintTexture) {
+CustomerMaterials::CustomerMaterials() {
     const Color hair_colors[10] = {rgb(30, 25, 25),    rgb(60, 40, 30),    rgb(100, 65, 40),
                                    rgb(120, 60, 35),   rgb(140, 60, 40),   rgb(205, 170, 100),
                                    rgb(230, 205, 150), rgb(150, 145, 140), rgb(230, 140, 170),
@@ -41,8 +41,8 @@ CustomerMaterials::CustomerMaterials(const engine::RenderTexturePtr& paintTextur
     gowns = {Material::Create("Gown", rgb(160, 200, 230)),
              Material::Create("GownBreast", rgb(240, 180, 200)),
              Material::Create("GownSpare", rgb(170, 220, 190))};
-    paintedSkin = Material::Create("PaintedSkin", Color::white(),
-                                   paintTexture ? paintTexture->texture() : nullptr);
+    paintedSkin =
+        Material::Create("PaintedSkin", Color::white(), assets::CustomerTextures::faceBase(0));
     for (int i = 0; i < assets::CustomerTextures::kEyeVariants; ++i)
         eyes[static_cast<std::size_t>(i)] = Material::Create(
             "Eye" + std::to_string(i), Color::white(), assets::CustomerTextures::iris(i));

@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/customer/FacePaintOverlayCode.h"
 #include "scenes/prefabs/CustomerMaterials.h"
 
 namespace scenes {
@@ -323,6 +324,9 @@ void buildFacePainter(GameObject* root, WomanCode& w, const CustomerMaterials& m
     camera->cullingMask = 1 << CustomerPrefab::kPaintLayer;
     camera->targetTexture = parts.paintTexture;
 
+    auto* overlay = painter->AddComponent<game::FacePaintOverlayCode>();
+    overlay->objectFacePainter = painter;
+    overlay->material = m.paintedSkin;
     auto* code = painter->AddComponent<game::FaceTexturePainterCode>();
     code->eraseCode = parts.eraseCode;
     code->paintCamera = camera;
@@ -358,7 +362,8 @@ glm::vec3 CustomerPrefab::Parts::posedFacePoint(glm::vec2 uv) const {
     const engine::Mesh& mesh = *smrFace->sharedMesh();
     for (int i = 0; i < mesh.blendShapeCount(); ++i) {
         const float w = smrFace->GetBlendShapeWeight(i);
-        if (w != 0.0f) local += assets::FaceShapeLibrary::delta(mesh.GetBlendShapeName(i), uv) * (w / 100.0f);
+        if (w != 0.0f)
+            local += assets::FaceShapeLibrary::delta(mesh.GetBlendShapeName(i), uv) * (w / 100.0f);
     }
     return head->transform().TransformPoint(local);
 }
@@ -387,10 +392,11 @@ CustomerPrefab::Parts CustomerPrefab::Build(GameObject* parent, const std::strin
     GameObject* body = child("Body", parts.model);
     parts.head = child("Head", parts.model, assets::BodyModelBuilder::kHeadCentre);
 
-    // The painter draws the face's picture into this; the body and face show it.
+    // The paint camera's target (it draws when someone reads it); the skin
+    // shows the same picture through FacePaintOverlayCode.
     parts.paintTexture = engine::RenderTexture::Create(kPaintTextureSize, kPaintTextureSize);
     parts.paintTexture->name = "FacePaint";
-    const CustomerMaterials materials(parts.paintTexture);
+    const CustomerMaterials materials;
     buildFacePainter(parts.root, w, materials, parts);
     wireMaterials(w, materials);
     buildWears(body, w, materials);

@@ -14,10 +14,13 @@
 //         LipsGuide0, NoseHeightGuide0..1, FaceLineGuide0..1 (0 left, 1 right)
 //         objectOn0..5          eyelash target spots (trigger spheres)
 //         FaceLineL, FaceLineR  jaw areas (trigger boxes)
-//     FacePainter               objectFacePainter, far below the model, on the paint layer:
+//     FacePainter               objectFacePainter, far below the model, on the paint layer,
+//                               with FaceTexturePainterCode and FacePaintOverlayCode:
 //       FaceBase, EraseCode_Spots, EraseCode_EyeBrowsL, EraseCode_UnwantedHair,
 //       EraseCode_Teeth, EraseCode_EyeBrowsR, EyeBrowsGuide0, EyeBrowsGuide1, PaintCamera
 //
+// The body and face meshes show the painted skin: the face base with the
+// visible canvases laid over it as overlay layers (FacePaintOverlayCode).
 // Left and right are the customer's own (left at +X, the viewer's right).
 // Trigger areas sit on the "Ignore Raycast" layer so tool rays reach the face.
 #include <array>

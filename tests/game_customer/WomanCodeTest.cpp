@@ -437,3 +437,19 @@ TEST_F(WomanCodeTest, SceneWithoutMainObjectsIsLeftUndressed) {
     EXPECT_EQ(parts.womanCode->mainCode, nullptr);
     EXPECT_TRUE(engine::Debug::capturedContains("no MainCode or DataCode"));
 }
+
+TEST_F(WomanCodeTest, SkinShowsTheFaceBaseWithTheVisibleCanvasesOverIt) {
+    setCustomer(0, {0, 3, 0, 0, 0, -1, 0});
+    setDay(0, 0, {{0, "1"}, {9, "2"}}, 0);
+    build("INTRO");
+    step();
+    const engine::MaterialPtr skin = body()->sharedMaterials()[0];
+    EXPECT_EQ(parts.smrFace->sharedMaterials()[0], skin);
+    EXPECT_EQ(skin->mainTexture, woman->materialSkins[3]->mainTexture);
+    auto layer = [&](const char* name) { return canvasRenderer(parts, name)->sprite->texture(); };
+    const std::vector<engine::Texture2DPtr> expected = {
+        layer("EraseCode_Spots"), layer("EraseCode_EyeBrowsL"), layer("EraseCode_EyeBrowsR"),
+        layer("EraseCode_Teeth"), nullptr};  // no unwanted hair on this day
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(skin->GetTexture("_Overlay" + std::to_string(i)), expected[i]) << i;
+}

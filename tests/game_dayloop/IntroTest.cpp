@@ -41,6 +41,8 @@ TEST_F(IntroTest, OffersTheDayWithItsNumber) {
     EXPECT_FALSE(shown(kNoThanks));
     EXPECT_EQ(text(std::string(kStart) + "/TMP"), "Day 1");
     EXPECT_EQ(text("MainCanvas/SafeArea/Money/TMP"), "0");
+    press("Canvas/ButtonShop");
+    EXPECT_TRUE(stepUntilScene("shop", 30));
 }
 
 TEST_F(IntroTest, ADayNumberThatDoesNotParseReadsAsZeroAndTheDayStillStarts) {

@@ -66,7 +66,12 @@ TEST_F(PhotoTest, ReviewModePlaysTheReviewSheetWhateverTheRemoteSays) {
 TEST_F(PhotoTest, TheRemoteSheetTakesEffectOnTheVisit) {
     start([](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysB", 0, "Day", "55"); });
     main().remoteConfigCode->_use_sheet = "B";
-    visit();
+    main().param_spots = true;  // left over from a play
+    main().param_lips = 10.0f;
+    open("photo");
+    // She is photographed in the finished look, on the sheet the remote chose.
+    EXPECT_FALSE(main().param_spots);
+    EXPECT_FLOAT_EQ(main().param_lips, 50.0f);
     EXPECT_EQ(data().USE_SHEET, "B");
     EXPECT_EQ(data().getDataDays_Day(0), 55);
 }

@@ -4,7 +4,8 @@
 // autopilot's gesture plan reaches both verdicts the same way.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Ray.h"

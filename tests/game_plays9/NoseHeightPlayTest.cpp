@@ -87,12 +87,18 @@ TEST_F(NoseHeightPlayTest, EachDragContinuesFromTheLastAndHoldsAtTheEnds) {
 TEST_F(NoseHeightPlayTest, PliersCloseWhileDownAndRideTheRaisedNose) {
     openPlayReady(kKind, 1);
     const glm::vec3 lowRidge = noseRidge();
-    const engine::MeshPtr bakedAtStart = woman().smrFace->GetComponent<engine::MeshCollider>()->sharedMesh();
+    const engine::MeshPtr bakedAtStart =
+        woman().smrFace->GetComponent<engine::MeshCollider>()->sharedMesh();
     EXPECT_FALSE(play().grab);
 
-    dragBy(100.0f);
+    input->press(kLow);
+    input->hold(2);
+    playInput();
     EXPECT_TRUE(play().grab);
-    EXPECT_TRUE(playing(0, "anim_pliers_close") || !pliersSkin(0)->activeSelf());
+    EXPECT_TRUE(playing(0, "anim_pliers_close"));
+    input->release();
+    playInput();
+    dragBy(100.0f);
     EXPECT_NE(woman().smrFace->GetComponent<engine::MeshCollider>()->sharedMesh(), bakedAtStart)
         << "the face collider is baked again";
     const glm::vec3 highRidge = noseRidge();
@@ -151,19 +157,18 @@ TEST_P(NoseBandTest, TheHeightAtOkIsJudgedAgainstTheDaysBand) {
     EXPECT_EQ(logged("success play 3"), c.success);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bands, NoseBandTest,
-    ::testing::Values(BandCase{"Data2At59Fails", 2, 59.5f, false},
-                      BandCase{"Data2At60Succeeds", 2, 60.5f, true},
-                      BandCase{"Data2At80Succeeds", 2, 80.5f, true},
-                      BandCase{"Data2At81Fails", 2, 81.5f, false},
-                      BandCase{"Data0At50Succeeds", 0, 50.5f, true},
-                      BandCase{"Data1At70Succeeds", 1, 70.5f, true},
-                      BandCase{"Data1At49Fails", 1, 49.5f, false},
-                      BandCase{"Data1At71Fails", 1, 71.5f, false},
-                      BandCase{"OtherDataUntouchedSucceeds", 5, 0.0f, true},
-                      BandCase{"OtherDataRaisedFails", 5, 10.5f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bands, NoseBandTest,
+                         ::testing::Values(BandCase{"Data2At59Fails", 2, 59.5f, false},
+                                           BandCase{"Data2At60Succeeds", 2, 60.5f, true},
+                                           BandCase{"Data2At80Succeeds", 2, 80.5f, true},
+                                           BandCase{"Data2At81Fails", 2, 81.5f, false},
+                                           BandCase{"Data0At50Succeeds", 0, 50.5f, true},
+                                           BandCase{"Data1At70Succeeds", 1, 70.5f, true},
+                                           BandCase{"Data1At49Fails", 1, 49.5f, false},
+                                           BandCase{"Data1At71Fails", 1, 71.5f, false},
+                                           BandCase{"OtherDataUntouchedSucceeds", 5, 0.0f, true},
+                                           BandCase{"OtherDataRaisedFails", 5, 10.5f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PlanCase {
     const char* name;

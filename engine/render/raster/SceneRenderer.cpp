@@ -45,6 +45,7 @@ const Texture2D& particleDot() {
                 const float a = std::clamp((1.0f - r) * 2.5f, 0.0f, 1.0f);
                 t.SetPixel32(x, y, {255, 255, 255, TextureSampler::toByte(a)});
             }
+        t.Apply();
         return t;
     }();
     return dot;

@@ -110,7 +110,8 @@ std::vector<glm::vec2> BrowShavePath::sparing(const Masks& m, glm::vec2 from) {
     std::vector<int> order;
     for (int x = hair.x0; x < hair.x1 + kColumnStep; x += kColumnStep)
         order.push_back(std::min(x, hair.x1));
-    if (std::abs(from.x - static_cast<float>(hair.x1)) < std::abs(from.x - static_cast<float>(hair.x0)))
+    if (std::abs(from.x - static_cast<float>(hair.x1)) <
+        std::abs(from.x - static_cast<float>(hair.x0)))
         std::reverse(order.begin(), order.end());
     const int outward = order.size() > 1 && order.back() < order.front() ? -1 : 1;
 
@@ -159,7 +160,8 @@ std::vector<glm::vec2> BrowShavePath::through(const Masks& m, glm::vec2 from) {
     for (int x = 0; x < m.size; ++x)
         if (columns[static_cast<std::size_t>(x)].any()) xs.push_back(x);
     if (xs.empty()) return path;
-    if (std::abs(from.x - static_cast<float>(xs.back())) < std::abs(from.x - static_cast<float>(xs.front())))
+    if (std::abs(from.x - static_cast<float>(xs.back())) <
+        std::abs(from.x - static_cast<float>(xs.front())))
         std::reverse(xs.begin(), xs.end());
     for (std::size_t i = 0; i < xs.size(); i += 6) {
         const Column& c = columns[static_cast<std::size_t>(xs[i])];

@@ -41,7 +41,8 @@ class BrowShavePath {
     [[nodiscard]] static std::vector<glm::vec2> through(const Masks& masks, glm::vec2 from);
 
     // Canvas pixels to texture coordinates (pixel centres).
-    [[nodiscard]] static std::vector<glm::vec2> toUv(const std::vector<glm::vec2>& pixels, int size);
+    [[nodiscard]] static std::vector<glm::vec2> toUv(const std::vector<glm::vec2>& pixels,
+                                                     int size);
 };
 
 }  // namespace game

@@ -79,7 +79,8 @@ std::optional<glm::vec2> FaceProbe::handleFor(glm::vec2 uv, std::optional<glm::v
         const glm::vec2 dy = (*alongY - *here) / kDelta;
         const float det = dx.x * dy.y - dy.x * dx.y;
         if (std::fabs(det) < 1e-6f) break;
-        glm::vec2 move{(miss.x * dy.y - dy.x * miss.y) / det, (dx.x * miss.y - miss.x * dx.y) / det};
+        glm::vec2 move{(miss.x * dy.y - dy.x * miss.y) / det,
+                       (dx.x * miss.y - miss.x * dx.y) / det};
         const float length = glm::length(move);
         if (length > kMaxMove) move *= kMaxMove / length;
         x += move;
@@ -99,9 +100,11 @@ std::vector<glm::vec2> FaceProbe::handlePath(const std::vector<glm::vec2>& uvPat
         const glm::vec2 from = i == 0 ? uvPath[i] : uvPath[i - 1];
         const glm::vec2 to = uvPath[i];
         const int steps =
-            i == 0 ? 1 : std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / maxStep)));
+            i == 0 ? 1
+                   : std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / maxStep)));
         for (int k = 1; k <= steps; ++k) {
-            const glm::vec2 uv = from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps));
+            const glm::vec2 uv =
+                from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps));
             auto local = handleFor(uv, last);
             if (!local && last) local = handleFor(uv);
             if (!local) continue;

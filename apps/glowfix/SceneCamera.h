@@ -1,0 +1,38 @@
+#pragma once
+// Takes the run's pictures (--screenshots): one of each scene once it has
+// settled (half a second in, or just before it is left), one at the end, and
+// one every --screenshot-every seconds.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class ScreenshotRecorder;
+}
+
+namespace glowfix {
+
+class SceneCamera {
+  public:
+    SceneCamera(std::string directory, double everySeconds);
+    SceneCamera(const SceneCamera&) = delete;
+    SceneCamera& operator=(const SceneCamera&) = delete;
+    ~SceneCamera();
+
+    // After every frame.
+    void afterFrame();
+    void atEnd();
+
+  private:
+    static constexpr int kSettleFrames = 30;
+    void observe(const nlohmann::json& line);
+
+    std::unique_ptr<engine::ScreenshotRecorder> recorder_;
+    double every_;
+    int listener_ = 0;
+    std::string pendingScene_;
+    int framesInScene_ = 0;
+};
+
+}  // namespace glowfix
