@@ -21,9 +21,9 @@ using engine::GameObject;
 
 constexpr float kMoveSeconds = 1.0f;
 // The camera looks at a breast from in front and a little above.
-constexpr glm::vec3 kViewOffset{0.0f, 0.07f, -0.42f};
+constexpr glm::vec3 kViewOffset{0.0f, 0.06f, -0.55f};
 // The syringe reaches out from the breast towards the outer side and the viewer.
-constexpr glm::vec3 kOutward{0.35f, 0.15f, -1.0f};
+constexpr glm::vec3 kOutward{0.8f, 0.3f, -0.6f};
 
 struct Pose {
     glm::vec3 position{0.0f};

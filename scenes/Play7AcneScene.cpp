@@ -37,8 +37,8 @@ engine::MeshPtr pusherMesh() {
     assets::MeshBuilder b;
     // Along +Y from the loop at the tip (origin): the loop, a thin rod, the grip.
     assets::SimpleMeshes::addTorus(b, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f, 0.08f, 16, 6);
-    assets::SimpleMeshes::addCylinder(b, {0.0f, 0.0f, 0.0f}, {0.0f, 6.0f, 0.0f}, 0.12f, 0.2f, 8);
-    assets::SimpleMeshes::addCylinder(b, {0.0f, 6.0f, 0.0f}, {0.0f, 12.0f, 0.0f}, 0.45f, 0.45f, 12);
+    assets::SimpleMeshes::addCylinder(b, {0.0f, 0.0f, 0.0f}, {0.0f, 3.5f, 0.0f}, 0.12f, 0.2f, 8);
+    assets::SimpleMeshes::addCylinder(b, {0.0f, 3.5f, 0.0f}, {0.0f, 7.5f, 0.0f}, 0.4f, 0.4f, 12);
     return b.build("pusher");
 }
 

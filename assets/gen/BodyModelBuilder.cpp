@@ -142,11 +142,17 @@ glm::vec3 centreOf(const MeshBuilder& b, int triangle) {
     return (b.position(t[i]) + b.position(t[i + 1]) + b.position(t[i + 2])) / 3.0f;
 }
 
+// A triangle takes the furthest `along` of its corners, so the two halves of a
+// quad always fall on the same side of a hem or neckline.
 template <typename Measure>
 void tag(Body& body, int from, Part part, Measure along) {
-    for (int t = from; t < triangleCount(body.builder); ++t) {
-        const glm::vec3 c = centreOf(body.builder, t);
-        body.regions.push_back({part, along(c), c});
+    const auto& t = body.builder.subMeshes[0];
+    for (int i = from; i < triangleCount(body.builder); ++i) {
+        float most = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            most = std::max(most,
+                            along(body.builder.position(t[static_cast<std::size_t>(i * 3 + k)])));
+        body.regions.push_back({part, most, centreOf(body.builder, i)});
     }
 }
 
@@ -180,9 +186,23 @@ void addTorso(Body& body) {
     tag(body, from, Part::Torso, [](glm::vec3 c) { return c.y; });
 }
 
+// Halfway rings between the given ones, so hems fall close to where an outfit puts them.
+Limb densified(const Limb& limb) {
+    Limb out;
+    for (std::size_t k = 0; k < limb.path.size(); ++k) {
+        if (k > 0) {
+            out.path.push_back((limb.path[k - 1] + limb.path[k]) * 0.5f);
+            out.radii.push_back((limb.radii[k - 1] + limb.radii[k]) * 0.5f);
+        }
+        out.path.push_back(limb.path[k]);
+        out.radii.push_back(limb.radii[k]);
+    }
+    return out;
+}
+
 void addLimbPart(Body& body, const Limb& limb, Part part) {
     const int from = triangleCount(body.builder);
-    addLimb(body.builder, limb, 12);
+    addLimb(body.builder, densified(limb), 12);
     const glm::vec3 start = limb.path.front();
     const glm::vec3 axis = limb.path.back() - start;
     tag(body, from, part, [start, axis](glm::vec3 c) {

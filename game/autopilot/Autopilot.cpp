@@ -25,14 +25,11 @@ struct ScreenChoice {
 const std::vector<ScreenChoice>& screenChoices() {
     static const std::vector<ScreenChoice> choices = {
         {"launcher", {"AgreeButton"}, {"AgreeButton"}},
-        {"intro", {"ButtonVip", "ButtonStart"}, {"ButtonStart", "ButtonNoThanks"}},
-        {"result",
-         {"ButtonTriple", "ButtonNext", "ButtonNoThanks"},
-         {"ButtonNoThanks", "ButtonNext"}},
+        {"intro", {"ButtonVipStart", "ButtonStart"}, {"ButtonStart", "ButtonNoThanks"}},
+        {"result", {"ButtonNext", "ButtonNoThanks"}, {"ButtonNoThanks"}},
         {"reward_item",
-         {"ButtonGet", "ButtonGetFree", "ButtonGetAd", "ButtonNoThanks"},
-         {"ButtonGet", "ButtonGetFree", "ButtonNoThanks"}},
-        {"reward_item_in_box", {"ButtonNext", "ButtonClose"}, {"ButtonNext", "ButtonClose"}},
+         {"ButtonRewardItemSimple", "ButtonRewardItem", "ButtonNoThanks"},
+         {"ButtonRewardItemSimple", "ButtonNoThanks"}},
         {"shop", {"ButtonBack"}, {"ButtonBack"}},
     };
     return choices;

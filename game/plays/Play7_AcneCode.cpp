@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/customer/WomanCode.h"
 #include "game/main/MainCode.h"
-#include "game/plays/RayTouchCode.h"
 
 namespace game {
 

@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The eyebrow play's target: shaving along both sides of the neat shape (as
 // its guide shows it) leaves a perfect brow; shaving through it does not.
-TEST_F(CustomerFixture, ShavingAroundTheGuideLeavesAPerfectBrow) {
+using BrowShavingTest = CustomerFixture;
+
+TEST_F(BrowShavingTest, ShavingAroundTheGuideLeavesAPerfectBrow) {
     setDay(0, 0, {{2, "1"}}, 0);
     build("INTRO");
     parts.root->SetActive(false);

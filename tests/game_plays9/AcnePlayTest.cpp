@@ -82,6 +82,8 @@ TEST_F(AcnePlayTest, TwoSecondsOfPressingPopThePimpleWhichDeflatesOverOneSecond)
     EXPECT_FALSE(pimple(1).FindChild("Pus/model")->activeSelf());
     EXPECT_NEAR(main().param_acne_push[1], play().param0[1], 1e-4f);
     EXPECT_NEAR(weight(&pimple(1), "push"), play().param0[1], 1e-3f);
+    EXPECT_GT(woman().face_data_param0, 0.0f) << "it hurts while pressed";
+    EXPECT_GT(pulses(), 0);
     ASSERT_TRUE(stepUntil([] { return play().cut[1] != Play7_AcneCode::CUT_NONE; }, 12));
 
     // The pop: pus shown and thrown towards the viewer, the splash plays.

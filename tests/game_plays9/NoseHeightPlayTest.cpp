@@ -105,6 +105,7 @@ TEST_F(NoseHeightPlayTest, PliersCloseWhileDownAndRideTheRaisedNose) {
     EXPECT_LT(highRidge.z, lowRidge.z - 0.008f) << "the raised nose stands out towards the viewer";
     EXPECT_NEAR(weight(body(), "nose_high"), 100.0f, 1e-3f);
     EXPECT_NEAR(weight(woman().objectFace, "nose_high"), 100.0f, 1e-3f);
+    EXPECT_GT(woman().face_data_param0, 0.0f) << "she strains while the pliers pull";
 
     // The pliers sit where the probe's ray meets the face now.
     const engine::Transform& probe = play().pliersRayCode->transform();
@@ -119,6 +120,7 @@ TEST_F(NoseHeightPlayTest, PliersCloseWhileDownAndRideTheRaisedNose) {
     stepSeconds(1.0f);
     EXPECT_LT(glm::distance(play().objectPliers->transform().position(), hit.point), 1e-4f)
         << "they stay on the nose while the finger is up";
+    EXPECT_FLOAT_EQ(woman().face_data_param0, 0.0f) << "and she relaxes";
 }
 
 TEST_F(NoseHeightPlayTest, TheGoldAndPinkPliersUseTheirOwnClips) {

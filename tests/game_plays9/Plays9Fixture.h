@@ -81,8 +81,6 @@ class Plays9Fixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (std::getenv("PLAYS9_DUMP_LOG"))
-            for (const auto& line : engine::Debug::captured()) std::fprintf(stderr, "LOG %s\n", line.c_str());
         world.reset();
         engine::Input::setSource(nullptr);
         engine::PlayerPrefs::close();

@@ -85,7 +85,7 @@ bool NoseHeightPlan::update(engine::ScriptedInput& input) {
 void NoseHeightPlan::dragStep(engine::ScriptedInput& input) {
     const float change =
         targetHeight(PlanSupport::stepData(), goal_ == Goal::Success) - shownHeight();
-    const glm::vec2 from = PlanSupport::freePoint(change >= 0.0f ? 0.3f : 0.75f);
+    const glm::vec2 from = PlanSupport::freePoint(change >= 0.0f ? 0.35f : 0.75f);
     input.press(from);
     input.dragTo(from + dragFor(from, change), kDragFrames);
     input.hold(kHoldFrames);
