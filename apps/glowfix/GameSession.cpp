@@ -4,6 +4,7 @@
 
 #include "apps/glowfix/DataDirectory.h"
 #include "apps/glowfix/LogFile.h"
+#include "apps/glowfix/NetworkPacer.h"
 #include "apps/glowfix/PackageServer.h"
 #include "apps/glowfix/RunSummary.h"
 #include "apps/glowfix/SceneCamera.h"
@@ -11,13 +12,12 @@
 #include "apps/glowfix/TraceFile.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Input.h"
-#include "engine/core/Trace.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/WebRequest.h"
 #include "engine/platform/window/SdlAudioOutput.h"
 #include "engine/platform/window/SdlWindow.h"
 #include "engine/platform/window/WindowDriver.h"
@@ -197,12 +197,8 @@ long GameSession::driveWindow() {
 
 long GameSession::drive() {
     engine::HeadlessDriver driver(*state_->world);
-    // A request in flight gets up to a frame of wall time, so engine time
-    // never outruns a healthy server.
-    driver.beforeFrame = [] {
-        if (engine::WebRequest::anyInFlight())
-            engine::WebRequest::waitForNetwork(engine::HeadlessDriver::kStep);
-    };
+    NetworkPacer pacer;
+    driver.beforeFrame = [&pacer] { pacer.beforeFrame(); };
     const long maxFrames = options_.frames    ? *options_.frames
                            : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)
                                               : -1;

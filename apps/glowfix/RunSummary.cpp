@@ -31,10 +31,12 @@ void RunSummary::observe(const nlohmann::json& line) {
         if (op == "show_interstitial" || op == "show_rewarded") ++adverts_;
     } else if (kind == "scene") {
         const std::string name = line.value("name", "");
-        // A scene is reported while the one being left still stands: read the result screen's stars.
+        // A scene is reported while the one being left still stands: read the result screen's
+        // stars.
         if (engine::SceneManager::activeSceneName() == "result")
             if (engine::GameObject* o = engine::GameObject::Find("ResultCode"))
-                if (auto* result = o->GetComponent<game::ResultCode>()) pendingStars_ = result->star_max;
+                if (auto* result = o->GetComponent<game::ResultCode>())
+                    pendingStars_ = result->star_max;
         if (name == "result") {
             inResult_ = true;
         } else if (name == "photo" && inResult_) {

@@ -75,13 +75,18 @@ TEST_F(FaceLinePlayTest, DrilledSideCrossesTheBandOnTime) {
     const int startFrame = static_cast<int>(std::lround((100.0f - start) * 3.0f));
     int entered = -1;
     int left = -1;
-    for (int frame = startFrame; frame < 60 * 5 && left < 0; ++frame) {
-        const bool inBand = game::FaceLinePlan::guideGreen(0);
-        EXPECT_EQ(inBand, Play4_FaceLineCode::inBand(play().param[0]));
-        if (inBand && entered < 0) entered = frame;
-        if (!inBand && entered >= 0) left = frame;
-        EXPECT_FLOAT_EQ(main().param_face_line_left, play().param[0]);
+    float before = start;
+    for (int frame = startFrame; frame < 60 * 5 && left < 0;) {
         step();
+        ++frame;
+        const float width = play().param[0];
+        EXPECT_LT(width, before);
+        // The guide is coloured before the frame's drilling.
+        EXPECT_EQ(game::FaceLinePlan::guideGreen(0), Play4_FaceLineCode::inBand(before));
+        EXPECT_FLOAT_EQ(main().param_face_line_left, width);
+        if (Play4_FaceLineCode::inBand(width) && entered < 0) entered = frame;
+        if (!Play4_FaceLineCode::inBand(width) && entered >= 0) left = frame;
+        before = width;
     }
     EXPECT_NEAR(static_cast<float>(entered) / 60.0f, 1.95f, 0.04f);
     EXPECT_NEAR(static_cast<float>(left) / 60.0f, 3.5f, 0.04f);

@@ -62,7 +62,7 @@ void GameHarness::boot(const std::string& firstScene) {
 
 void GameHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (engine::WebRequest::anyInFlight()) engine::WebRequest::waitForNetwork(engine::HeadlessDriver::kStep);
+        pacer_.beforeFrame();
         world_->step(engine::HeadlessDriver::kStep);
     }
 }
@@ -76,7 +76,8 @@ bool GameHarness::stepUntil(const std::function<bool()>& condition, int maxFrame
 }
 
 bool GameHarness::stepUntilScene(const std::string& name, int maxFrames) {
-    return stepUntil([&] { return engine::SceneManager::isLoaded(name) && !world_->loadPending(); }, maxFrames);
+    return stepUntil([&] { return engine::SceneManager::isLoaded(name) && !world_->loadPending(); },
+                     maxFrames);
 }
 
 engine::GameObject* GameHarness::find(const std::string& nameOrPath) const {

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "apps/glowfix/NetworkPacer.h"
 #include "apps/glowfix/PackageServer.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/scene/World.h"
@@ -16,7 +17,7 @@
 namespace testing_support {
 
 class GameHarness {
-public:
+  public:
     struct Options {
         std::string packageText;  // empty: the bundled package
         std::string language = "en";
@@ -45,13 +46,14 @@ public:
     [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
     [[nodiscard]] std::string packageUrl() const { return packageUrl_; }
 
-private:
+  private:
     Options options_;
     std::filesystem::path dataDir_;
     glowfix::PackageServer server_;
     std::string packageUrl_;
     std::shared_ptr<engine::ScriptedInput> input_;
     std::unique_ptr<engine::World> world_;
+    glowfix::NetworkPacer pacer_;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,119 @@
+// Whole days played by the program's autopilot through the pointer, as a person
+// would, on the bundled package.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "game/data/BundledPackage.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+    std::string trace;
+};
+
+ProgramRun play(const std::string& flags, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    const std::string trace = (dir / "trace.jsonl").string();
+    std::string command = std::string(GLOWFIX_BINARY) + " run --headless --lang en --data-dir " +
+                          (dir / "data").string() + " --trace " + trace + " " + flags + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(trace);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.trace = text.str();
+    return run;
+}
+
+// The summary line that starts with `label`, without the label.
+std::string summary(const ProgramRun& run, const std::string& label) {
+    std::size_t at = run.output.find(label);
+    if (at == std::string::npos) return {};
+    std::size_t end = run.output.find('\n', at);
+    return run.output.substr(at + label.size(), end - at - label.size());
+}
+
+// What the package pays for its first `days` days.
+long packagePay(int days) {
+    auto package = nlohmann::json::parse(game::BundledPackage::build().text);
+    long pay = 0;
+    for (int d = 0; d < days; ++d)
+        pay += std::stol(
+            package["dataPac_DaysA"]["element" + std::to_string(d)]["Money"].get<std::string>());
+    return pay;
+}
+
+class AutopilotDays : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/glowfix-e2e-XXXXXX";
+        dir_ = mkdtemp(pattern);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(AutopilotDays, SuccessEarnsFiveStarsAndTheFullPayEachDay) {
+    ProgramRun run = play("--autopilot success --ads decline --days 3", dir_);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(summary(run, "days played: "), "3") << run.output;
+    EXPECT_EQ(summary(run, "stars per day: "), "5 5 5") << run.output;
+    EXPECT_EQ(summary(run, "money: "), "0 -> " + std::to_string(packagePay(3))) << run.output;
+}
+
+TEST_F(AutopilotDays, FailureEarnsOneStarAndAFifthOfThePay) {
+    ProgramRun run = play("--autopilot fail --ads decline --days 3", dir_);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(summary(run, "stars per day: "), "1 1 1") << run.output;
+    EXPECT_EQ(summary(run, "money: "), "0 -> " + std::to_string(packagePay(3) / 5)) << run.output;
+}
+
+TEST_F(AutopilotDays, TheSameRunLeavesTheSameTraceTwice) {
+    ProgramRun first = play("--autopilot random --seed 11 --days 1", dir_ / "a");
+    ProgramRun second = play("--autopilot random --seed 11 --days 1", dir_ / "b");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_FALSE(first.trace.empty());
+    // The data folders differ by name only; the log lines that name them are taken out.
+    auto withoutPaths = [this](std::string text) {
+        for (const char* sub : {"/a", "/b"}) {
+            const std::string path = (dir_.string() + sub);
+            for (std::size_t at; (at = text.find(path)) != std::string::npos;)
+                text.erase(at, path.size());
+        }
+        return text;
+    };
+    EXPECT_EQ(withoutPaths(first.trace), withoutPaths(second.trace));
+}
+
+TEST_F(AutopilotDays, TheTraceNamesTheStartUpScenesInOrder) {
+    ProgramRun run = play("--autopilot success --frames 600", dir_);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> scenes;
+    std::istringstream lines(run.trace);
+    for (std::string line; std::getline(lines, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(event.is_discarded()) << line;
+        for (const char* key : {"frame", "time", "kind"}) EXPECT_TRUE(event.contains(key)) << line;
+        if (event.value("kind", "") == "scene") scenes.push_back(event.value("name", ""));
+    }
+    std::vector<std::string> expected{"launcher", "main", "resource", "photo", "intro"};
+    ASSERT_GE(scenes.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 5), expected);
+}
+
+}  // namespace
