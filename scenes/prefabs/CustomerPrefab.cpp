@@ -92,6 +92,9 @@ std::vector<engine::AnimatorControllerPtr> makeControllers() {
         auto c = engine::AnimatorController::Create(d.controller);
         c->addState(d.state, 2.6f, true,
                     d.breathe ? breathing() : engine::AnimationClip::Sampler{});
+        // The outcome poses the result and photo screens cross-fade to.
+        for (const char* outcome : {"SUCCESS", "SUCCESS_TEETH", "FAILED"})
+            c->addState(outcome, 2.6f, true, breathing());
         list.push_back(c);
     }
     return list;
