@@ -17,7 +17,7 @@ public:
     static bool GetMouseButtonUp(int button) { return button == 0 && up_; }
     static glm::vec3 mousePosition() { return {position_.x, position_.y, 0.0f}; }
     static int touchCount() { return held_ || up_ ? 1 : 0; }
-    // True when the pointer lies over an interactive UI element this frame.
+    // True when the pointer lies over a UI graphic that takes pointer hits this frame.
     static bool pointerOverUi() { return overUi_; }
 
     static inline bool multiTouchEnabled = true;
