@@ -210,9 +210,14 @@ void addLimbPart(Body& body, const Limb& limb, Part part) {
     });
 }
 
+// Bare skin (neck, hands, feet) shares the face's skin texture, so it samples the
+// plain-skin patch; otherwise the face picture and its canvases would show on it.
 void addBare(Body& body, const std::function<void(MeshBuilder&)>& add) {
     const int from = triangleCount(body.builder);
+    const std::size_t firstVertex = body.builder.uvs.size();
     add(body.builder);
+    for (std::size_t v = firstVertex; v < body.builder.uvs.size(); ++v)
+        body.builder.uvs[v] = FaceLayout::kPlainSkinUV;
     tag(body, from, Part::Bare, [](glm::vec3) { return 0.0f; });
 }
 

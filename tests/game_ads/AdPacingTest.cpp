@@ -46,6 +46,8 @@ class AdPacingTest : public ::testing::Test {
 
         world = std::make_unique<engine::World>();
         auto* obj = engine::GameObject::Create("MainCode");
+        // Survives the load of "resource" that MaxCode asks for once initialised.
+        engine::Object::DontDestroyOnLoad(obj);
         main = obj->AddComponent<game::MainCode>();
         data = obj->AddComponent<game::DataCode>();
         remote = obj->AddComponent<game::RemoteConfigCode>();
