@@ -41,10 +41,10 @@ class ErasePlaysTest : public Plays10Fixture {
         return false;
     }
     [[nodiscard]] static Play8_UnwantedHairCode& hairPlay() {
-        return controller<Play8_UnwantedHairCode>("Play8_UnwantedHairCode");
+        return component<Play8_UnwantedHairCode>("Play8_UnwantedHairCode");
     }
     [[nodiscard]] static Play9_TeethCode& teethPlay() {
-        return controller<Play9_TeethCode>("Play9_TeethCode");
+        return component<Play9_TeethCode>("Play9_TeethCode");
     }
     // Handle-to-hit distance x 100, as the plays measure it.
     [[nodiscard]] static float reach() {

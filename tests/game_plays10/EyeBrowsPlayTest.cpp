@@ -29,7 +29,7 @@ class EyeBrowsPlayTest : public Plays10Fixture {
         ASSERT_TRUE(stepUntil([] { return play().timer == 0.0f; }, 120));
     }
     [[nodiscard]] static Play2_EyeBrowsCode& play() {
-        return controller<Play2_EyeBrowsCode>("Play2_EyeBrowsCode");
+        return component<Play2_EyeBrowsCode>("Play2_EyeBrowsCode");
     }
     [[nodiscard]] static bool fadePlaying(const char* clip) {
         const auto* anim = main().objectUIFade->GetComponent<engine::Animation>();

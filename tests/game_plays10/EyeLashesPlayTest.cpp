@@ -28,7 +28,7 @@ class EyeLashesPlayTest : public Plays10Fixture {
         ASSERT_TRUE(stepUntil([] { return play().timer == 0.0f; }, 120));
     }
     [[nodiscard]] static Play5_EyeLashesCode& play() {
-        return controller<Play5_EyeLashesCode>("Play5_EyeLashesCode");
+        return component<Play5_EyeLashesCode>("Play5_EyeLashesCode");
     }
     // Presses and drags the tweezers over an object; the finger stays down.
     void dragOver(const engine::GameObject& target) {

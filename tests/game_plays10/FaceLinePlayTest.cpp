@@ -29,7 +29,7 @@ class FaceLinePlayTest : public Plays10Fixture {
         ASSERT_TRUE(stepUntil([] { return play().timer == 0.0f; }, 120));
     }
     [[nodiscard]] static Play4_FaceLineCode& play() {
-        return controller<Play4_FaceLineCode>("Play4_FaceLineCode");
+        return component<Play4_FaceLineCode>("Play4_FaceLineCode");
     }
     [[nodiscard]] static bool sparking() {
         return play().objectEffectWhiteSpark->GetComponent<engine::ParticleSystem>()->isEmitting();
