@@ -1,9 +1,13 @@
 #include "scenes/ResultScene.h"
 
 #include <array>
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include "assets/gen/PicturePainter.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -26,6 +30,56 @@ constexpr std::array<engine::Color32, 5> kFaceColors = {{{120, 144, 156, 255},
                                                          {241, 196, 15, 255},
                                                          {243, 156, 18, 255},
                                                          {231, 76, 140, 255}}};
+
+constexpr int kFaceIconSize = 128;
+
+engine::Color32 darker(engine::Color32 c, float k) {
+    auto f = [k](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * k)); };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+// A round face whose mouth bends with `mood`: -1 frowns, 0 is straight, 1 smiles.
+void paintFace(assets::PicturePainter& painter, engine::Color32 color, float mood) {
+    const engine::Color32 ink{60, 36, 40, 255};
+    painter.disc({0.5f, 0.5f}, 0.47f, darker(color, 0.75f), 0.04f);
+    painter.disc({0.5f, 0.5f}, 0.43f, color, 0.04f);
+    for (float side : {-1.0f, 1.0f}) {
+        painter.ellipse({0.5f + side * 0.15f, 0.60f}, {0.045f, 0.07f}, 0.0f, ink, 0.2f);
+        painter.disc({0.5f + side * 0.15f - 0.012f, 0.625f}, 0.014f, {255, 255, 255, 230}, 0.3f);
+        // Brows tilt up at the middle on a sad face.
+        const float inner = 0.75f + 0.03f * std::max(0.0f, -mood);
+        const float outer = 0.75f - 0.02f * std::max(0.0f, -mood);
+        painter.stroke({0.5f + side * 0.09f, inner}, {0.5f + side * 0.21f, outer}, 0.03f, ink,
+                       0.3f);
+    }
+    // The mouth: a chain of short strokes along a parabola.
+    constexpr int kSegments = 12;
+    const float bend = 3.0f * mood;
+    auto mouth = [bend](float x) { return glm::vec2{0.5f + x, 0.33f + bend * (x * x - 0.011f)}; };
+    for (int i = 0; i < kSegments; ++i) {
+        const float a = -0.15f + 0.30f * static_cast<float>(i) / kSegments;
+        const float b = -0.15f + 0.30f * static_cast<float>(i + 1) / kSegments;
+        painter.stroke(mouth(a), mouth(b), 0.045f, ink, 0.25f);
+    }
+    if (mood > 0.5f)  // delighted: rosy cheeks
+        for (float side : {-1.0f, 1.0f})
+            painter.ellipse({0.5f + side * 0.27f, 0.44f}, {0.06f, 0.04f}, 0.0f,
+                            {255, 120, 140, 140}, 0.8f);
+}
+
+engine::SpritePtr faceSprite(int stars, engine::Color32 color) {
+    auto texture = std::make_shared<engine::Texture2D>(kFaceIconSize, kFaceIconSize,
+                                                       engine::Color32{0, 0, 0, 0});
+    texture->name = "face_" + std::to_string(stars);
+    assets::PicturePainter painter(*texture);
+    const float mood = static_cast<float>(stars - 3) / static_cast<float>(ResultCode::STAR_MAX - 3);
+    paintFace(painter, color, mood);
+    texture->markDirty({0, 0, kFaceIconSize, kFaceIconSize});
+    texture->Apply();
+    auto sprite = engine::Sprite::Create(texture);
+    sprite->name = texture->name;
+    return sprite;
+}
 
 void buildStars(GameObject* base) {
     for (int i = 0; i < ResultCode::STAR_MAX; ++i) {
@@ -54,8 +108,7 @@ GameObject* buildFaces(GameObject* canvas) {
     GameObject* faces = rect("Faces", canvas, {0.5f, 0.5f}, {0.0f, 80.0f}, {160.0f, 160.0f});
     for (int n = 1; n <= ResultCode::STAR_MAX; ++n) {
         GameObject* face = stretched("Face" + std::to_string(n), faces);
-        addImage(face, discSprite("face_" + std::to_string(n),
-                                  kFaceColors[static_cast<std::size_t>(n - 1)]));
+        addImage(face, faceSprite(n, kFaceColors[static_cast<std::size_t>(n - 1)]));
         face->SetActive(false);
     }
     auto* clips = faces->AddComponent<engine::Animation>();

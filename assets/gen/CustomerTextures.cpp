@@ -29,6 +29,14 @@ constexpr std::array<Color32, CustomerTextures::kEyeVariants> kIrises{
 // The teeth fill the middle of the band; the mouth's dark inside lies beyond them.
 constexpr float kTeethHalfU = 0.105f;
 
+Color32 mix(Color32 a, Color32 b, float k) {
+    auto f = [k](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * k));
+    };
+    return {f(a.r, b.r), f(a.g, b.g), f(a.b, b.b), 255};
+}
+
 Color32 shaded(Color32 c, float k) {
     auto f = [k](std::uint8_t v) {
         return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f));
@@ -56,24 +64,44 @@ void paintLips(PicturePainter& painter, Color32 lip) {
         lip);
 }
 
-void paintTeeth(PicturePainter& painter) {
+// Half the height of the mouth's opening inside the band at `across` from the
+// middle: full over the teeth, closing in a curve towards the corners, where
+// the inner lip takes over.
+float openingHalf(float across) {
+    const float r = smooth(0.085f, 0.117f, across);
+    return 0.5f * FaceLayout::kBandHeight * std::sqrt(std::max(0.0f, 1.0f - r * r));
+}
+
+// The band pixel's colour: teeth in the middle, fading into the shadow of the
+// mouth's inside towards the corners, framed by the inner lip.
+Color32 bandColor(glm::vec2 p, Color32 lip) {
     using L = FaceLayout;
     const Color32 tooth{242, 238, 228, 255};
     const Color32 gum{176, 82, 92, 255};
+    const Color32 inside{52, 18, 24, 255};
+    const float across = std::abs(p.x - 0.5f);
+    const float fromGap = std::abs(p.y - L::kTeethGapV);
+    if (fromGap > openingHalf(across)) return shaded(lip, 0.82f);
+    if (fromGap > 0.5f * L::kBandHeight - 0.005f && across <= kTeethHalfU) return gum;
+    const float teeth = 1.0f - smooth(kTeethHalfU - 0.012f, kTeethHalfU, across);
+    const float shadow = 1.0f - 0.45f * smooth(0.03f, kTeethHalfU, across);
+    // Towards the corners the opening narrows to the lips' seam, a dark lip tone.
+    const Color32 cavity = mix(inside, shaded(lip, 0.6f), smooth(0.09f, 0.117f, across));
+    return mix(cavity, shaded(tooth, shadow), teeth);
+}
+
+void paintTeeth(PicturePainter& painter, Color32 lip) {
+    using L = FaceLayout;
     const Color32 gap{70, 26, 30, 255};
-    painter.fill(
-        {0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
-        [](glm::vec2 p) { return L::mouthProfile(p.x) >= 0.95f; }, Color32{112, 40, 50, 255});
-    painter.fill(
-        {0.5f - kTeethHalfU, L::kBandBottomV}, {0.5f + kTeethHalfU, L::kBandTopV},
-        [](glm::vec2 p) { return std::abs(p.x - 0.5f) <= kTeethHalfU; }, tooth);
-    painter.fill(
-        {0.5f - L::kMouthHalfU, L::kBandBottomV}, {0.5f + L::kMouthHalfU, L::kBandTopV},
-        [](glm::vec2 p) {
-            return L::mouthProfile(p.x) >= 0.95f &&
-                   (p.y > L::kBandTopV - 0.005f || p.y < L::kBandBottomV + 0.005f);
-        },
-        gum);
+    const glm::vec2 lo = painter.toPixels({0.5f - L::kMouthHalfU, L::kBandBottomV});
+    const glm::vec2 hi = painter.toPixels({0.5f + L::kMouthHalfU, L::kBandTopV});
+    for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
+        for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x) {
+            const glm::vec2 p = painter.toUV(x, y);
+            if (p.y < L::kBandBottomV || p.y > L::kBandTopV || L::mouthProfile(p.x) < 0.95f)
+                continue;
+            painter.blend(x, y, bandColor(p, lip), 1.0f);
+        }
     painter.stroke({0.5f - kTeethHalfU, L::kTeethGapV}, {0.5f + kTeethHalfU, L::kTeethGapV}, 0.004f,
                    gap, 0.4f);
     for (float u = 0.5f - 0.098f; u <= 0.5f + 0.099f; u += 0.028f)
@@ -81,19 +109,40 @@ void paintTeeth(PicturePainter& painter) {
                        Color32{200, 194, 184, 255}, 0.5f);
 }
 
+Color32 lidTone(Color32 skin) {
+    auto f = [](std::uint8_t v, float k) {
+        return static_cast<std::uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f));
+    };
+    return {f(skin.r, 0.97f), f(skin.g, 0.86f), f(skin.b, 0.86f), 255};
+}
+
+// How much lid colour a point of the upper lid gets: most at the lash line.
+float lidShade(Side side, glm::vec2 p) {
+    using L = FaceLayout;
+    const float t = L::eyeT(side, p.x);
+    if (std::abs(t) >= 1.0f) return 0.0f;
+    const float up = L::upperLidV(side, p.x);
+    if (p.y < up || p.y > L::kLidFoldTopV) return 0.0f;
+    const float fold = 1.0f - smooth(up, L::kLidFoldTopV, p.y);
+    return 0.7f * fold * (1.0f - t * t * t * t);
+}
+
 void paintEyes(PicturePainter& painter, Color32 skin) {
     using L = FaceLayout;
     for (Side side : L::kSides) {
         const float u0 = L::eyeU(side) - L::kEyeHalfU;
         const float u1 = L::eyeU(side) + L::kEyeHalfU;
-        // The upper lid that eye_close pulls down over the eye, and its lash line.
-        painter.fill(
-            {u0, L::kEyeV}, {u1, L::kLidFoldTopV},
-            [side](glm::vec2 p) {
-                return std::abs(L::eyeT(side, p.x)) < 1.0f && p.y >= L::upperLidV(side, p.x) &&
-                       p.y <= L::kLidFoldTopV;
-            },
-            shaded(skin, 0.92f));
+        // The upper lid that eye_close pulls down over the eye: skin, a touch
+        // rosier and deeper towards the lash line, fading out at the fold and
+        // the corners so the closed lid has no edges.
+        const Color32 lid = lidTone(skin);
+        const glm::vec2 lo = painter.toPixels({u0, L::kEyeV});
+        const glm::vec2 hi = painter.toPixels({u1, L::kLidFoldTopV});
+        for (int y = static_cast<int>(lo.y); y <= static_cast<int>(hi.y); ++y)
+            for (int x = static_cast<int>(lo.x); x <= static_cast<int>(hi.x); ++x) {
+                const float k = lidShade(side, painter.toUV(x, y));
+                if (k > 0.0f) painter.blend(x, y, lid, k);
+            }
         painter.fill(
             {u0, L::kEyeV}, {u1, L::kEyeV + L::kUpperLidRise + 0.01f},
             [side](glm::vec2 p) {
@@ -121,7 +170,7 @@ engine::Texture2DPtr CustomerTextures::drawFaceBase(int tone) {
                         1.0f);
     const Color32 lip{196, 92, 104, 255};
     paintLips(painter, lip);
-    paintTeeth(painter);
+    paintTeeth(painter, lip);
     paintEyes(painter, skin);
     for (Side side : FaceLayout::kSides)
         painter.ellipse({0.5f + FaceLayout::sign(side) * 0.028f, 0.386f}, {0.012f, 0.006f}, 0.3f,

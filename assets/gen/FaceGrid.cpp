@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kColumnSteps = 40;
 constexpr float kRowStep = 0.02f;
+// The nose is narrow: its columns are twice as dense, so the ridge and the
+// wings get a rounded profile instead of a three-column box.
+constexpr float kNoseFromU = 0.4f;
+constexpr float kNoseToU = 0.6f;
+constexpr int kNoseSplit = 2;
 
 // Uniform rows give way to hand-placed ones around the eyes and the mouth.
 struct Zone {
@@ -62,8 +67,14 @@ FaceGrid::FaceGrid() {
 }
 
 void FaceGrid::buildSamples() {
-    for (int i = 0; i <= kColumnSteps; ++i)
-        columns.push_back(static_cast<float>(i) / static_cast<float>(kColumnSteps));
+    const float step = 1.0f / static_cast<float>(kColumnSteps);
+    for (int i = 0; i <= kColumnSteps; ++i) {
+        const float u = static_cast<float>(i) * step;
+        columns.push_back(u);
+        if (u < kNoseFromU - 1e-6f || u >= kNoseToU - 1e-6f || i == kColumnSteps) continue;
+        for (int k = 1; k < kNoseSplit; ++k)
+            columns.push_back(u + step * static_cast<float>(k) / static_cast<float>(kNoseSplit));
+    }
     const std::vector<Zone> special = zones();
     const int steps = static_cast<int>(std::lround(1.0f / kRowStep));
     for (int j = 0; j <= steps; ++j) {

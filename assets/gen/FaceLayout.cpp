@@ -13,24 +13,25 @@ namespace {
 using namespace shape_math;
 
 // The nose: a ridge from the root between the eyes to the tip, then the base.
+// Broad and low enough that its sides shade gradually rather than in a step.
 float noseRelief(glm::vec2 g) {
     const float u = g.x;
     const float v = g.y;
     const float span = FaceLayout::kNoseRootV - FaceLayout::kNoseTipV;
     float height = 0.0f;
-    float width = 0.058f;
+    float width = 0.078f;
     if (v >= FaceLayout::kNoseTipV) {
         const float t = std::clamp((FaceLayout::kNoseRootV - v) / span, 0.0f, 1.0f);
-        height = (0.003f + 0.016f * std::pow(t, 1.6f)) *
+        height = (0.0025f + 0.0125f * std::pow(t, 1.6f)) *
                  (1.0f - smooth(FaceLayout::kNoseRootV, FaceLayout::kNoseRootV + 0.03f, v));
-        width = 0.028f + 0.030f * t;
+        width = 0.048f + 0.030f * t;
     } else {
-        height = 0.019f * smooth(FaceLayout::kNoseBaseV - 0.01f, FaceLayout::kNoseTipV, v);
+        height = 0.015f * smooth(FaceLayout::kNoseBaseV - 0.01f, FaceLayout::kNoseTipV, v);
     }
     float relief = height * gauss(u, 0.5f, width);
-    relief += 0.003f * gauss2(g, {0.5f, 0.42f}, {0.03f, 0.025f});  // tip
-    for (float side : {-1.0f, 1.0f})                               // wings
-        relief += 0.005f * gauss2(g, {0.5f + side * 0.05f, 0.395f}, {0.022f, 0.02f});
+    relief += 0.003f * gauss2(g, {0.5f, 0.42f}, {0.035f, 0.025f});  // tip
+    for (float side : {-1.0f, 1.0f})                                // wings
+        relief += 0.004f * gauss2(g, {0.5f + side * 0.05f, 0.395f}, {0.026f, 0.022f});
     return relief;
 }
 

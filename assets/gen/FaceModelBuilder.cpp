@@ -1,11 +1,42 @@
 #include "assets/gen/FaceModelBuilder.h"
 
+#include <glm/geometric.hpp>
+#include <string_view>
+
 #include "assets/gen/FaceGrid.h"
 #include "assets/gen/FaceLayout.h"
 
 namespace assets {
 
 namespace {
+
+// Shapes that reshape smooth skin (the nose, the closing lids) carry normal
+// deltas too, so the moved surface is lit by its own slope rather than the
+// rest pose's.
+bool reshapesSkin(std::string_view name) {
+    return name.starts_with("nose") || name == "eye_close";
+}
+
+// Surface normal by finite differences over the texture square, with or
+// without the shape applied; zero where the surface folds flat (teeth band).
+glm::vec3 sampledNormal(const FaceShapeLibrary::Entry* shape, glm::vec2 uv) {
+    auto at = [shape](glm::vec2 q) {
+        return FaceLayout::surface(q) + (shape ? shape->delta(q) : glm::vec3(0.0f));
+    };
+    constexpr float h = 1e-3f;
+    const glm::vec3 du = at(uv + glm::vec2(h, 0.0f)) - at(uv - glm::vec2(h, 0.0f));
+    const glm::vec3 dv = at(uv + glm::vec2(0.0f, h)) - at(uv - glm::vec2(0.0f, h));
+    const glm::vec3 n = glm::cross(dv, du);
+    const float len = glm::length(n);
+    return len > 1e-10f ? n / len : glm::vec3(0.0f);
+}
+
+glm::vec3 normalDelta(const FaceShapeLibrary::Entry& shape, glm::vec2 uv) {
+    const glm::vec3 moved = sampledNormal(&shape, uv);
+    const glm::vec3 rest = sampledNormal(nullptr, uv);
+    if (moved == glm::vec3(0.0f) || rest == glm::vec3(0.0f)) return glm::vec3(0.0f);
+    return moved - rest;
+}
 
 engine::MeshPtr makeFaceMesh() {
     MeshBuilder builder;
@@ -85,10 +116,15 @@ void FaceModelBuilder::addFaceShapes(engine::Mesh& mesh, const HeadPart& head,
     const FaceGrid& grid = FaceGrid::shared();
     for (const FaceShapeLibrary::Entry& shape : shapes) {
         std::vector<glm::vec3> deltas(mesh.vertices.size(), glm::vec3(0.0f));
-        for (int i = 0; i < head.faceCount && i < grid.vertexCount(); ++i)
-            deltas[static_cast<std::size_t>(head.faceFirst + i)] =
-                shape.delta(grid.uv[static_cast<std::size_t>(i)]);
-        mesh.AddBlendShapeFrame(shape.name, std::move(deltas));
+        const bool withNormals = reshapesSkin(shape.name);
+        std::vector<glm::vec3> normals(withNormals ? mesh.vertices.size() : 0, glm::vec3(0.0f));
+        for (int i = 0; i < head.faceCount && i < grid.vertexCount(); ++i) {
+            const glm::vec2 uv = grid.uv[static_cast<std::size_t>(i)];
+            const auto v = static_cast<std::size_t>(head.faceFirst + i);
+            deltas[v] = shape.delta(uv);
+            if (withNormals) normals[v] = normalDelta(shape, uv);
+        }
+        mesh.AddBlendShapeFrame(shape.name, std::move(deltas), std::move(normals));
     }
 }
 

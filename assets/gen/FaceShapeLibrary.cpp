@@ -183,7 +183,7 @@ glm::vec3 sadBrows(glm::vec2 p) {
 float noseRidge(glm::vec2 p) {
     const float along = smooth(0.36f, 0.44f, p.y) * (1.0f - smooth(0.56f, 0.62f, p.y));
     const float t = std::clamp((L::kNoseRootV - p.y) / (L::kNoseRootV - L::kNoseTipV), 0.0f, 1.0f);
-    return along * gauss(p.x, 0.5f, 0.03f + 0.02f * t);
+    return along * gauss(p.x, 0.5f, 0.04f + 0.03f * t);
 }
 
 glm::vec3 noseWide(glm::vec2 p) {
