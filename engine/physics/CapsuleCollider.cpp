@@ -28,20 +28,11 @@ std::optional<WorldCapsule> CapsuleCollider::worldCapsule() const {
 }
 
 Bounds CapsuleCollider::bounds() const {
-    WorldCapsule c = *worldCapsule();
-    return Bounds::fromMinMax(glm::min(c.a, c.b) - glm::vec3(c.radius),
-                              glm::max(c.a, c.b) + glm::vec3(c.radius));
+    return ShapeTests::capsuleBounds(*worldCapsule());
 }
 
 bool CapsuleCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    float t = 0.0f;
-    glm::vec3 n;
-    if (!ShapeTests::rayCapsule(ray.origin, ray.direction, *worldCapsule(), t, n)) return false;
-    if (t > maxDistance) return false;
-    hit.distance = t;
-    hit.point = ray.GetPoint(t);
-    hit.normal = n;
-    return true;
+    return ShapeTests::raycastCapsule(ray, maxDistance, *worldCapsule(), hit);
 }
 
 }  // namespace engine

@@ -94,20 +94,11 @@ std::optional<WorldCapsule> CharacterController::worldCapsule() const {
 }
 
 Bounds CharacterController::bounds() const {
-    WorldCapsule c = *worldCapsule();
-    return Bounds::fromMinMax(glm::min(c.a, c.b) - glm::vec3(c.radius),
-                              glm::max(c.a, c.b) + glm::vec3(c.radius));
+    return ShapeTests::capsuleBounds(*worldCapsule());
 }
 
 bool CharacterController::raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    float t = 0.0f;
-    glm::vec3 n;
-    if (!ShapeTests::rayCapsule(ray.origin, ray.direction, *worldCapsule(), t, n)) return false;
-    if (t > maxDistance) return false;
-    hit.distance = t;
-    hit.point = ray.GetPoint(t);
-    hit.normal = n;
-    return true;
+    return ShapeTests::raycastCapsule(ray, maxDistance, *worldCapsule(), hit);
 }
 
 // One pass over the solid colliders near the capsule, pushing it out of each.

@@ -1,5 +1,7 @@
 #include "engine/physics/ShapeTests.h"
 
+#include "engine/physics/RaycastHit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -281,6 +283,21 @@ bool rayCapsule(glm::vec3 origin, glm::vec3 dir, const WorldCapsule& cap, float&
     glm::vec3 n = point - closestPointOnSegment(point, cap.a, cap.b);
     float nl = glm::length(n);
     normal = nl > kEps ? n / nl : -dir;
+    return true;
+}
+
+Bounds capsuleBounds(const WorldCapsule& cap) {
+    return Bounds::fromMinMax(glm::min(cap.a, cap.b) - glm::vec3(cap.radius),
+                              glm::max(cap.a, cap.b) + glm::vec3(cap.radius));
+}
+
+bool raycastCapsule(const Ray& ray, float maxDistance, const WorldCapsule& cap, RaycastHit& hit) {
+    float t = 0.0f;
+    glm::vec3 n;
+    if (!rayCapsule(ray.origin, ray.direction, cap, t, n) || t > maxDistance) return false;
+    hit.distance = t;
+    hit.point = ray.GetPoint(t);
+    hit.normal = n;
     return true;
 }
 

@@ -2,8 +2,14 @@
 // Exact overlap and distance tests between the contact shapes.
 #include <glm/vec3.hpp>
 
+#include "engine/core/Bounds.h"
+#include "engine/core/Ray.h"
 #include "engine/physics/WorldBox.h"
 #include "engine/physics/WorldCapsule.h"
+
+namespace engine {
+struct RaycastHit;
+}
 
 namespace engine::ShapeTests {
 
@@ -27,5 +33,8 @@ void closestSegmentBox(glm::vec3 p, glm::vec3 q, const WorldBox& box, glm::vec3&
 // Ray (unit direction) against a capsule's surface from outside; t of entry.
 bool rayCapsule(glm::vec3 origin, glm::vec3 dir, const WorldCapsule& cap, float& t,
                 glm::vec3& normal);
+// The collider-facing forms shared by every capsule-shaped collider.
+[[nodiscard]] Bounds capsuleBounds(const WorldCapsule& cap);
+bool raycastCapsule(const Ray& ray, float maxDistance, const WorldCapsule& cap, RaycastHit& hit);
 
 }  // namespace engine::ShapeTests

@@ -14,13 +14,19 @@
 
 namespace engine {
 
-
 class GameObject {
-public:
+  public:
     // Creates an object in the scene being built (or the active one), under parent.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // The first active object by name, or by path ("Canvas/Window/Text"), in any loaded scene.
     [[nodiscard]] static GameObject* Find(std::string_view nameOrPath);
+    // The component T on the active object of that name, or nullptr: how scene
+    // controllers reach the persistent objects.
+    template <typename T>
+    [[nodiscard]] static T* FindComponent(std::string_view nameOrPath) {
+        GameObject* go = Find(nameOrPath);
+        return go ? go->GetComponent<T>() : nullptr;
+    }
 
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -87,7 +93,7 @@ public:
     [[nodiscard]] int sceneHandle() const { return scene_; }
     [[nodiscard]] bool isDestroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class World;
     GameObject(std::string n, int scene) : name(std::move(n)), scene_(scene) {}
     void attach(std::unique_ptr<Component> component);

@@ -19,12 +19,6 @@ namespace game {
 namespace {
 // A wait of 0.01 s per day row: at least one frame, so the gauge moves.
 constexpr float kRowWait = 0.01f;
-
-template <typename T>
-T* findComponent(std::string_view objectName) {
-    engine::GameObject* go = engine::GameObject::Find(objectName);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 }  // namespace
 
 std::string ConnectionCode::apiOutData() {
@@ -33,8 +27,8 @@ std::string ConnectionCode::apiOutData() {
 
 void ConnectionCode::Awake() {
     // The scene sets both; a scene built without them still finds its neighbours.
-    if (!mainCode) mainCode = findComponent<MainCode>("MainCode");
-    if (!dataCode) dataCode = findComponent<DataCode>("DataCode");
+    if (!mainCode) mainCode = engine::GameObject::FindComponent<MainCode>("MainCode");
+    if (!dataCode) dataCode = engine::GameObject::FindComponent<DataCode>("DataCode");
 }
 
 void ConnectionCode::Start() {

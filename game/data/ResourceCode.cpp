@@ -14,19 +14,11 @@
 
 namespace game {
 
-namespace {
-template <typename T>
-T* findComponent(std::string_view objectName) {
-    engine::GameObject* go = engine::GameObject::Find(objectName);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void ResourceCode::Awake() {
-    mainCode = findComponent<MainCode>("MainCode");
-    dataCode = findComponent<DataCode>("DataCode");
-    soundCode = findComponent<SoundCode>("SoundCode");
-    connectionCode = findComponent<ConnectionCode>("ConnectionCode");
+    mainCode = engine::GameObject::FindComponent<MainCode>("MainCode");
+    dataCode = engine::GameObject::FindComponent<DataCode>("DataCode");
+    soundCode = engine::GameObject::FindComponent<SoundCode>("SoundCode");
+    connectionCode = engine::GameObject::FindComponent<ConnectionCode>("ConnectionCode");
     found_ = mainCode && dataCode && soundCode && connectionCode;
     // Opened on its own: take the normal start-up instead.
     if (!found_) engine::SceneManager::LoadScene("main");
@@ -91,7 +83,8 @@ void ResourceCode::waitForResult() {
 }
 
 void ResourceCode::showConnectionError() {
-    LangCode* lang = mainCode->langCode ? mainCode->langCode : findComponent<LangCode>("LangCode");
+    LangCode* lang = mainCode->langCode ? mainCode->langCode
+                                        : engine::GameObject::FindComponent<LangCode>("LangCode");
     std::string text;
     if (lang && mainCode->lang >= 0 &&
         static_cast<std::size_t>(mainCode->lang) < lang->LANG_CONNECTION_ERROR.size())

@@ -20,12 +20,6 @@
 namespace game {
 namespace {
 
-template <typename T>
-T* componentNamed(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
 constexpr int kCanvasSlots = 5;
 
 }  // namespace
@@ -39,10 +33,10 @@ void PlayCode::Awake() {
 }
 
 bool PlayCode::findPersistentObjects() {
-    mainCode = componentNamed<MainCode>("MainCode");
-    dataCode = componentNamed<DataCode>("DataCode");
-    soundCode = componentNamed<SoundCode>("SoundCode");
-    maxCode = componentNamed<MaxCode>("MaxCode");
+    mainCode = engine::GameObject::FindComponent<MainCode>("MainCode");
+    dataCode = engine::GameObject::FindComponent<DataCode>("DataCode");
+    soundCode = engine::GameObject::FindComponent<SoundCode>("SoundCode");
+    maxCode = engine::GameObject::FindComponent<MaxCode>("MaxCode");
     return mainCode && dataCode && soundCode && maxCode;
 }
 

@@ -19,8 +19,7 @@ class DayLoopSupport {
     // The component on the active object of that name, or nullptr.
     template <typename T>
     [[nodiscard]] static T* find(std::string_view objectName) {
-        engine::GameObject* go = engine::GameObject::Find(objectName);
-        return go ? go->GetComponent<T>() : nullptr;
+        return engine::GameObject::FindComponent<T>(objectName);
     }
 
     // Element i of a saved array, nullptr outside it (a corrupt save or table
