@@ -1,4 +1,4 @@
-#include "engine/physics/NavMeshAgent.h"
+#include "engine/nav/NavMeshAgent.h"
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
