@@ -1,0 +1,157 @@
+#pragma once
+// The scene "idle": the clinic controller. Builds the clinic from the saved
+// clinic fields on its first frame, runs the dispatcher ten times a second
+// (customers, hired doctors, bed states), reacts to the zones the player's
+// doctor stands in, sells beds, floors and upgrades, drives the door, the
+// home-reminder balloon and the clinic's own interstitial pacing, and leads
+// back home through "photo".
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+class WomanMyselfCode;
+
+class IdleCode : public engine::Component {
+  public:
+    static constexpr int SLOT_MAX = 64;  // floors, beds, bonus spots and people
+    static constexpr int FLOOR_TOP = 6;  // floors 0..6 are used
+    static constexpr int BEDS_PER_FLOOR = 4;
+    static constexpr float DOOR_OPEN_SPEED = 2.0f;
+    static constexpr float NETWORK_CHECK_PERIOD = 30.0f;
+    static constexpr float ACTION_PERIOD = 0.1f;
+
+    // Bed treatment states.
+    static constexpr int BED_FREE = 0;
+    static constexpr int BED_CUSTOMER_WALKING = 1;
+    static constexpr int BED_CUSTOMER_WAITING = 2;
+    static constexpr int BED_DOCTOR_WALKING = 3;
+    static constexpr int BED_DOCTOR_TREATING = 999;
+    static constexpr int BED_DOCTOR_DONE = 4;
+    static constexpr int BED_DOCTOR_LEAVING = 5;
+    static constexpr int BED_CUSTOMER_UP = 6;
+    static constexpr int BED_FEE_WAITING = 7;
+    static constexpr float BED_TIMER_DONE = 60.0f;
+
+    IdleCode();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // ---- zones --------------------------------------------------------------------------
+    void hitBed(bool flag, int index);
+    void hitHead(bool flag, int index);
+    void hitFloorOpen(bool flag, int index);
+    void hitBonus(bool flag, int index, int type, int param);
+    void hitOffice();
+
+    // ---- buttons ------------------------------------------------------------------------
+    void pushedSoundButton(bool flag);
+    void pushedVibButton(bool flag);
+    void setStatus();
+    void pushedIntroButton();
+    void startIntro();
+    void pushedCloseButton();
+    void pushedUpgradeButton(int index);
+    void pushedUpgradeRewardButton(int index);
+
+    // ---- economy and upgrades -------------------------------------------------------------
+    void showUpgradeWindow(bool flag);
+    void updateUpgradeWindow();
+    void finishUpgrade(int index, int reward);
+    void showRewardUpgrade();
+    void addMoney(int num);
+    void deleteMoney(int num);
+    void delayAddMoney(float delay, int num);
+
+    // ---- dispatcher and beds --------------------------------------------------------------
+    void doAction();
+    void setBed(int index, int open, int money);
+    void setCustomer(int index, int bed_index);
+    void setDoctor(int index, int bed_index);
+    [[nodiscard]] int checkBedFree() const;
+    [[nodiscard]] int checkBedCustomerOn() const;
+    [[nodiscard]] int checkBedOpenMax() const;
+    [[nodiscard]] int checkMaxDoctor() const;
+    void openFloor(int index);
+    void openOffice();
+    void delaySetActive(float delay, engine::GameObject* go, bool flag);
+
+    // ---- editor-set references ---------------------------------------------------------------
+    std::vector<engine::GameObject*> objectFloor;  // [64] "prefabFloors0".."prefabFloors6"
+    std::vector<engine::GameObject*> objectBed;    // [64] bed = floor * 4 + position
+    std::vector<engine::GameObject*> objectBonus;  // [64]
+    engine::GameObject* objectOffice = nullptr;
+    engine::GameObject* objectOfficeZone = nullptr;
+    engine::GameObject* objectWallDoor = nullptr;
+    engine::GameObject* objectWallDoorCenter = nullptr;
+    engine::GameObject* objectAirMoneyTarget = nullptr;
+    // Templates: each builds a fresh object tree (a clinic person, a flying coin).
+    std::function<engine::GameObject*()> prefabWoman;
+    std::function<engine::GameObject*()> prefabAirMoney;
+    WomanMyselfCode* womanMyselfCode = nullptr;
+    engine::GameObject* objectUIButtonSoundOn = nullptr;
+    engine::GameObject* objectUIButtonSoundOff = nullptr;
+    engine::GameObject* objectUIButtonVibOn = nullptr;
+    engine::GameObject* objectUIButtonVibOff = nullptr;
+    engine::GameObject* objectUICover = nullptr;
+    engine::GameObject* objectUIUpgradeWindow = nullptr;
+    engine::GameObject* objectUIFukidasi = nullptr;
+    engine::GameObject* objectUIMark = nullptr;
+    engine::GameObject* objectUIButtonIntroPos = nullptr;
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+
+    // ---- state ------------------------------------------------------------------------------
+    float idle_network_timer = NETWORK_CHECK_PERIOD;
+    int state = 0;
+    float timer = 1.0f;
+    bool action_flag = true;
+    float action_timer = 1.0f;
+    bool door = false;
+    float door_param = 0.0f;
+    bool open_office_look = false;
+    bool add_customer_active = false;
+    bool hit_bed = false;
+    int hit_bed_index = 0;
+    bool hit_head = false;
+    int hit_head_index = 0;
+    bool hit_floor_open = false;
+    int hit_floor_index = 0;
+    bool hit_bonus = false;
+    int hit_bonus_index = 0;
+    int hit_bonus_type = 0;
+    int hit_bonus_param = 0;
+    std::string reward_type;
+    int reward_index = 0;
+    int display_money = 0;
+    std::vector<int> bed_on;                       // [64]
+    std::vector<int> bed_open;                     // [64]
+    std::vector<int> bed_money;                    // [64]
+    std::vector<int> bed_status;                   // [64]
+    std::vector<float> bed_timer;                  // [64] 0..60
+    std::vector<int> bed_finish;                   // [64]
+    std::vector<int> bed_stock;                    // [64]
+    std::vector<engine::GameObject*> objectWoman;  // [64] the clinic people
+
+  private:
+    bool found_ = false;
+};
+
+}  // namespace game

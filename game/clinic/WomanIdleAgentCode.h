@@ -1,0 +1,86 @@
+#pragma once
+// A clinic person other than the player's doctor: a customer ("CUSTOMER") or
+// a hired doctor ("DOCTOR"). The clinic controller binds it to a bed and tells
+// it what to do next (setAction); it walks on the navigation mesh, plays its
+// body animations, counts its own delays and reports where it is through
+// `status`, which the dispatcher reads every 0.1 s.
+#include <array>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+class NavMeshAgent;
+}  // namespace engine
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+class IdleCode;
+
+class WomanIdleAgentCode : public engine::Component {
+  public:
+    static constexpr int STATUS_NULL = 0;
+    static constexpr int STATUS_MOVE = 1000;
+    static constexpr int STATUS_BED_SIDE = 2000;
+    static constexpr int STATUS_BED_ON = 3000;
+    static constexpr int STATUS_BED_ON_END = 4000;
+    static constexpr int STATUS_BED_OUT = 5000;
+    static constexpr int STATUS_BED_OUT_END = 6000;
+    static constexpr int STATUS_MOVE_HOME = 7000;
+    static constexpr int STATUS_MOVE_HOME_END = 8000;
+    static constexpr float ARRIVE_DISTANCE = 1.1f;  // horizontal only
+
+    void Awake() override;
+    void Update() override;
+
+    void setAgent();
+    void setAgentSpeed(float speed);
+    void updateAgentSpeed(float speed);
+    void setIndex(int num) { index = num; }
+    void setTarget(engine::GameObject* go) { targetObject = go; }
+    void setLook(engine::GameObject* go) { lookObject = go; }
+    void addWoman(const std::string& type);
+    void setBody(int wear, int hair, int acc, int skin);
+    void setOpeBody();
+    void setAction(int mode);
+    void invokeChangeBody();
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+    IdleCode* idleCode = nullptr;
+
+    std::array<engine::MaterialPtr, 10> materialHairs;
+    std::array<engine::MaterialPtr, 5> materialSkins;
+    std::array<engine::MaterialPtr, 3> materialWears;
+    std::array<engine::GameObject*, 5> objectHairs{};
+    std::array<engine::GameObject*, 7> objectWears{};  // outfits 0..5, the gown at 6
+    std::array<engine::GameObject*, 3> objectACCs{};
+    engine::GameObject* targetObject = nullptr;
+    engine::NavMeshAgent* agent = nullptr;
+    engine::GameObject* lookObject = nullptr;
+    int status = STATUS_NULL;
+    int index = 0;
+    float timer = 0.0f;
+    bool ope_wait = false;
+    float ope_wait_timer = 0.0f;
+    std::string TYPE;
+    std::string MOTION;
+    float old_pos_x = 0.0f;
+    float old_pos_z = 0.0f;
+    int current_wear = 0;
+    int current_hair = 0;
+    int current_acc = 0;
+    int current_skin = 0;
+    int current_wear_skin = 0;
+    float offset = 0.0f;
+};
+
+}  // namespace game
