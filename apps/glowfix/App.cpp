@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "apps/glowfix/ClinicSim.h"
 #include "apps/glowfix/CommandLine.h"
 #include "apps/glowfix/GameSession.h"
 #include "apps/glowfix/PackageCommands.h"
@@ -22,6 +23,8 @@ int App::main(int argc, char** argv, char** environment) {
             return PackageCommands::pack(cli.pack, std::cout, std::cerr);
         case CommandLine::Command::Validate:
             return PackageCommands::validate(cli.validate, std::cout, std::cerr);
+        case CommandLine::Command::ClinicSim:
+            return ClinicSim::run(cli.clinicSim, std::cout, std::cerr, environment);
         case CommandLine::Command::None:
             break;
     }

@@ -19,6 +19,9 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
         ->check(CLI::IsMember({"success", "fail", "random"}));
     run.add_option("--ads", o.ads, "what the autopilot does with advert offers: watch or decline")
         ->check(CLI::IsMember({"watch", "decline"}));
+    run.add_option("--clinic-seconds", o.clinicSeconds,
+                   "how long the autopilot stays in the clinic on a visit (game seconds)")
+        ->check(CLI::PositiveNumber);
     run.add_option("--seed", o.seed, "seed of the game's random choices and the autopilot");
     run.add_option("--data-url", o.dataUrl,
                    "address of the data package (default: serve the bundled one)");
@@ -71,6 +74,16 @@ int CommandLine::parse(int argc, char** argv) {
     auto* validateCmd = app.add_subcommand("validate", "report every fault of a data package");
     validateCmd->add_option("PACKAGE", validate.package, "package JSON file")->required();
 
+    auto* simCmd = app.add_subcommand(
+        "clinic-sim", "play the clinic by autopilot for hours of game time and print its timeline");
+    simCmd->add_option("--hours", clinicSim.hours, "hours of clinic play")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    simCmd->add_option("--sheet", clinicSim.sheet, "table sheet: A or B")
+        ->check(CLI::IsMember({"A", "B"}));
+    simCmd->add_option("--seed", clinicSim.seed, "seed of the game's random choices");
+    simCmd->add_option("--svg", clinicSim.svg, "also draw money and open beds over time to FILE");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -80,6 +93,7 @@ int CommandLine::parse(int argc, char** argv) {
     if (serveCmd->parsed()) command = Command::Serve;
     if (packCmd->parsed()) command = Command::Pack;
     if (validateCmd->parsed()) command = Command::Validate;
+    if (simCmd->parsed()) command = Command::ClinicSim;
     return -1;
 }
 

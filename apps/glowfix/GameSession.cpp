@@ -32,6 +32,12 @@
 #include "scenes/LauncherScene.h"
 
 namespace glowfix {
+namespace {
+
+// The autopilot looks in at the clinic on every third home-screen visit.
+constexpr int kClinicEveryHomeVisits = 3;
+
+}  // namespace
 
 struct GameSession::State {
     std::string dataDir;
@@ -147,8 +153,10 @@ void GameSession::installInput() {
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
                                                                : game::AutopilotGoal::Random;
-    engine::Input::setSource(
-        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
+    auto autopilot =
+        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed);
+    autopilot->setClinicVisits(static_cast<float>(options_.clinicSeconds), kClinicEveryHomeVisits);
+    engine::Input::setSource(std::move(autopilot));
 }
 
 std::string GameSession::firstScene() const {
@@ -185,10 +193,12 @@ long GameSession::driveWindow() {
     engine::WindowDriver driver(*state_->world, *state_->window);
     driver.useWindowInput = options_.autopilot.empty();
     driver.afterFrame = [this] {
+        state_->summary->afterFrame();
+        if (observer_ && observer_()) observerStop_ = true;
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || observerStop_) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -203,10 +213,12 @@ long GameSession::drive() {
                            : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)
                                               : -1;
     driver.afterFrame = [this] {
+        state_->summary->afterFrame();
+        if (observer_ && observer_()) observerStop_ = true;
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || observerStop_) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(maxFrames);

@@ -1,6 +1,7 @@
 #pragma once
 // One `glowfix run`: settings, files, the package server, the World and its
 // driver, and the summary at the end.
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,6 +17,9 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
+
+    // Called after every frame; the run stops when it returns true.
+    void setFrameObserver(std::function<bool()> observer) { observer_ = std::move(observer); }
 
     // Returns the process exit code; errors are one line on err.
     int run(std::ostream& out, std::ostream& err, char** environment);
@@ -35,6 +39,8 @@ class GameSession {
     RunOptions options_;
     std::vector<std::string> sets_;
     std::unique_ptr<State> state_;
+    std::function<bool()> observer_;
+    bool observerStop_ = false;
 };
 
 }  // namespace glowfix

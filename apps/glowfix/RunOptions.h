@@ -12,6 +12,7 @@ struct RunOptions {
     std::optional<int> days;
     std::string autopilot;  // "", "success", "fail" or "random"
     std::string ads = "watch";
+    double clinicSeconds = 30.0;  // how long the autopilot stays in the clinic on a visit
     unsigned seed = 1;
     std::string dataUrl;
     std::string dataDir;

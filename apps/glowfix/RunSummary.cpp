@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/main/MainCode.h"
 #include "game/result/ResultCode.h"
 
 namespace glowfix {
@@ -37,6 +38,7 @@ void RunSummary::observe(const nlohmann::json& line) {
             if (engine::GameObject* o = engine::GameObject::Find("ResultCode"))
                 if (auto* result = o->GetComponent<game::ResultCode>())
                     pendingStars_ = result->star_max;
+        if (name == "idle") ++clinicVisits_;
         if (name == "result") {
             inResult_ = true;
         } else if (name == "photo" && inResult_) {
@@ -47,6 +49,19 @@ void RunSummary::observe(const nlohmann::json& line) {
     }
 }
 
+// Money that moves while the clinic is the active scene is the clinic's: fees
+// and bonuses in, beds, floors and upgrades out.
+void RunSummary::afterFrame() {
+    auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+    if (!main) return;
+    const long money = main->data_money;
+    if (lastMoney_ >= 0 && engine::SceneManager::activeSceneName() == "idle") {
+        if (money > lastMoney_) clinicEarned_ += money - lastMoney_;
+        if (money < lastMoney_) clinicSpent_ += lastMoney_ - money;
+    }
+    lastMoney_ = money;
+}
+
 void RunSummary::print(std::ostream& out) const {
     out << "days played: " << stars_.size() << "\n";
     out << "stars per day:";
@@ -54,6 +69,8 @@ void RunSummary::print(std::ostream& out) const {
     for (int s : stars_) out << " " << s;
     out << "\n";
     out << "money: " << moneyBefore_ << " -> " << moneyAfter_ << "\n";
+    out << "clinic visits: " << clinicVisits_ << "\n";
+    out << "clinic money: +" << clinicEarned_ << " -" << clinicSpent_ << "\n";
     out << "adverts shown: " << adverts_ << "\n";
     out << "analytics events: " << analytics_ << "\n";
     out << "frames: " << frames_ << "\n";

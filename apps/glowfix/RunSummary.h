@@ -26,6 +26,12 @@ class RunSummary {
     [[nodiscard]] int advertsShown() const { return adverts_; }
     [[nodiscard]] int analyticsEvents() const { return analytics_; }
 
+    // Once a frame: follows the purse while the clinic is open.
+    void afterFrame();
+    [[nodiscard]] int clinicVisits() const { return clinicVisits_; }
+    [[nodiscard]] long clinicEarned() const { return clinicEarned_; }
+    [[nodiscard]] long clinicSpent() const { return clinicSpent_; }
+
     void print(std::ostream& out) const;
 
   private:
@@ -40,6 +46,10 @@ class RunSummary {
     long moneyBefore_ = 0;
     long moneyAfter_ = 0;
     long frames_ = 0;
+    int clinicVisits_ = 0;
+    long clinicEarned_ = 0;
+    long clinicSpent_ = 0;
+    long lastMoney_ = -1;
     std::string dataDir_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/clinic/autopilot/ClinicPlan.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ const std::vector<ScreenChoice>& screenChoices() {
          {"ButtonRewardItemSimple", "ButtonRewardItem", "ButtonNoThanks"},
          {"ButtonRewardItemSimple", "ButtonNoThanks"}},
         {"shop", {"ButtonBack"}, {"ButtonBack"}},
+        {"idle_go", {"ButtonStart"}, {"ButtonStart"}},
     };
     return choices;
 }
@@ -63,12 +65,7 @@ engine::PointerSample Autopilot::sample() {
     std::string scene = engine::SceneManager::activeSceneName();
     if (scene != scene_) {
         scene_ = scene;
-        sceneFrames_ = 0;
-        idleFrames_ = 0;
-        plan_.reset();
-        planDone_ = false;
-        script_.clear();
-        script_.release();
+        enterScene();
     }
     ++sceneFrames_;
     if (plan_) {
@@ -81,6 +78,28 @@ engine::PointerSample Autopilot::sample() {
         think();
     }
     return script_.sample();
+}
+
+void Autopilot::setClinicVisits(float staySeconds, int everyHomeVisits) {
+    clinicStay_ = staySeconds;
+    clinicEvery_ = everyHomeVisits;
+}
+
+void Autopilot::enterScene() {
+    sceneFrames_ = 0;
+    idleFrames_ = 0;
+    plan_.reset();
+    planDone_ = false;
+    script_.clear();
+    script_.release();
+    if (scene_ == "intro") {
+        ++homeVisits_;
+        clinicTried_ = false;
+    }
+    if (scene_ == "idle") {
+        plan_ = std::make_unique<ClinicPlan>(clinicStay_);
+        lastAction_ = "idle: clinic plan";
+    }
 }
 
 void Autopilot::think() {
@@ -120,12 +139,21 @@ void Autopilot::playScene(int kind) {
 }
 
 bool Autopilot::pressScreenButtons() {
+    if (scene_ == "intro" && visitClinicFromHome()) return true;
     for (const ScreenChoice& choice : screenChoices()) {
         if (scene_ != choice.scene) continue;
         for (const char* name : watchAds_ ? choice.watching : choice.declining)
             if (tapButtonNamed(name)) return true;
     }
     return false;
+}
+
+// Every few home-screen visits a person looks in at the clinic; a locked
+// clinic answers with a message, and the day starts as usual after it.
+bool Autopilot::visitClinicFromHome() {
+    if (clinicTried_ || clinicEvery_ <= 0 || homeVisits_ % clinicEvery_ != 0) return false;
+    clinicTried_ = true;
+    return tapButtonNamed("ButtonIdle");
 }
 
 // Taps the button of that name when a tap at its centre would press it.

@@ -41,6 +41,10 @@ class Autopilot : public engine::InputSource {
 
     engine::PointerSample sample() override;
 
+    // How long a clinic visit lasts, and every how many home-screen visits the
+    // clinic is tried from the home screen; a stay of 0 or less never leaves.
+    void setClinicVisits(float staySeconds, int everyHomeVisits);
+
     [[nodiscard]] const std::string& lastAction() const { return lastAction_; }
 
   private:
@@ -48,6 +52,8 @@ class Autopilot : public engine::InputSource {
     bool answerOpenWindow();
     void playScene(int kind);
     bool pressScreenButtons();
+    bool visitClinicFromHome();
+    void enterScene();
     bool tapButtonNamed(const std::string& name);
     void tapObject(engine::GameObject& object, const std::string& why);
 
@@ -63,6 +69,10 @@ class Autopilot : public engine::InputSource {
     std::unique_ptr<PlayPlan> plan_;
     bool planDone_ = false;
     std::string lastAction_;
+    float clinicStay_ = 30.0f;
+    int clinicEvery_ = 3;
+    int homeVisits_ = 0;
+    bool clinicTried_ = false;
 };
 
 }  // namespace game
