@@ -148,8 +148,8 @@ TEST_F(PersonStatus, DoctorFillsTheBedAndHidesTheAngerMark) {
 }
 
 TEST_F(PersonStatus, SpeedUpgradeReachesOnlyStartedFigures) {
-    bed(0, {6, 0, 0});
-    WomanIdleAgentCode* never = person(0, {0, 0, 0});
+    bed(0, {9, 0, 0});
+    WomanIdleAgentCode* never = person(0, {0, 0, -6});
     never->addWoman("DOCTOR");
     never->updateAgentSpeed(2.5f);
     EXPECT_FLOAT_EQ(never->agent->speed, 0.0f);
@@ -160,6 +160,7 @@ TEST_F(PersonStatus, SpeedUpgradeReachesOnlyStartedFigures) {
     walking->updateAgentSpeed(2.5f);
     EXPECT_FLOAT_EQ(walking->agent->speed, 2.5f);
     EXPECT_FLOAT_EQ(walking->GetComponent<engine::Animator>()->speed, 2.5f);
+    step(30);  // up to speed
     const float x = walking->transform().position().x;
     step(30);
     EXPECT_NEAR(walking->transform().position().x - x, 2.5f * 30.0f * kFrame, 0.05f);
