@@ -7,6 +7,7 @@
 // back home through "photo".
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -14,7 +15,8 @@
 
 namespace engine {
 class GameObject;
-}
+class NavMeshSurface;
+}  // namespace engine
 
 namespace game {
 
@@ -23,6 +25,7 @@ class DataCode;
 class SoundCode;
 class MaxCode;
 class WomanMyselfCode;
+class WomanIdleAgentCode;
 
 class IdleCode : public engine::Component {
   public:
@@ -44,6 +47,12 @@ class IdleCode : public engine::Component {
     static constexpr int BED_CUSTOMER_UP = 6;
     static constexpr int BED_FEE_WAITING = 7;
     static constexpr float BED_TIMER_DONE = 60.0f;
+    static constexpr int MONEY_MAX = 99999999;
+    static constexpr int UPGRADE_ROWS = 5;
+    static constexpr int COIN_MAX = 15;
+    static constexpr int FINISH_FRAMES = 60;
+    static constexpr float DOOR_RADIUS_PERSON = 0.1f;
+    static constexpr float DOOR_RADIUS_CENTER = 1.5f;
 
     IdleCode();
 
@@ -103,6 +112,8 @@ class IdleCode : public engine::Component {
     std::function<engine::GameObject*()> prefabWoman;
     std::function<engine::GameObject*()> prefabAirMoney;
     WomanMyselfCode* womanMyselfCode = nullptr;
+    // The building's walkable surface, baked again whenever a floor opens.
+    engine::NavMeshSurface* navMeshSurface = nullptr;
     engine::GameObject* objectUIButtonSoundOn = nullptr;
     engine::GameObject* objectUIButtonSoundOff = nullptr;
     engine::GameObject* objectUIButtonVibOn = nullptr;
@@ -150,7 +161,77 @@ class IdleCode : public engine::Component {
     std::vector<int> bed_stock;                    // [64]
     std::vector<engine::GameObject*> objectWoman;  // [64] the clinic people
 
+    // The person in slot k, or nullptr.
+    [[nodiscard]] WomanIdleAgentCode* person(int k) const;
+    // Visible coins of a bed's pile on floor `floor`.
+    [[nodiscard]] static int pileSize(int floor);
+    // The floor number in a bed's parent name "prefabFloors<f>", 0 for any other name.
+    [[nodiscard]] static int floorOfBed(const engine::GameObject* bed);
+
   private:
+    // ---- frame loop steps ---------------------------------------------------------------------
+    void tickBalloonClock(float dt);
+    void tickNetworkWatch(float dt);
+    [[nodiscard]] bool passAdvertGate();
+    [[nodiscard]] bool passWindows();
+    void updateMoneyCounter();
+    void tickInterstitialClock(float dt);
+    void tickDispatcher(float dt);
+    void updateBalloon();
+    void updateFinishDisplay();
+    void updateBedZone();
+    void updateHeadZone();
+    void updateFloorZone();
+    void updateBonusZone();
+    void updateDoor(float dt);
+
+    // ---- first frame --------------------------------------------------------------------------
+    void setUpFloors();
+    void setUpFloorZeroPoint();
+    void setUpBeds();
+    void setUpTutorial();
+    void setUpOffice();
+    void setUpBonuses();
+    void setUpTexts();
+
+    // ---- dispatcher -------------------------------------------------------------------------
+    engine::GameObject* createPerson(int k);
+    void bindPerson(int k, int bed_index, const char* target, const char* look,
+                    const std::string& type);
+    void actOnCustomer(int k, WomanIdleAgentCode& woman);
+    void actOnDoctor(int k, WomanIdleAgentCode& woman);
+
+    // ---- economy ------------------------------------------------------------------------------
+    void payBed(int b);
+    void openBed(int b);
+    void payFloor(int f);
+    void openNextFloor(int f);
+    void layFee(int b);
+    void collectFee(int b);
+    void flyCoins(int b);
+    void pickUpBonus(int i);
+    void updateUpgradeRow(int row);
+    [[nodiscard]] int* upgradeLevel(int row);
+    [[nodiscard]] bool upgradeMaxed(int row) const;
+    void handOffHead(int b);
+    void rebakeNavigation();
+
+    // ---- small helpers ----------------------------------------------------------------------
+    [[nodiscard]] engine::GameObject* floorPart(int f, std::string_view path) const;
+    [[nodiscard]] engine::GameObject* bedPart(int b, std::string_view path) const;
+    [[nodiscard]] bool floorOpen(int f) const;
+    [[nodiscard]] bool bedPresent(int b) const;
+    [[nodiscard]] std::string lang(const std::vector<std::string>& texts) const;
+    void playClip(engine::GameObject* go, const std::string& clip);
+    void setGauge(int b, float fill) const;
+    void vibrate();
+    void playSE(int n);
+    void focus(int type, engine::GameObject* point);
+
+    engine::Coroutine lateIntroScene();
+    engine::Coroutine delayAddMoneyLater(float delay, int num);
+    engine::Coroutine delaySetActiveLater(float delay, engine::GameObject* go, bool flag);
+
     bool found_ = false;
 };
 

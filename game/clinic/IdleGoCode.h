@@ -1,0 +1,49 @@
+#pragma once
+// The scene "idle_go": the once-a-day invitation into the clinic. Play opens
+// "idle"; decline goes home, except on the very first invitation, which
+// cannot be declined. The day counts as invited as soon as the scene opens.
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainCode;
+class DataCode;
+class SoundCode;
+class MaxCode;
+
+class IdleGoCode : public engine::Component {
+  public:
+    void Awake() override;
+    void Start() override;
+
+    void pushedPlayButton();
+    void pushedNoThanksButton();
+    void nextScene(const std::string& str);
+    void setStatus();
+
+    MainCode* mainCode = nullptr;
+    DataCode* dataCode = nullptr;
+    SoundCode* soundCode = nullptr;
+    MaxCode* maxCode = nullptr;
+
+    engine::SpritePtr spriteRibbonJP;
+    engine::SpritePtr spriteRibbon2JP;
+    engine::GameObject* objectUIButtonStart = nullptr;
+    engine::GameObject* objectUIButtonNoThanks = nullptr;
+    engine::GameObject* objectRibbon = nullptr;
+    engine::GameObject* objectRibbon2 = nullptr;
+    bool first = false;
+
+  private:
+    bool found_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace game
