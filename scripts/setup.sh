@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev libcli11-dev libcpp-httplib-dev
+  librecast-dev
   fonts-dejavu-core fonts-noto-cjk xvfb xauth ca-certificates
 )
 

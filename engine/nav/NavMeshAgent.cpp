@@ -1,63 +1,50 @@
 #include "engine/nav/NavMeshAgent.h"
 
-#include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
-
-#include "engine/core/Mathf.h"
-#include "engine/core/Time.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
 
+void NavMeshAgent::Awake() { NavMeshWorld::current().attach(*this); }
+
+void NavMeshAgent::OnDestroy() {
+    if (NavMeshWorld* nav = NavMeshWorld::existing()) nav->detach(*this);
+}
+
+void NavMeshAgent::Update() { NavMeshWorld::current().stepOnce(); }
+
 bool NavMeshAgent::SetDestination(glm::vec3 target) {
     destination_ = target;
-    hasPath_ = true;
-    return true;
+    return NavMeshWorld::current().requestDestination(*this);
 }
 
 void NavMeshAgent::ResetPath() {
-    hasPath_ = false;
-    velocity_ = glm::vec3(0.0f);
+    if (NavMeshWorld* nav = NavMeshWorld::existing()) nav->stop(*this);
+    hasPath_ = arrived_ = pathFailed_ = false;
 }
 
-bool NavMeshAgent::Warp(glm::vec3 position) {
-    transform().setPosition(position + glm::vec3(0.0f, baseOffset, 0.0f));
-    velocity_ = glm::vec3(0.0f);
-    return true;
+bool NavMeshAgent::Warp(glm::vec3 position) { return NavMeshWorld::current().warp(*this, position); }
+
+bool NavMeshAgent::hasPath() const { return hasPath_ && !pathFailed_ && !pathPending(); }
+
+bool NavMeshAgent::pathPending() const {
+    const NavMeshWorld* nav = NavMeshWorld::existing();
+    return nav && nav->pathPending(*this);
 }
 
-glm::vec3 NavMeshAgent::footPoint() const {
-    return transform().position() - glm::vec3(0.0f, baseOffset, 0.0f);
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+    const NavMeshWorld* nav = NavMeshWorld::existing();
+    return nav ? nav->pathStatus(*this) : NavMeshPathStatus::PathInvalid;
 }
 
 float NavMeshAgent::remainingDistance() const {
-    return hasPath_ ? glm::length(destination_ - footPoint()) : 0.0f;
+    const NavMeshWorld* nav = NavMeshWorld::existing();
+    return nav ? nav->remainingDistance(*this) : 0.0f;
 }
 
-// Straight walk: the horizontal distance closes at `speed`; the height closes in
-// proportion, so both arrive together.
-void NavMeshAgent::Update() {
-    velocity_ = glm::vec3(0.0f);
-    const float dt = Time::deltaTime;
-    if (!hasPath_ || isStopped || speed <= 0.0f || dt <= 0.0f || !updatePosition) return;
-    Transform& t = transform();
-    const glm::vec3 goal = destination_ + glm::vec3(0.0f, baseOffset, 0.0f);
-    const glm::vec3 pos = t.position();
-    const glm::vec3 toGoal = goal - pos;
-    const float flat = glm::length(glm::vec2(toGoal.x, toGoal.z));
-    const float left = flat - stoppingDistance;
-    if (left <= 1e-5f) {
-        if (flat <= 1e-5f) t.setPosition(goal);
-        return;
-    }
-    const float travel = std::min(speed * dt, left);
-    const glm::vec3 move = toGoal * (travel / flat);
-    t.setPosition(pos + move);
-    velocity_ = move / dt;
-    if (updateRotation) {
-        glm::quat want = Quaternion::LookRotation(glm::vec3(move.x, 0.0f, move.z));
-        t.setRotation(Quaternion::RotateTowards(t.rotation(), want, angularSpeed * dt));
-    }
+glm::vec3 NavMeshAgent::velocity() const {
+    const NavMeshWorld* nav = NavMeshWorld::existing();
+    return nav ? nav->velocity(*this) : glm::vec3(0.0f);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -15,6 +16,8 @@ namespace engine {
 
 namespace {
 constexpr int kPushPasses = 4;
+constexpr int kMaxSubSteps = 4096;
+constexpr float kMinSubStep = 0.005f;
 
 bool isSelfOrBelow(const GameObject& candidate, const GameObject& self) {
     for (const GameObject* o = &candidate; o; o = o->parent())
@@ -101,35 +104,71 @@ bool CharacterController::raycastShape(const Ray& ray, float maxDistance, Raycas
     return ShapeTests::raycastCapsule(ray, maxDistance, *worldCapsule(), hit);
 }
 
-// One pass over the solid colliders near the capsule, pushing it out of each.
-bool CharacterController::depenetrate(CollisionFlags& flags) {
+// The solid colliders the capsule may meet anywhere along the motion.
+std::vector<Collider*> CharacterController::obstaclesAlong(glm::vec3 motion) const {
+    std::vector<Collider*> found;
     PhysicsWorld* world = PhysicsWorld::existing();
-    if (!world) return false;
-    const float groundCos = std::cos(glm::radians(slopeLimit));
-    bool moved = false;
-    for (Collider* other : std::vector<Collider*>(world->colliders())) {
+    if (!world) return found;
+    // Ground pushes the capsule up by at most about as far as it moves (slopes up
+    // to 45 degrees), so the box grows by that much upwards.
+    Bounds swept = bounds();
+    swept.Encapsulate(Bounds(swept.center + motion, swept.size()));
+    const float rise = glm::length(motion) + radius;
+    swept.SetMinMax(swept.min() - glm::vec3(radius), swept.max() + glm::vec3(radius, rise, radius));
+    for (Collider* other : world->colliders()) {
         if (other == this || !other->isLive() || other->isTrigger) continue;
         if (isSelfOrBelow(other->gameObject(), gameObject())) continue;
+        if (swept.Intersects(other->bounds())) found.push_back(other);
+    }
+    return found;
+}
+
+// One pass over the obstacles, pushing the capsule out of each. Ground (a
+// surface no steeper than slopeLimit) pushes straight up, so the capsule stands
+// on a ramp instead of sliding down it.
+bool CharacterController::depenetrate(const std::vector<Collider*>& obstacles,
+                                      CollisionFlags& flags) {
+    const float groundCos = std::cos(glm::radians(slopeLimit));
+    bool moved = false;
+    for (Collider* other : obstacles) {
         if (!bounds().Intersects(other->bounds())) continue;
         glm::vec3 normal(0.0f);
         float depth = 0.0f;
         if (!pushOut(*worldCapsule(), *other, normal, depth)) continue;
-        transform().setPosition(transform().position() + normal * depth);
+        int f = CollisionSides;
+        glm::vec3 push = normal * depth;
+        if (normal.y >= groundCos) {
+            f = CollisionBelow;
+            push = glm::vec3(0.0f, depth / normal.y, 0.0f);
+        } else if (normal.y <= -groundCos) {
+            f = CollisionAbove;
+        }
+        transform().setPosition(transform().position() + push);
         moved = true;
-        int f = normal.y >= groundCos ? CollisionBelow
-                                      : (normal.y <= -groundCos ? CollisionAbove : CollisionSides);
         flags = static_cast<CollisionFlags>(flags | f);
     }
     return moved;
 }
 
+// The motion is split into steps of at most half the radius, each followed by
+// depenetration, so no step can carry the capsule's core past a wall or a thin
+// box: it always meets the near side first and is pushed back out of it. A
+// motion longer than kMaxSubSteps such steps is shortened to that length.
 CollisionFlags CharacterController::Move(glm::vec3 motion) {
     Transform& t = transform();
     const glm::vec3 start = t.position();
-    t.setPosition(start + motion);
+    const float step = std::max(worldCapsule()->radius * 0.5f, kMinSubStep);
+    float length = glm::length(motion);
+    if (!std::isfinite(length)) motion = glm::vec3(0.0f), length = 0.0f;
+    if (length > step * kMaxSubSteps) motion *= step * kMaxSubSteps / length;
+    const int steps = std::clamp(static_cast<int>(std::ceil(length / step)), 1, kMaxSubSteps);
+    const std::vector<Collider*> obstacles = obstaclesAlong(motion);
     CollisionFlags flags = CollisionNone;
-    for (int pass = 0; pass < kPushPasses; ++pass)
-        if (!depenetrate(flags)) break;
+    for (int i = 0; i < steps; ++i) {
+        t.setPosition(t.position() + motion / static_cast<float>(steps));
+        for (int pass = 0; pass < kPushPasses; ++pass)
+            if (!depenetrate(obstacles, flags)) break;
+    }
     flags_ = flags;
     grounded_ = (flags & CollisionBelow) != 0;
     if (Time::deltaTime > 0.0f) velocity_ = (t.position() - start) / Time::deltaTime;

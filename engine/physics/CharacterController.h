@@ -1,8 +1,11 @@
 #pragma once
-// A walking capsule moved by code. Move() applies the motion, then pushes the
-// capsule out of the solid (non-trigger) colliders it overlaps, so floors hold
-// it up and walls stop it; isGrounded tells whether something below held it
-// on the last move. It is also a collider for contacts (zones react to it).
+// A walking capsule moved by code. Move() applies the motion in short steps,
+// pushing the capsule out of the solid (non-trigger) colliders it overlaps
+// after each, so floors and ramps hold it up and walls stop it, however long
+// the motion: it slides along a wall and never passes through one, nor through
+// a thin box. isGrounded tells whether something below held it on the last move. It is also a collider for contacts (zones react to it).
+#include <vector>
+
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -39,7 +42,8 @@ class CharacterController : public Collider {
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
   private:
-    bool depenetrate(CollisionFlags& flags);
+    [[nodiscard]] std::vector<Collider*> obstaclesAlong(glm::vec3 motion) const;
+    bool depenetrate(const std::vector<Collider*>& obstacles, CollisionFlags& flags);
     bool grounded_ = false;
     CollisionFlags flags_ = CollisionNone;
     glm::vec3 velocity_{0.0f};

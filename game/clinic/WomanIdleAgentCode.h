@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -22,6 +23,7 @@ class DataCode;
 class SoundCode;
 class MaxCode;
 class IdleCode;
+class LookAtSmoothXZCode;
 
 class WomanIdleAgentCode : public engine::Component {
   public:
@@ -81,6 +83,34 @@ class WomanIdleAgentCode : public engine::Component {
     int current_skin = 0;
     int current_wear_skin = 0;
     float offset = 0.0f;
+
+    static constexpr float CHANGE_BODY_DELAY = 0.6f;
+
+  private:
+    // One hook per status step.
+    void updateWalkToBed();
+    void updateBedSide();
+    void updateBedOn();
+    void updateWaitOnBed();
+    void updateTreat();
+    void updateBedOut();
+    void updateWalkAway();
+    void updateArrived();
+
+    void crossFade(const std::string& name);
+    void crossFadeOnce(const std::string& name);
+    [[nodiscard]] bool isCustomer() const { return TYPE == "CUSTOMER"; }
+    [[nodiscard]] bool movedSinceLastFrame() const;
+    void recordPosition();
+    [[nodiscard]] bool nearTarget() const;
+    [[nodiscard]] engine::GameObject* bedChild(const char* path) const;
+    void showBedChild(const char* path, bool flag) const;
+    [[nodiscard]] bool changesIntoGown() const;
+    [[nodiscard]] float angryTime() const;
+    [[nodiscard]] LookAtSmoothXZCode* look() const;
+    void walkTo(engine::GameObject* go);
+    void dress(engine::GameObject* go, int slot, const engine::MaterialPtr& material) const;
+    engine::Coroutine lateChangeBody();
 };
 
 }  // namespace game

@@ -4,16 +4,19 @@
 // at a bed's head, and owns the clinic camera's scripted focus moves that
 // show what was just unlocked. Its collider object is named "Myself".
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class GameObject;
 class Camera;
 class CharacterController;
+class Animator;
 }  // namespace engine
 
 namespace game {
@@ -23,6 +26,7 @@ class DataCode;
 class SoundCode;
 class MaxCode;
 class IdleCode;
+class WomanIdleAgentCode;
 
 class WomanMyselfCode : public engine::Component {
   public:
@@ -86,6 +90,36 @@ class WomanMyselfCode : public engine::Component {
     int focus_step = 0;
     bool ope = false;
     int ope_index = -1;
+
+    static constexpr float STICK_SCREEN_DIVISIONS = 16.0f;  // a sixteenth of the screen is 1
+    static constexpr float STICK_Z = 5.0f;
+    static constexpr float FALL_SPEED = 5.0f;
+    static constexpr float MIN_ANIMATOR_SPEED = 0.5f;
+    static constexpr float FOCUS_ARRIVE = 0.01f;
+    static constexpr float ARROW_SHOW_DISTANCE = 4.0f;
+    static constexpr float ARROW_RADIUS = 1.3f;  // how far from the figure the arrow floats
+
+  private:
+    void resetState();
+    void updateSteering();
+    void updateStick();
+    void arriveFocus();
+    void returnFocus();
+    void startTreating(int index);
+    void stopTreating();
+    void crossFadeOnce(const std::string& name);
+    void playCameraClip(const std::string& name);
+    [[nodiscard]] float mySpeed() const;
+    [[nodiscard]] bool validBed(int index) const;
+    [[nodiscard]] engine::GameObject* bedChild(int index, const char* path) const;
+    [[nodiscard]] std::vector<WomanIdleAgentCode*> customersOf(int index) const;
+    [[nodiscard]] float angryTime() const;
+    void lookAt(engine::GameObject* go);
+    [[nodiscard]] engine::Animator* animator() const;
+    [[nodiscard]] glm::vec3 worldPoint(glm::vec2 screen) const;
+    engine::Coroutine lateCamUp(float wait);
+
+    float frame_length_ = 0.0f;  // stick deflection measured this frame
 };
 
 }  // namespace game

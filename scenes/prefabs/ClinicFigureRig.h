@@ -1,0 +1,57 @@
+#pragma once
+// The joints of a clinic figure and how a body pose sets them. The figure's
+// animator states call apply() every frame; apply() also gives the limbs and
+// the head the skin and cloth of the outfit now shown (the outfits carry the
+// materials the game code sets) and keeps the feet on the walking surface
+// whatever height the navigation agent holds the figure at.
+#include <vector>
+
+#include "engine/render/Material.h"
+
+namespace engine {
+class GameObject;
+class NavMeshAgent;
+class Renderer;
+}  // namespace engine
+
+namespace scenes {
+
+class ClinicFigureRig {
+  public:
+    struct Pose {
+        float legL = 0.0f;  // swing about x, degrees, + forward
+        float legR = 0.0f;
+        float armL = 0.0f;  // swing about x, degrees, + forward
+        float armR = 0.0f;
+        float lie = 0.0f;  // 0 standing .. 1 lying on the back, head forward
+        float bob = 0.0f;  // extra height
+    };
+
+    // A renderer slot that takes an outfit slot (0 skin, 1 cloth).
+    struct Paint {
+        engine::Renderer* renderer = nullptr;
+        int slot = 0;
+        int outfitSlot = 0;
+    };
+
+    static constexpr float kLyingHeight = 0.78f;  // body axis above the feet when lying
+    static constexpr float kLyingForward = 0.2f;
+
+    void apply(const Pose& pose);
+
+    engine::GameObject* body = nullptr;  // pivot at the feet
+    engine::GameObject* legL = nullptr;
+    engine::GameObject* legR = nullptr;
+    engine::GameObject* armL = nullptr;
+    engine::GameObject* armR = nullptr;
+    std::vector<engine::GameObject*> outfits;
+    std::vector<Paint> paints;
+    engine::NavMeshAgent* agent = nullptr;  // null for the player's doctor
+
+  private:
+    void matchOutfit();
+    const engine::GameObject* shownOutfit_ = nullptr;
+    std::vector<engine::MaterialPtr> shownMaterials_;
+};
+
+}  // namespace scenes
