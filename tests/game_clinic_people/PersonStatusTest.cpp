@@ -95,6 +95,19 @@ TEST_F(PersonStatus, APushedFigureCountsAsMoving) {
     EXPECT_EQ(p->status, WomanIdleAgentCode::STATUS_MOVE);
 }
 
+TEST_F(PersonStatus, CreepingByAHairCountsAsStanding) {
+    bed(0, {4, 0, 0});
+    WomanIdleAgentCode* p = sendToBed(0, 0, "CUSTOMER", {0, 0, 0});
+    p->agent->isStopped = true;
+    p->targetObject->transform().setPosition(p->transform().position() +
+                                             glm::vec3(0.5f, 0.0f, 0.0f));
+    for (int i = 0; i < 5 && p->status == WomanIdleAgentCode::STATUS_MOVE; ++i) {
+        p->transform().Translate({0.0001f, 0.0f, 0.0f});
+        step();
+    }
+    EXPECT_EQ(p->status, WomanIdleAgentCode::STATUS_BED_SIDE);
+}
+
 TEST_F(PersonStatus, AngerMarkAfterTheCountdownAndTheCustomerStays) {
     bed(0, {3, 0, 0});
     WomanIdleAgentCode* p = sendToBed(0, 0, "CUSTOMER", {0, 0, 0});
@@ -186,6 +199,34 @@ TEST_F(PersonStatus, UnknownModesChangeNothing) {
     p->setAction(3);
     p->setAction(-1);
     EXPECT_EQ(p->status, WomanIdleAgentCode::STATUS_MOVE);
+}
+
+}  // namespace
+
+namespace {
+
+// A full clinic's worth of people leaving the door together all reach their beds.
+TEST_F(PersonStatus, SixtyFourPeopleAllArrive) {
+    std::vector<WomanIdleAgentCode*> people;
+    for (int k = 0; k < game::IdleCode::SLOT_MAX; ++k) {
+        const float x = -14.0f + 4.0f * static_cast<float>(k % 8);
+        const float z = -10.0f + 3.0f * static_cast<float>(k / 8);
+        bed(k, {x, 0.0f, z});
+        people.push_back(sendToBed(k, k, k % 3 == 0 ? "DOCTOR" : "CUSTOMER",
+                                   {-1.0f + 0.5f * static_cast<float>(k % 5), 0.0f, 14.0f}));
+    }
+    const bool all = stepUntil(
+        [&] {
+            for (const WomanIdleAgentCode* p : people)
+                if (p->status < WomanIdleAgentCode::STATUS_BED_SIDE) return false;
+            return true;
+        },
+        60 * 90);
+    EXPECT_TRUE(all);
+    for (const WomanIdleAgentCode* p : people)
+        EXPECT_LT(flatDistance(&p->gameObject(), p->targetObject),
+                  WomanIdleAgentCode::ARRIVE_DISTANCE)
+            << "bed " << p->index;
 }
 
 }  // namespace
