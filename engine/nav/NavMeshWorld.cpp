@@ -171,7 +171,7 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& agent) {
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     return p;
 }
@@ -259,7 +259,8 @@ void NavMeshWorld::syncBeforeStep(NavMeshAgent& agent) {
 }
 
 // The crowd brakes into the end of a path but never quite stops: the agent
-// arrives within its stopping distance and stands there.
+// arrives within its stopping distance and stands there (it coasts to a halt at
+// its acceleration, so it leaves the crowd's path early enough for that).
 void NavMeshWorld::checkArrival(NavMeshAgent& agent) {
     State& s = *state_;
     const dtCrowdAgent* ag = s.agent(agent.crowdIndex_);
@@ -277,7 +278,15 @@ void NavMeshWorld::checkArrival(NavMeshAgent& agent) {
         left += glm::length(vec(&ag->cornerVerts[i * 3]) - from);
         from = vec(&ag->cornerVerts[i * 3]);
     }
-    if (left > std::max(agent.stoppingDistance, kArriveDistance)) return;
+    // Short of a stopping distance it starts braking in time to halt at it; the
+    // crowd's own braking brings it to the path's end.
+    float reach = kArriveDistance;
+    if (agent.stoppingDistance > kArriveDistance) {
+        const float speed = glm::length(vec(ag->vel));
+        reach = agent.stoppingDistance;
+        if (agent.acceleration > 0.0f) reach += speed * speed / (2.0f * agent.acceleration);
+    }
+    if (left > reach) return;
     agent.arrived_ = true;
     agent.endedShort_ = ag->corridor.getLastPoly() != ag->targetRef;
     agent.pathEnd_ = n > 0 ? from : vec(ag->npos);
