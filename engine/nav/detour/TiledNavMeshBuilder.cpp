@@ -28,6 +28,7 @@ using Owned = std::unique_ptr<T, Freer<Free>>;
 
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kVertsPerPoly = 6;
+constexpr float kDetailLift = 1.5f;
 
 // FNV-1a over raw bytes.
 void mix(std::uint64_t& h, const void* data, std::size_t size) {
@@ -227,6 +228,10 @@ std::vector<unsigned char> TiledNavMeshBuilder::bakeTile(const Grid& grid, int t
         !rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist, c.detailSampleMaxError,
                                *detail))
         return {};
+    // Voxel tops lie up to a cell above the surface they stand for (and Recast
+    // lifts the height detail one more cell): half a cell down centres the error,
+    // so an agent's baseOffset is measured from the floor itself.
+    for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= c.ch * kDetailLift;
     for (int i = 0; i < polys->npolys; ++i) {
         if (polys->areas[i] == RC_WALKABLE_AREA) polys->areas[i] = 0;
         polys->flags[i] = kWalkableFlag;
@@ -252,6 +257,7 @@ std::vector<unsigned char> TiledNavMeshBuilder::bakeTile(const Grid& grid, int t
     p.tileY = tz;
     rcVcopy(p.bmin, polys->bmin);
     rcVcopy(p.bmax, polys->bmax);
+    p.bmin[1] -= c.ch * 0.5f;
     p.cs = c.cs;
     p.ch = c.ch;
     p.buildBvTree = true;
