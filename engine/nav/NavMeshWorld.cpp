@@ -42,8 +42,12 @@ struct QueryDeleter {
     void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
 };
 
-const float* raw(const glm::vec3& v) { return &v.x; }
-glm::vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+const float* raw(const glm::vec3& v) {
+    return &v.x;
+}
+glm::vec3 vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 bool pending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -86,9 +90,13 @@ NavMeshWorld& NavMeshWorld::current() {
     return *made;
 }
 
-NavMeshWorld* NavMeshWorld::existing() { return g_nav.lock().get(); }
+NavMeshWorld* NavMeshWorld::existing() {
+    return g_nav.lock().get();
+}
 
-void NavMeshWorld::endFrame() { stepped_ = false; }
+void NavMeshWorld::endFrame() {
+    stepped_ = false;
+}
 
 // ---- the mesh ----------------------------------------------------------------------
 
@@ -134,9 +142,15 @@ void NavMeshWorld::clear(const void* owner) {
     state_->owner = nullptr;
 }
 
-bool NavMeshWorld::hasMesh() const { return state_->mesh != nullptr; }
-int NavMeshWorld::tilesBuilt() const { return state_->builder.tilesBuilt(); }
-int NavMeshWorld::tilesReused() const { return state_->builder.tilesReused(); }
+bool NavMeshWorld::hasMesh() const {
+    return state_->mesh != nullptr;
+}
+int NavMeshWorld::tilesBuilt() const {
+    return state_->builder.tilesBuilt();
+}
+int NavMeshWorld::tilesReused() const {
+    return state_->builder.tilesReused();
+}
 
 bool NavMeshWorld::nearestPoint(glm::vec3 p, glm::vec3 halfExtents, glm::vec3& onMesh) const {
     return state_->nearest(p, halfExtents, onMesh) != 0;
@@ -355,8 +369,8 @@ glm::vec3 NavMeshWorld::velocity(const NavMeshAgent& agent) const {
 }
 
 int NavMeshWorld::agentsOnMesh() const {
-    return static_cast<int>(std::count_if(agents_.begin(), agents_.end(),
-                                          [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
+    return static_cast<int>(std::count_if(
+        agents_.begin(), agents_.end(), [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
 }
 
 }  // namespace engine

@@ -19,7 +19,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kArrive = 1.1f;  // the clinic's arrival rule: horizontal distance only
 
-float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 class NavMeshAgentTest : public ::testing::Test {
   protected:
@@ -167,7 +169,8 @@ TEST_F(NavMeshAgentTest, SixtyFourAgentsAllReachTheirTargets) {
 
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 64; ++i) {
-        const glm::vec3 at{-7.5f + static_cast<float>(i % 16), 0.0f, -5.25f + static_cast<float>(i / 16)};
+        const glm::vec3 at{-7.5f + static_cast<float>(i % 16), 0.0f,
+                           -5.25f + static_cast<float>(i / 16)};
         agents.push_back(spawn(at, 2.5f));
         ASSERT_TRUE(agents.back()->isOnNavMesh()) << i;
         ASSERT_TRUE(agents.back()->SetDestination(targets[static_cast<std::size_t>(i)])) << i;
@@ -186,7 +189,10 @@ TEST_F(NavMeshAgentTest, SixtyFourAgentsAllReachTheirTargets) {
             return every;
         },
         120.0f);
-    for (std::size_t i = 0; i < 64; ++i) EXPECT_TRUE(reached[i]) << "agent " << i << " at " << foot(agents[i]).x << " " << foot(agents[i]).y << " " << foot(agents[i]).z << " for " << targets[i].x << " " << targets[i].y << " " << targets[i].z;
+    for (std::size_t i = 0; i < 64; ++i)
+        EXPECT_TRUE(reached[i]) << "agent " << i << " at " << foot(agents[i]).x << " "
+                                << foot(agents[i]).y << " " << foot(agents[i]).z << " for "
+                                << targets[i].x << " " << targets[i].y << " " << targets[i].z;
     EXPECT_TRUE(all);
 }
 
@@ -237,7 +243,11 @@ TEST_F(NavMeshAgentTest, IsStoppedHoldsTheAgentAndKeepsItsPath) {
     EXPECT_LT(glm::length(agent->transform().position() - held), 0.01f);
     EXPECT_TRUE(agent->hasPath());
     agent->isStopped = false;
-    ASSERT_TRUE(runUntil([&] { return flatDistance(foot(agent), {-5.0f, 0.0f, -4.0f}) < 0.1f; }, 10.0f));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return flatDistance(foot(agent), {-5.0f, 0.0f, -4.0f}) < 0.1f;
+        },
+        10.0f));
 }
 
 // Where an agent is created decides whether it is on the mesh.
@@ -299,7 +309,11 @@ TEST_F(NavMeshAgentTest, HiddenAgentsLeaveTheCrowdAndComeBack) {
     hidden->gameObject().SetActive(false);
     ASSERT_TRUE(walker->SetDestination({1.0f, 0.0f, -4.0f}));
     // The hidden one stands in the way but is no obstacle.
-    ASSERT_TRUE(runUntil([&] { return flatDistance(foot(walker), {1.0f, 0.0f, -4.0f}) < 0.1f; }, 5.0f));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return flatDistance(foot(walker), {1.0f, 0.0f, -4.0f}) < 0.1f;
+        },
+        5.0f));
     EXPECT_FALSE(hidden->isOnNavMesh());
     EXPECT_LT(std::abs(foot(walker).z + 4.0f), 0.05f);
     hidden->gameObject().SetActive(true);

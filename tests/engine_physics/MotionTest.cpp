@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"

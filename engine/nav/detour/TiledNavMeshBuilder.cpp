@@ -12,7 +12,9 @@
 
 namespace engine {
 
-void DetourNavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void DetourNavMeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
 
 namespace {
 
@@ -76,8 +78,10 @@ DetourNavMeshPtr TiledNavMeshBuilder::build(const NavGeometry& geometry,
     grid.originX = geometry.min().x;
     grid.originZ = geometry.min().z;
     grid.tileWorld = static_cast<float>(c.tileSize) * c.cs;
-    grid.tilesX = std::max(1, static_cast<int>(std::ceil((geometry.max().x - grid.originX) / grid.tileWorld)));
-    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((geometry.max().z - grid.originZ) / grid.tileWorld)));
+    grid.tilesX = std::max(
+        1, static_cast<int>(std::ceil((geometry.max().x - grid.originX) / grid.tileWorld)));
+    grid.tilesZ = std::max(
+        1, static_cast<int>(std::ceil((geometry.max().z - grid.originZ) / grid.tileWorld)));
 
     // Tile and polygon bits share the 22 bits a 32-bit polygon reference leaves to them.
     const auto tiles = static_cast<unsigned>(grid.tilesX * grid.tilesZ);
@@ -159,7 +163,8 @@ std::vector<int> TiledNavMeshBuilder::trianglesIn(const Grid& grid, int tx, int 
 }
 
 // What the tile's data depends on: the grid, the settings and its triangles.
-std::uint64_t TiledNavMeshBuilder::digest(const Grid& grid, const std::vector<int>& triangles) const {
+std::uint64_t TiledNavMeshBuilder::digest(const Grid& grid,
+                                          const std::vector<int>& triangles) const {
     std::uint64_t h = 1469598103934665603ull;
     const NavBakeSettings& s = grid.settings;
     const float head[] = {s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope,
@@ -224,9 +229,8 @@ std::vector<unsigned char> TiledNavMeshBuilder::bakeTile(const Grid& grid, int t
         polys->npolys == 0 || polys->nverts >= 0xffff)
         return {};
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist, c.detailSampleMaxError,
-                               *detail))
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist,
+                                          c.detailSampleMaxError, *detail))
         return {};
     // Voxel tops lie up to a cell above the surface they stand for (and Recast
     // lifts the height detail one more cell): half a cell down centres the error,
