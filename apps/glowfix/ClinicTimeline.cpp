@@ -82,7 +82,7 @@ void ClinicTimeline::print(std::ostream& out) const {
     out << "clinic time: " << clock(seconds_) << "\n";
     for (const Event& e : events_) out << "  " << clock(e.seconds) << "  " << e.what << "\n";
     out << "hour  customers served  money at end  open beds\n";
-    for (std::size_t h = 0; h * 3600.0 < seconds_; ++h) {
+    for (std::size_t h = 0; static_cast<double>(h) * 3600.0 < seconds_ - 1.0; ++h) {
         const int served = h < servedPerHour_.size() ? servedPerHour_[h] : 0;
         const Sample* last = nullptr;
         for (const Sample& s : samples_)

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstdio>
+#include <cstdlib>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Screen.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +35,8 @@ constexpr float kOfficePause = 20.0f;
 constexpr float kErrandLimit = 40.0f;
 constexpr float kStuckSeconds = 1.0f;
 constexpr float kSidestepSeconds = 0.6f;
+// A floor is paid in by shares of its price; an upgrade bought meanwhile costs at most one share.
+constexpr int kFloorShares = 4;
 
 glm::vec3 positionOf(const engine::GameObject* go) {
     return go ? go->transform().position() : glm::vec3(0.0f);
@@ -59,13 +64,21 @@ float flatDistance(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-// Taps a button's centre when it is there to be pressed.
-bool tap(engine::ScriptedInput& input, engine::GameObject* go) {
+// A button there to be pressed on screen (a clinic-only game moves the home
+// button off screen).
+bool onScreen(engine::GameObject* go) {
     if (!go || !go->activeInHierarchy()) return false;
     auto* button = go->GetComponent<engine::Button>();
     auto* rect = go->GetComponent<engine::RectTransform>();
     if (!button || !rect || !button->IsInteractable()) return false;
-    input.tap(rect->screenCenter());
+    const glm::vec2 at = rect->screenCenter();
+    return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(engine::Screen::width) &&
+           at.y <= static_cast<float>(engine::Screen::height);
+}
+
+bool tap(engine::ScriptedInput& input, engine::GameObject* go) {
+    if (!onScreen(go)) return false;
+    input.tap(go->GetComponent<engine::RectTransform>()->screenCenter());
     return true;
 }
 
@@ -103,6 +116,7 @@ bool ClinicPlan::update(engine::ScriptedInput& input) {
     std::optional<Scene> s = look();
     if (!s || s->idle->timer > 0.0f || !input.idle()) return true;
     noteWaitingBeds(*s);
+    if (getenv("CLINIC_DEBUG") && static_cast<int>(clock_ * 60) % 300 == 0) fprintf(stderr, "%.1f active %d focus %d type %d step %d pos %.2f %.2f %.2f ope %d hit_head %d %d touch %d flag %d held %d dist %.2f sc %.2f\n", clock_, s->myself->active, s->myself->focus, s->myself->focus_type, s->myself->focus_step, s->myself->transform().position().x, s->myself->transform().position().y, s->myself->transform().position().z, s->myself->ope, s->idle->hit_head, s->idle->hit_head_index, s->myself->input_touch, s->myself->input_flag, stick_.held(), s->myself->input_distance, sidestepClock_);
     if (shopAtOffice(input, *s)) return true;
     if (goHome(input, *s)) return !homePressed_;
     if (!s->myself->active) {
@@ -138,16 +152,16 @@ bool ClinicPlan::shopAtOffice(engine::ScriptedInput& input, const Scene& s) {
 bool ClinicPlan::goHome(engine::ScriptedInput& input, const Scene& s) {
     const bool stayOver = staySeconds_ > 0.0f && clock_ >= staySeconds_;
     const bool balloon = s.idle->objectUIFukidasi && s.idle->objectUIFukidasi->activeInHierarchy();
-    if (!stayOver && !balloon) return false;
-    if (!s.myself->active) return false;  // a focus or window holds the screen
-    stick_.stand(input);
+    if ((!stayOver && !balloon) || !s.myself->active) return false;
     engine::GameObject* holder = s.idle->objectUIButtonIntroPos;
     if (!holder) return false;
-    for (engine::Button* b : holder->GetComponentsInChildren<engine::Button>())
-        if (tap(input, &b->gameObject())) {
-            homePressed_ = true;
-            return true;
-        }
+    for (engine::Button* b : holder->GetComponentsInChildren<engine::Button>()) {
+        if (!onScreen(&b->gameObject())) continue;
+        stick_.stand(input);
+        tap(input, &b->gameObject());
+        homePressed_ = true;
+        return true;
+    }
     return false;
 }
 
@@ -157,9 +171,10 @@ void ClinicPlan::runErrand(engine::ScriptedInput& input, const Scene& s) {
     errandClock_ += engine::Time::deltaTime;
     if (errand_.kind == Kind::None || finished(s) || errandClock_ > kErrandLimit) {
         ClinicErrand next = choose(s);
+        errandClock_ = 0.0f;
         if (!(next == errand_)) {
+            if (getenv("CLINIC_DEBUG")) fprintf(stderr, "%.1f errand %d %d at %.1f %.1f %.1f from %.1f %.1f %.1f money %d\n", clock_, (int)next.kind, next.index, next.where.x, next.where.y, next.where.z, s.myself->transform().position().x, s.myself->transform().position().y, s.myself->transform().position().z, s.main->data_money);
             errand_ = next;
-            errandClock_ = 0.0f;
             bestDistance_ = std::numeric_limits<float>::max();
             stuckClock_ = 0.0f;
         }
@@ -242,8 +257,8 @@ bool ClinicPlan::finished(const Scene& s) const {
 
 ClinicErrand ClinicPlan::choose(const Scene& s) {
     for (auto pick :
-         {&ClinicPlan::feeToCollect, &ClinicPlan::customerToTreat, &ClinicPlan::cheapestPurchase,
-          &ClinicPlan::bonusToTake, &ClinicPlan::officeVisit})
+         {&ClinicPlan::feeToCollect, &ClinicPlan::bedToBuy, &ClinicPlan::officeVisit,
+          &ClinicPlan::floorToPayIn, &ClinicPlan::customerToTreat, &ClinicPlan::bonusToTake})
         if (std::optional<ClinicErrand> e = (this->*pick)(s)) return *e;
     return {};
 }
@@ -284,31 +299,44 @@ std::optional<ClinicErrand> ClinicPlan::customerToTreat(const Scene& s) const {
     return std::nullopt;
 }
 
-std::optional<ClinicErrand> ClinicPlan::cheapestPurchase(const Scene& s) const {
+// The cheapest bed on sale that the purse covers in full.
+std::optional<ClinicErrand> ClinicPlan::bedToBuy(const Scene& s) const {
     const IdleCode& idle = *s.idle;
-    const MainCode& main = *s.main;
     std::optional<ClinicErrand> best;
     int bestLeft = std::numeric_limits<int>::max();
-    auto consider = [&](Kind kind, int index, int left, glm::vec3 where) {
-        if (left > main.data_money || left >= bestLeft) return;
-        bestLeft = left;
-        best = ClinicErrand{kind, index, where};
-    };
     for (int b = 0; b < IdleCode::SLOT_MAX; ++b) {
         engine::GameObject* bed = slot(idle.objectBed, b);
         if (!bed || at(idle.bed_on, b) != 1 || at(idle.bed_open, b) == 1 || !shown(bed, "Money"))
             continue;
-        consider(Kind::BuyBed, b, bedPrice(*s.data, b) - at(idle.bed_money, b), positionOf(bed));
-    }
-    for (int f = 0; f < IdleCode::FLOOR_TOP; ++f) {
-        engine::GameObject* floor = slot(idle.objectFloor, f);
-        if (!floor || at(main.data_idle_floor_open_on, f + 1) == 1 || !shown(floor, "Point"))
-            continue;
-        const int left =
-            s.data->getDataIdleInfo_FloorOpenMoney(f) - at(main.data_idle_floor_open_money, f);
-        consider(Kind::BuyFloor, f, left, positionOf(floor->FindChild("Point")));
+        const int left = bedPrice(*s.data, b) - at(idle.bed_money, b);
+        if (left > s.main->data_money || left >= bestLeft) continue;
+        bestLeft = left;
+        best = ClinicErrand{Kind::BuyBed, b, positionOf(bed)};
     }
     return best;
+}
+
+// The floor on sale, paid in a part at a time once the purse holds a good share of it.
+std::optional<ClinicErrand> ClinicPlan::floorToPayIn(const Scene& s) const {
+    const int f = floorOnSale(s);
+    if (f < 0) return std::nullopt;
+    const int left = floorLeft(s, f);
+    if (s.main->data_money < std::min(left, std::max(1, left / kFloorShares))) return std::nullopt;
+    return ClinicErrand{Kind::BuyFloor, f,
+                        positionOf(slot(s.idle->objectFloor, f)->FindChild("Point"))};
+}
+
+int ClinicPlan::floorOnSale(const Scene& s) const {
+    for (int f = 0; f < IdleCode::FLOOR_TOP; ++f) {
+        engine::GameObject* floor = slot(s.idle->objectFloor, f);
+        if (floor && at(s.main->data_idle_floor_open_on, f + 1) != 1 && shown(floor, "Point"))
+            return f;
+    }
+    return -1;
+}
+
+int ClinicPlan::floorLeft(const Scene& s, int f) const {
+    return s.data->getDataIdleInfo_FloorOpenMoney(f) - at(s.main->data_idle_floor_open_money, f);
 }
 
 std::optional<ClinicErrand> ClinicPlan::bonusToTake(const Scene& s) const {
@@ -333,6 +361,8 @@ std::optional<ClinicErrand> ClinicPlan::officeVisit(const Scene& s) const {
 // The row whose next level the purse covers at the lowest price; -1 if none.
 int ClinicPlan::cheapestUpgradeRow(const Scene& s) const {
     const MainCode& m = *s.main;
+    const int f = floorOnSale(s);
+    const int budget = f < 0 ? m.data_money : std::min(m.data_money, floorLeft(s, f) / kFloorShares);
     const int levels[] = {m.data_idle_doctor_max, m.data_idle_myself_speed,
                           m.data_idle_doctor_speed, m.data_idle_ope_speed, m.data_idle_reward};
     int best = -1;
@@ -342,7 +372,7 @@ int ClinicPlan::cheapestUpgradeRow(const Scene& s) const {
         if (next > 7 || static_cast<int>(s.data->getDataIdleUpgrade_Param(row, next)) == -1)
             continue;
         const int price = s.data->getDataIdleUpgrade_Money(row, next);
-        if (price < 0 || price > m.data_money || price >= bestPrice) continue;
+        if (price < 0 || price > budget || price >= bestPrice) continue;
         best = row;
         bestPrice = price;
     }

@@ -54,7 +54,10 @@ class ClinicPlan : public PlayPlan {
     [[nodiscard]] ClinicErrand choose(const Scene& s);
     [[nodiscard]] std::optional<ClinicErrand> feeToCollect(const Scene& s) const;
     [[nodiscard]] std::optional<ClinicErrand> customerToTreat(const Scene& s) const;
-    [[nodiscard]] std::optional<ClinicErrand> cheapestPurchase(const Scene& s) const;
+    [[nodiscard]] std::optional<ClinicErrand> bedToBuy(const Scene& s) const;
+    [[nodiscard]] std::optional<ClinicErrand> floorToPayIn(const Scene& s) const;
+    [[nodiscard]] int floorOnSale(const Scene& s) const;
+    [[nodiscard]] int floorLeft(const Scene& s, int floor) const;
     [[nodiscard]] std::optional<ClinicErrand> bonusToTake(const Scene& s) const;
     [[nodiscard]] std::optional<ClinicErrand> officeVisit(const Scene& s) const;
     [[nodiscard]] int cheapestUpgradeRow(const Scene& s) const;
