@@ -119,6 +119,30 @@ TEST_F(NavMeshAgentTest, TheStopperClosesTheUpperFloorUntilItIsHiddenAndRebaked)
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
 }
 
+TEST_F(NavMeshAgentTest, AgentsWalkOnFromWhereTheyAreAcrossAReBake) {
+    build(false);
+    NavMeshAgent* agent = spawn(NavBuilding::kDoor, 2.0f);
+    ASSERT_TRUE(agent->SetDestination(NavBuilding::kUpperTarget));
+    ASSERT_FALSE(runUntil([] { return false; }, 3.0f));
+    const glm::vec3 before = agent->transform().position();
+    const float speed = glm::length(agent->velocity());
+    ASSERT_GT(speed, 1.5f);
+
+    building->upperFloor->transform().localPosition.z += 0.3f;  // the geometry changed a little
+    ASSERT_TRUE(building->surface->BuildNavMesh());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_LT(glm::length(agent->transform().position() - before), 0.01f);
+    world.step(kFrame);
+    EXPECT_LT(glm::length(agent->transform().position() - before), 2.0f * 2.0f * kFrame);
+    EXPECT_GT(glm::length(agent->velocity()), speed * 0.5f);  // it kept its pace
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return flatDistance(foot(agent), NavBuilding::kUpperTarget) < kArrive &&
+                   foot(agent).y > NavBuilding::kUpperY - 0.1f;
+        },
+        30.0f));
+}
+
 TEST_F(NavMeshAgentTest, AReBakeRebuildsOnlyTheTilesThatChanged) {
     build(true);
     auto* nav = NavMeshWorld::existing();
