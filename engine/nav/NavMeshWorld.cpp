@@ -156,6 +156,31 @@ bool NavMeshWorld::nearestPoint(glm::vec3 p, glm::vec3 halfExtents, glm::vec3& o
     return state_->nearest(p, halfExtents, onMesh) != 0;
 }
 
+bool NavMeshWorld::findPath(glm::vec3 from, glm::vec3 to, glm::vec3 halfExtents,
+                            std::vector<glm::vec3>& corners) const {
+    constexpr int kMaxPolys = 256;
+    constexpr int kMaxCorners = 64;
+    corners.clear();
+    glm::vec3 start{0.0f}, end{0.0f};
+    const dtPolyRef startRef = state_->nearest(from, halfExtents, start);
+    const dtPolyRef endRef = state_->nearest(to, halfExtents, end);
+    if (!startRef || !endRef) return false;
+    dtPolyRef polys[kMaxPolys];
+    int polyCount = 0;
+    if (dtStatusFailed(state_->query->findPath(startRef, endRef, raw(start), raw(end),
+                                               &state_->filter, polys, &polyCount, kMaxPolys)) ||
+        polyCount == 0)
+        return false;
+    float points[kMaxCorners * 3];
+    int count = 0;
+    if (dtStatusFailed(state_->query->findStraightPath(raw(start), raw(end), polys, polyCount,
+                                                       points, nullptr, nullptr, &count,
+                                                       kMaxCorners)))
+        return false;
+    for (int i = 0; i < count; ++i) corners.push_back(vec(points + 3 * i));
+    return !corners.empty();
+}
+
 // ---- agents on and off the mesh --------------------------------------------------------
 
 void NavMeshWorld::attach(NavMeshAgent& agent) {

@@ -49,6 +49,12 @@ class NavMeshWorld {
     // The nearest point of the mesh within a small box around p.
     [[nodiscard]] bool nearestPoint(glm::vec3 p, glm::vec3 halfExtents, glm::vec3& onMesh) const;
 
+    // The corners of the shortest way on the mesh from `from` to `to`, each end
+    // taken to the mesh within halfExtents; a way that cannot reach `to` ends
+    // where the mesh comes closest. False when an end is off the mesh.
+    bool findPath(glm::vec3 from, glm::vec3 to, glm::vec3 halfExtents,
+                  std::vector<glm::vec3>& corners) const;
+
     // Agents (called by NavMeshAgent).
     void attach(NavMeshAgent& agent);
     void detach(NavMeshAgent& agent);

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +38,9 @@ constexpr float kStuckSeconds = 1.0f;
 constexpr float kSidestepSeconds = 0.6f;
 // A floor is paid in by shares of its price; an upgrade bought meanwhile costs at most one share.
 constexpr int kFloorShares = 4;
+constexpr float kRoutePeriod = 0.5f;
+constexpr float kRouteSlack = 1.0f;
+constexpr float kCornerReached = 0.35f;
 
 glm::vec3 positionOf(const engine::GameObject* go) {
     return go ? go->transform().position() : glm::vec3(0.0f);
@@ -186,14 +190,15 @@ void ClinicPlan::runErrand(engine::ScriptedInput& input, const Scene& s) {
     walkTowards(input, s, errand_.where);
 }
 
-// Straight at the goal; when no progress is made for a while (a wall), a
-// sidestep to one side and then the other.
+// Along the way the navigation mesh gives (a person sees the map), else
+// straight at the goal; when no progress is made for a while, a sidestep to
+// one side and then the other.
 void ClinicPlan::walkTowards(engine::ScriptedInput& input, const Scene& s, glm::vec3 goal) {
     const float dt = engine::Time::deltaTime;
     const glm::vec3 here = s.myself->transform().position();
-    glm::vec3 direction = goal - here;
+    glm::vec3 direction = nextCorner(here, goal) - here;
     direction.y = 0.0f;
-    const float distance = glm::length(direction);
+    const float distance = flatDistance(here, goal);
     if (distance < bestDistance_ - 0.05f) {
         bestDistance_ = distance;
         stuckClock_ = 0.0f;
@@ -202,12 +207,28 @@ void ClinicPlan::walkTowards(engine::ScriptedInput& input, const Scene& s, glm::
         sidestepSign_ = -sidestepSign_;
         stuckClock_ = 0.0f;
         bestDistance_ = distance;
+        routeClock_ = 0.0f;
     }
     if (sidestepClock_ > 0.0f) {
         sidestepClock_ -= dt;
         direction = glm::vec3(-direction.z, 0.0f, direction.x) * sidestepSign_;
     }
     stick_.walk(input, direction);
+}
+
+// The first corner of the way that is not under the figure's feet; the way
+// is asked for again now and then, as the figure drifts from it.
+glm::vec3 ClinicPlan::nextCorner(glm::vec3 here, glm::vec3 goal) {
+    routeClock_ -= engine::Time::deltaTime;
+    if (routeClock_ <= 0.0f || route_.empty() || flatDistance(route_.back(), goal) > kRouteSlack) {
+        routeClock_ = kRoutePeriod;
+        engine::NavMeshWorld* nav = engine::NavMeshWorld::existing();
+        if (!nav || !nav->findPath(here, goal, {1.0f, 2.0f, 1.0f}, route_)) route_ = {goal};
+        if (flatDistance(route_.back(), goal) > kRouteSlack) route_.push_back(goal);
+    }
+    while (route_.size() > 1 && flatDistance(route_.front(), here) < kCornerReached)
+        route_.erase(route_.begin());
+    return route_.front();
 }
 
 bool ClinicPlan::arrived(const Scene& s) const {

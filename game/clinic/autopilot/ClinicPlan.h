@@ -47,6 +47,7 @@ class ClinicPlan : public PlayPlan {
     bool goHome(engine::ScriptedInput& input, const Scene& s);
     void runErrand(engine::ScriptedInput& input, const Scene& s);
     void walkTowards(engine::ScriptedInput& input, const Scene& s, glm::vec3 goal);
+    [[nodiscard]] glm::vec3 nextCorner(glm::vec3 here, glm::vec3 goal);
     [[nodiscard]] bool arrived(const Scene& s) const;
     [[nodiscard]] bool finished(const Scene& s) const;
 
@@ -78,6 +79,7 @@ class ClinicPlan : public PlayPlan {
     float sidestepClock_ = 0.0f;
     float sidestepSign_ = 1.0f;
     std::vector<glm::vec3> route_;
+    float routeClock_ = 0.0f;
 };
 
 }  // namespace game
