@@ -69,7 +69,7 @@ int ClinicSim::run(const ClinicSimOptions& options, std::ostream& out, std::ostr
     run.headless = true;
     run.autopilot = "success";
     run.seed = options.seed;
-    run.dataDir = (scratch.path / "data").string();
+    run.dataDir = options.dataDir.empty() ? (scratch.path / "data").string() : options.dataDir;
     run.clinicSeconds = 0.0;  // stay for good
     std::vector<std::string> sets = {
         "data.sheets_dir=" + clinicOnlySheets(scratch.path / "sheets"),

@@ -12,6 +12,7 @@ struct ClinicSimOptions {
     std::string sheet = "A";
     unsigned seed = 1;
     std::string svg;
+    std::string dataDir;  // empty: a fresh save in a scratch folder; else resume the save there
 };
 
 class ClinicSim {

@@ -83,6 +83,8 @@ int CommandLine::parse(int argc, char** argv) {
         ->check(CLI::IsMember({"A", "B"}));
     simCmd->add_option("--seed", clinicSim.seed, "seed of the game's random choices");
     simCmd->add_option("--svg", clinicSim.svg, "also draw money and open beds over time to FILE");
+    simCmd->add_option("--data-dir", clinicSim.dataDir,
+                       "play on the save in this folder (default: a fresh save, thrown away)");
 
     try {
         app.parse(argc, argv);

@@ -173,9 +173,8 @@ bool NavMeshWorld::findPath(glm::vec3 from, glm::vec3 to, glm::vec3 halfExtents,
         return false;
     float points[kMaxCorners * 3];
     int count = 0;
-    if (dtStatusFailed(state_->query->findStraightPath(raw(start), raw(end), polys, polyCount,
-                                                       points, nullptr, nullptr, &count,
-                                                       kMaxCorners)))
+    if (dtStatusFailed(state_->query->findStraightPath(
+            raw(start), raw(end), polys, polyCount, points, nullptr, nullptr, &count, kMaxCorners)))
         return false;
     for (int i = 0; i < count; ++i) corners.push_back(vec(points + 3 * i));
     return !corners.empty();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -120,7 +120,15 @@ bool ClinicPlan::update(engine::ScriptedInput& input) {
     std::optional<Scene> s = look();
     if (!s || s->idle->timer > 0.0f || !input.idle()) return true;
     noteWaitingBeds(*s);
-    if (getenv("CLINIC_DEBUG") && static_cast<int>(clock_ * 60) % 300 == 0) fprintf(stderr, "%.1f active %d focus %d type %d step %d pos %.2f %.2f %.2f ope %d hit_head %d %d touch %d flag %d held %d dist %.2f sc %.2f\n", clock_, s->myself->active, s->myself->focus, s->myself->focus_type, s->myself->focus_step, s->myself->transform().position().x, s->myself->transform().position().y, s->myself->transform().position().z, s->myself->ope, s->idle->hit_head, s->idle->hit_head_index, s->myself->input_touch, s->myself->input_flag, stick_.held(), s->myself->input_distance, sidestepClock_);
+    if (getenv("CLINIC_DEBUG") && static_cast<int>(clock_ * 60) % 300 == 0)
+        fprintf(stderr,
+                "%.1f active %d focus %d type %d step %d pos %.2f %.2f %.2f ope %d hit_head %d %d "
+                "touch %d flag %d held %d dist %.2f sc %.2f\n",
+                clock_, s->myself->active, s->myself->focus, s->myself->focus_type,
+                s->myself->focus_step, s->myself->transform().position().x,
+                s->myself->transform().position().y, s->myself->transform().position().z,
+                s->myself->ope, s->idle->hit_head, s->idle->hit_head_index, s->myself->input_touch,
+                s->myself->input_flag, stick_.held(), s->myself->input_distance, sidestepClock_);
     if (shopAtOffice(input, *s)) return true;
     if (goHome(input, *s)) return !homePressed_;
     if (!s->myself->active) {
@@ -177,7 +185,12 @@ void ClinicPlan::runErrand(engine::ScriptedInput& input, const Scene& s) {
         ClinicErrand next = choose(s);
         errandClock_ = 0.0f;
         if (!(next == errand_)) {
-            if (getenv("CLINIC_DEBUG")) fprintf(stderr, "%.1f errand %d %d at %.1f %.1f %.1f from %.1f %.1f %.1f money %d\n", clock_, (int)next.kind, next.index, next.where.x, next.where.y, next.where.z, s.myself->transform().position().x, s.myself->transform().position().y, s.myself->transform().position().z, s.main->data_money);
+            if (getenv("CLINIC_DEBUG"))
+                fprintf(
+                    stderr, "%.1f errand %d %d at %.1f %.1f %.1f from %.1f %.1f %.1f money %d\n",
+                    clock_, (int)next.kind, next.index, next.where.x, next.where.y, next.where.z,
+                    s.myself->transform().position().x, s.myself->transform().position().y,
+                    s.myself->transform().position().z, s.main->data_money);
             errand_ = next;
             bestDistance_ = std::numeric_limits<float>::max();
             stuckClock_ = 0.0f;
@@ -383,7 +396,8 @@ std::optional<ClinicErrand> ClinicPlan::officeVisit(const Scene& s) const {
 int ClinicPlan::cheapestUpgradeRow(const Scene& s) const {
     const MainCode& m = *s.main;
     const int f = floorOnSale(s);
-    const int budget = f < 0 ? m.data_money : std::min(m.data_money, floorLeft(s, f) / kFloorShares);
+    const int budget =
+        f < 0 ? m.data_money : std::min(m.data_money, floorLeft(s, f) / kFloorShares);
     const int levels[] = {m.data_idle_doctor_max, m.data_idle_myself_speed,
                           m.data_idle_doctor_speed, m.data_idle_ope_speed, m.data_idle_reward};
     int best = -1;
