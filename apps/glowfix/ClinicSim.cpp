@@ -10,6 +10,7 @@
 
 #include "apps/glowfix/ClinicTimeline.h"
 #include "apps/glowfix/GameSession.h"
+#include "engine/platform/Settings.h"
 #include "game/data/BundledPackage.h"
 
 namespace glowfix {
@@ -64,6 +65,7 @@ void progress(std::ostream& err, double done, double total) {
 
 int ClinicSim::run(const ClinicSimOptions& options, std::ostream& out, std::ostream& err,
                    char** environment) {
+    engine::Settings::reset();  // each simulation starts from the defaults
     ScratchDir scratch;
     RunOptions run;
     run.headless = true;
@@ -81,6 +83,7 @@ int ClinicSim::run(const ClinicSimOptions& options, std::ostream& out, std::ostr
     GameSession session(run, sets);
     session.setFrameObserver([&] {
         timeline.afterFrame(kFrameSeconds);
+        if (options.frameHook) options.frameHook(timeline.clinicSeconds());
         if (tty && ++frames % 3600 == 0) progress(err, timeline.clinicSeconds(), total);
         return timeline.clinicSeconds() >= total;
     });

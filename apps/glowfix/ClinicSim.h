@@ -2,6 +2,7 @@
 // `glowfix clinic-sim`: the clinic played by the autopilot for hours of game
 // time, as fast as the machine allows, on a fresh save of a clinic-only copy
 // of the bundled package; prints the timeline a designer reads.
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,8 @@ struct ClinicSimOptions {
     unsigned seed = 1;
     std::string svg;
     std::string dataDir;  // empty: a fresh save in a scratch folder; else resume the save there
+    // Called after every frame with the clinic time so far (benchmarks time the frames).
+    std::function<void(double clinicSeconds)> frameHook;
 };
 
 class ClinicSim {
