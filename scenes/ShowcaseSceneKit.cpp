@@ -7,6 +7,9 @@
 #include "assets/gen/CanvasPictures.h"
 #include "assets/gen/CustomerPartsBuilder.h"
 #include "assets/gen/FaceLayout.h"
+#include "assets/gen/FaceModelBuilder.h"
+#include "assets/gen/MeshBuilder.h"
+#include "assets/gen/SimpleMeshes.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -79,6 +82,19 @@ void buildHeadParts(GameObject* head, const CustomerMaterials& m) {
                  {m.eyeLashesNormal});
 }
 
+// Neck and shoulders under the head, in the treatment gown.
+void buildShoulders(GameObject* root, const CustomerMaterials& m) {
+    const glm::vec3 head = assets::BodyModelBuilder::kHeadCentre;
+    assets::MeshBuilder neck;
+    assets::SimpleMeshes::addCylinder(neck, head + glm::vec3(0.0f, -0.17f, 0.01f),
+                                      head + glm::vec3(0.0f, -0.05f, 0.01f), 0.052f, 0.048f, 20);
+    drawMesh(child("Neck", root), neck.build("showcase_neck"), m.skins[0]);
+    assets::MeshBuilder gown;
+    assets::SimpleMeshes::addSphere(gown, head + glm::vec3(0.0f, -0.30f, 0.02f),
+                                    {0.20f, 0.14f, 0.11f}, 24);
+    drawMesh(child("Gown", root), gown.build("showcase_gown"), m.gowns[0]);
+}
+
 GameObject* sliderObject(GameObject* canvas) {
     GameObject* go =
         dayloop::rect("Slider", canvas, {0.5f, 0.0f}, {0.0f, kSliderBottom}, kSliderSize);
@@ -123,14 +139,18 @@ ShowcaseSceneKit::Face ShowcaseSceneKit::buildFace() {
     const CustomerMaterials m;
     Face face;
     face.root = GameObject::Create("Woman");
-    face.skin = child("Body", face.root);
-    drawSkin(face.skin, assets::BodyModelBuilder::bodyMesh(0), {browedSkin(m), m.gowns[0]});
-    face.skin->AddComponent<engine::MeshCollider>()->setSharedMesh(
-        face.skin->GetComponent<engine::SkinnedMeshRenderer>()->sharedMesh());
+    face.head = assets::BodyModelBuilder::kHeadCentre;
+    GameObject* head = child("Head", face.root, face.head);
+    // The face mesh carries the showcase shapes besides the customer's.
+    face.skin = child("Face", head);
+    const engine::MeshPtr mesh = assets::FaceModelBuilder::faceMesh();
+    drawSkin(face.skin, mesh, {browedSkin(m)});
+    face.skin->AddComponent<engine::MeshCollider>()->setSharedMesh(mesh);
     face.collider = face.skin->AddComponent<game::CreateSkinedMeshCollider3>();
     face.collider->auto_ = false;
-    face.head = assets::BodyModelBuilder::kHeadCentre;
-    buildHeadParts(child("Head", face.root, face.head), m);
+    face.collider->use_uv = true;
+    buildHeadParts(head, m);
+    buildShoulders(face.root, m);
     PlaySceneKit::buildCamera(face.head);
     return face;
 }

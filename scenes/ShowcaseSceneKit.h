@@ -31,7 +31,7 @@ class ShowcaseSceneKit {
   public:
     struct Face {
         engine::GameObject* root = nullptr;
-        engine::GameObject* skin = nullptr;  // objectSkin: the body mesh with the face shapes
+        engine::GameObject* skin = nullptr;  // objectSkin: the face mesh with every face shape
         game::CreateSkinedMeshCollider3* collider = nullptr;
         glm::vec3 head{0.0f};
 
