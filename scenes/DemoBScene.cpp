@@ -19,7 +19,7 @@ using Kit = ShowcaseSceneKit;
 
 // The mode-0 clip: the needle reaches the cheek as the controller's wait
 // ends, then the plunger goes in.
-constexpr float kSyringeInSeconds = 4.0f;
+constexpr float kSyringeInSeconds = 3.5f;
 constexpr float kNeedleArrives = 2.5f / kSyringeInSeconds;
 constexpr float kStepInSeconds = 1.0f;
 constexpr float kNeedleDepth = 0.006f;

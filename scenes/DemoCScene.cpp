@@ -15,7 +15,7 @@ namespace {
 using engine::GameObject;
 using Kit = ShowcaseSceneKit;
 
-constexpr float kInSeconds = 1.2f;
+constexpr float kInSeconds = 1.0f;
 constexpr glm::vec2 kLipUV{0.56f, 0.33f};
 constexpr float kRestGap = 0.004f;
 constexpr float kNeedleDepth = 0.005f;

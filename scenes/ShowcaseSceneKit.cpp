@@ -6,6 +6,7 @@
 #include "assets/gen/BodyModelBuilder.h"
 #include "assets/gen/CanvasPictures.h"
 #include "assets/gen/CustomerPartsBuilder.h"
+#include "assets/gen/CustomerTextures.h"
 #include "assets/gen/FaceLayout.h"
 #include "assets/gen/FaceModelBuilder.h"
 #include "assets/gen/MeshBuilder.h"
@@ -86,9 +87,12 @@ void buildHeadParts(GameObject* head, const CustomerMaterials& m) {
 void buildShoulders(GameObject* root, const CustomerMaterials& m) {
     const glm::vec3 head = assets::BodyModelBuilder::kHeadCentre;
     assets::MeshBuilder neck;
-    assets::SimpleMeshes::addCylinder(neck, head + glm::vec3(0.0f, -0.17f, 0.01f),
-                                      head + glm::vec3(0.0f, -0.05f, 0.01f), 0.052f, 0.048f, 20);
-    drawMesh(child("Neck", root), neck.build("showcase_neck"), m.skins[0]);
+    // It starts inside the head, so only the part below the jaw shows.
+    assets::SimpleMeshes::addCylinder(neck, head + glm::vec3(0.0f, -0.19f, 0.03f),
+                                      head + glm::vec3(0.0f, -0.06f, 0.03f), 0.050f, 0.042f, 20);
+    drawMesh(child("Neck", root), neck.build("showcase_neck"),
+             engine::Material::Create(
+                 "Neck", engine::Color::from32(assets::CustomerTextures::skinTone(0))));
     assets::MeshBuilder gown;
     assets::SimpleMeshes::addSphere(gown, head + glm::vec3(0.0f, -0.30f, 0.02f),
                                     {0.20f, 0.14f, 0.11f}, 24);
@@ -113,11 +117,11 @@ GameObject* sliderObject(GameObject* canvas) {
     return go;
 }
 
-GameObject* screenButton(const std::string& name, GameObject* canvas, float fromLeft,
-                         const std::string& caption, std::function<void()> onClick) {
-    const bool left = fromLeft >= 0.0f;
-    return dayloop::button(name, canvas, {left ? 0.0f : 1.0f, 1.0f}, {fromLeft, kButtonTop},
-                           kButtonSize, {90, 90, 120, 220}, caption, std::move(onClick));
+GameObject* screenButton(const std::string& name, GameObject* canvas, glm::vec2 anchor,
+                         glm::vec2 position, const std::string& caption,
+                         std::function<void()> onClick) {
+    return dayloop::button(name, canvas, anchor, position, kButtonSize, {90, 90, 120, 220}, caption,
+                           std::move(onClick));
 }
 
 float easeOut(float t) {
@@ -171,12 +175,17 @@ ShowcaseSceneKit::Screen ShowcaseSceneKit::buildScreen(game::DemoCode& code,
     screen.slider = sliderObject(screen.canvas);
     code.objectUISlider = screen.slider;
     game::DemoCode* c = &code;
-    screenButton("Mode0Button", screen.canvas, 90.0f, "MODE 0", [c] { c->pushedMode0Button(); });
-    if (onMode1) screenButton("Mode1Button", screen.canvas, 250.0f, "MODE 1", std::move(onMode1));
+    screenButton("Mode0Button", screen.canvas, {0.0f, 1.0f}, {90.0f, kButtonTop}, "MODE 0",
+                 [c] { c->pushedMode0Button(); });
+    if (onMode1)
+        screenButton("Mode1Button", screen.canvas, {0.0f, 1.0f}, {250.0f, kButtonTop}, "MODE 1",
+                     std::move(onMode1));
+    // The step button sits over the slider it works with.
     if (onStep)
-        screen.stepButton =
-            screenButton("StepButton", screen.canvas, -250.0f, "STEP", std::move(onStep));
-    screenButton("SceneButton", screen.canvas, -90.0f, "NEXT", [c] { c->pushedSceneButton(); });
+        screen.stepButton = screenButton("StepButton", screen.canvas, {0.5f, 0.0f},
+                                         {0.0f, kSliderBottom + 90.0f}, "STEP", std::move(onStep));
+    screenButton("SceneButton", screen.canvas, {1.0f, 1.0f}, {-90.0f, kButtonTop}, "NEXT",
+                 [c] { c->pushedSceneButton(); });
     return screen;
 }
 
