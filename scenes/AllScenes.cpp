@@ -1,5 +1,9 @@
 #include "scenes/AllScenes.h"
 
+#include "scenes/DemoAScene.h"
+#include "scenes/DemoBScene.h"
+#include "scenes/DemoCScene.h"
+#include "scenes/DemoDScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LauncherScene.h"
 #include "scenes/MainScene.h"
@@ -42,6 +46,10 @@ void registerAllScenes() {
     registerRewardItemScene();
     registerRewardItemInBoxScene();
     registerShopScene();
+    registerDemoAScene();
+    registerDemoBScene();
+    registerDemoCScene();
+    registerDemoDScene();
 }
 
 }  // namespace scenes
