@@ -40,7 +40,14 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
     run.add_flag("--offline", o.offline,
                  "the device reports no network and every web request fails");
     run.add_option("--launch-url", o.launchUrl, "the link the app was opened with");
-    run.add_option("--scene", o.scene, "open this scene directly");
+    run.add_option("--scene", o.scene,
+                   "open this scene: a showcase scene (demoA..demoD) opens on its own and "
+                   "stays (headless, a short pointer script touches it and slides its slider "
+                   "to the end); any other scene: the game starts as usual and, once the home "
+                   "screen is up, goes straight to it with a state it can stand on (a play "
+                   "scene gets the first day from the current one that holds its play; result "
+                   "and reward scenes a day whose plays all went well); launcher, main and "
+                   "resource start the game there");
     run.add_flag("--print-config", o.printConfig,
                  "print the effective settings (secrets masked) and exit");
     run.add_option("--set", sets, "set a setting: KEY=VALUE (repeatable)");

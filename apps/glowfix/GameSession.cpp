@@ -8,7 +8,9 @@
 #include "apps/glowfix/PackageServer.h"
 #include "apps/glowfix/RunSummary.h"
 #include "apps/glowfix/SceneCamera.h"
+#include "apps/glowfix/SceneViewer.h"
 #include "apps/glowfix/SettingsLoader.h"
+#include "apps/glowfix/ShowcaseDemoInput.h"
 #include "apps/glowfix/TraceFile.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Input.h"
@@ -47,6 +49,7 @@ struct GameSession::State {
     std::unique_ptr<RunSummary> summary;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<SceneCamera> camera;
+    std::unique_ptr<SceneViewer> viewer;
     std::unique_ptr<engine::SdlWindow> window;
     int advertListener = 0;
 };
@@ -85,6 +88,7 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     engine::Random::InitState(options_.seed);
     openWindow(err);
     state_->world = std::make_unique<engine::World>();
+    state_->viewer = std::make_unique<SceneViewer>(options_.scene);
     installInput();
     if (!options_.screenshotsDir.empty())
         state_->camera =
@@ -148,7 +152,12 @@ std::string GameSession::startPackageServer() {
 }
 
 void GameSession::installInput() {
-    if (options_.autopilot.empty()) return;
+    if (options_.autopilot.empty()) {
+        // Headless, nobody touches a showcase scene: a short script does.
+        if (!state_->window && state_->viewer->kind() == SceneViewer::Kind::StandAlone)
+            engine::Input::setSource(std::make_shared<ShowcaseDemoInput>());
+        return;
+    }
     game::AutopilotPlans::registerAll();
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
@@ -160,7 +169,8 @@ void GameSession::installInput() {
 }
 
 std::string GameSession::firstScene() const {
-    if (!options_.scene.empty()) return options_.scene;
+    if (state_->viewer->kind() != SceneViewer::Kind::Game && !options_.scene.empty())
+        return options_.scene;
     return engine::SceneManager::hasScene(scenes::kLauncherSceneName) ? scenes::kLauncherSceneName
                                                                       : "main";
 }
@@ -193,6 +203,7 @@ long GameSession::driveWindow() {
     engine::WindowDriver driver(*state_->world, *state_->window);
     driver.useWindowInput = options_.autopilot.empty();
     driver.afterFrame = [this] {
+        state_->viewer->afterFrame();
         state_->summary->afterFrame();
         if (observer_ && observer_()) observerStop_ = true;
         if (state_->camera) state_->camera->afterFrame();
@@ -213,6 +224,7 @@ long GameSession::drive() {
                            : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)
                                               : -1;
     driver.afterFrame = [this] {
+        state_->viewer->afterFrame();
         state_->summary->afterFrame();
         if (observer_ && observer_()) observerStop_ = true;
         if (state_->camera) state_->camera->afterFrame();
