@@ -1,5 +1,7 @@
 #include "scenes/AllScenes.h"
 
+#include "scenes/IdleGoScene.h"
+#include "scenes/IdleScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LauncherScene.h"
 #include "scenes/MainScene.h"
@@ -42,6 +44,8 @@ void registerAllScenes() {
     registerRewardItemScene();
     registerRewardItemInBoxScene();
     registerShopScene();
+    registerIdleGoScene();
+    registerIdleScene();
 }
 
 }  // namespace scenes

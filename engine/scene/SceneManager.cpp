@@ -12,13 +12,20 @@ std::map<std::string, SceneManager::Builder, std::less<>>& registry() {
     static std::map<std::string, SceneManager::Builder, std::less<>> r;
     return r;
 }
+
+std::map<int, SceneManager::MissingSceneListener>& missingListeners() {
+    static std::map<int, SceneManager::MissingSceneListener> l;
+    return l;
+}
 }  // namespace
 
 void SceneManager::registerScene(std::string name, Builder builder) {
     registry()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::hasScene(std::string_view name) { return registry().find(name) != registry().end(); }
+bool SceneManager::hasScene(std::string_view name) {
+    return registry().find(name) != registry().end();
+}
 
 const SceneManager::Builder* SceneManager::builder(std::string_view name) {
     auto it = registry().find(name);
@@ -31,15 +38,30 @@ std::vector<std::string> SceneManager::registeredNames() {
     return out;
 }
 
-void SceneManager::clearRegistry() { registry().clear(); }
+void SceneManager::clearRegistry() {
+    registry().clear();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!hasScene(name)) {
         Debug::LogError("Scene '" + std::string(name) +
                         "' couldn't be loaded because it has not been added to the build settings");
+        // A copy: a listener may remove itself.
+        const auto listeners = missingListeners();
+        for (const auto& [id, listener] : listeners) listener(name);
         return;
     }
     World::current().requestLoad(std::string(name));
+}
+
+int SceneManager::addMissingSceneListener(MissingSceneListener listener) {
+    static int next = 0;
+    missingListeners()[++next] = std::move(listener);
+    return next;
+}
+
+void SceneManager::removeMissingSceneListener(int id) {
+    missingListeners().erase(id);
 }
 
 std::vector<std::string> SceneManager::loadedSceneNames() {

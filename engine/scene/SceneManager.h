@@ -9,7 +9,7 @@
 namespace engine {
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     static void registerScene(std::string name, Builder builder);
@@ -18,8 +18,15 @@ public:
     [[nodiscard]] static std::vector<std::string> registeredNames();
     static void clearRegistry();
 
-    // An unknown name logs one error line and the current scene stays.
+    // An unknown name logs one error line, tells the missing-scene listeners
+    // and the current scene stays.
     static void LoadScene(std::string_view name);
+
+    // Who must hear of a load that names a scene not in the build: the game
+    // uncovers the screen it was fading out, a test fails.
+    using MissingSceneListener = std::function<void(std::string_view)>;
+    static int addMissingSceneListener(MissingSceneListener listener);
+    static void removeMissingSceneListener(int id);
     [[nodiscard]] static std::vector<std::string> loadedSceneNames();
     [[nodiscard]] static std::string activeSceneName();
     [[nodiscard]] static bool isLoaded(std::string_view name);

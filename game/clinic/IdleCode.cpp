@@ -119,6 +119,7 @@ void IdleCode::Start() {
     setUpTutorial();
     setUpOffice();
     setUpBonuses();
+    rebakeNavigation();
     Support::setActive(objectUICover, false);
     display_money = mainCode->data_money;
     mainCode->showMoney(true, display_money);

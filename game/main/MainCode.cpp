@@ -100,6 +100,13 @@ void MainCode::Awake() {
     engine::Application::targetFrameRate = 60;
     engine::QualitySettings::vSyncCount = 0;
     engine::Input::multiTouchEnabled = false;
+    // A scene change that cannot happen must not leave the player under the cover.
+    missingSceneListener_ =
+        SceneManager::addMissingSceneListener([this](std::string_view) { playFade(false); });
+}
+
+void MainCode::OnDestroy() {
+    SceneManager::removeMissingSceneListener(missingSceneListener_);
 }
 
 void MainCode::Start() {

@@ -30,6 +30,7 @@ class MainCode : public engine::Component {
     MainCode();
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
 
@@ -198,6 +199,7 @@ class MainCode : public engine::Component {
                     const std::string* message);
 
     bool checkPending_ = false;  // a reset save still has to write "check"
+    int missingSceneListener_ = 0;
 };
 
 }  // namespace game

@@ -67,7 +67,7 @@ void PhotoCode::Update() {
         timer = kLeaveWait;
     } else if (state == 1) {
         state = 2;
-        engine::SceneManager::LoadScene(reachableScene(nextSceneName()));
+        engine::SceneManager::LoadScene(nextSceneName());
     }
 }
 
@@ -89,13 +89,6 @@ void PhotoCode::photo() {
             "### PhotoCode: the photo target has no size, the picture is empty");
     }
     mainCode->texture2DPhoto = std::move(picture);
-}
-
-// A build without the clinic scenes goes home instead of stopping on the photo.
-std::string PhotoCode::reachableScene(const std::string& name) const {
-    if (engine::SceneManager::hasScene(name)) return name;
-    engine::Debug::LogWarning("### PhotoCode: no scene \"" + name + "\" in this build, going to \"intro\"");
-    return "intro";
 }
 
 std::string PhotoCode::nextSceneName() const {

@@ -30,7 +30,6 @@ class PhotoCode : public engine::Component {
     // Replaces the goal picture with what the render target holds now.
     void photo();
     // The scene this visit leads to.
-    [[nodiscard]] std::string reachableScene(const std::string& name) const;
     [[nodiscard]] std::string nextSceneName() const;
 
     MainCode* mainCode = nullptr;

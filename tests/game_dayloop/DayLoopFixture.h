@@ -112,13 +112,6 @@ class DayLoopTest : public ::testing::Test {
         engine::Settings::set("ads.sim.rewarded.show_seconds", "1");
         if (settings) settings();
         if (!engine::SceneManager::hasScene("play0_spots")) scenes::registerPlay0SpotsScene();
-        ensureScene("idle");
-        ensureScene("idle_go");
-    }
-
-    // Scenes other modules provide; a bare one stands in where none is registered yet.
-    static void ensureScene(const std::string& name) {
-        if (!engine::SceneManager::hasScene(name)) engine::SceneManager::registerScene(name, [] {});
     }
 
     void open(const std::string& scene) {

@@ -29,6 +29,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)) {
 
 GameHarness::~GameHarness() {
     world_.reset();
+    engine::SceneManager::removeMissingSceneListener(missingSceneListener_);
     engine::PlayerPrefs::close();
     server_.stop();
     engine::Settings::reset();
@@ -52,6 +53,13 @@ void GameHarness::boot(const std::string& firstScene) {
     engine::Settings::set("data.url", packageUrl_);
     engine::PlayerPrefs::open((dataDir_ / "prefs.sqlite").string());
     scenes::registerAllScenes();
+    // A load of a scene that is not in the build is a fault of the game, loudly.
+    engine::SceneManager::removeMissingSceneListener(missingSceneListener_);
+    missingSceneListener_ =
+        engine::SceneManager::addMissingSceneListener([](std::string_view name) {
+            ADD_FAILURE() << "the game loaded the scene \"" << name
+                          << "\", which is not in the build";
+        });
     world_ = std::make_unique<engine::World>();
     input_ = std::make_shared<engine::ScriptedInput>();
     engine::Input::setSource(input_);

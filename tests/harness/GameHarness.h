@@ -54,6 +54,7 @@ class GameHarness {
     std::shared_ptr<engine::ScriptedInput> input_;
     std::unique_ptr<engine::World> world_;
     glowfix::NetworkPacer pacer_;
+    int missingSceneListener_ = 0;
 };
 
 }  // namespace testing_support
