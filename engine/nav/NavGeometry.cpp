@@ -63,7 +63,9 @@ void NavGeometry::addMesh(const MeshCollider& collider) {
     const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
     const auto& idx = mesh->triangles;
     const auto count = static_cast<int>(mesh->vertices.size());
-    auto world = [&](int i) { return glm::vec3(toWorld * glm::vec4(mesh->vertices[static_cast<std::size_t>(i)], 1.0f)); };
+    auto world = [&](int i) {
+        return glm::vec3(toWorld * glm::vec4(mesh->vertices[static_cast<std::size_t>(i)], 1.0f));
+    };
     for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
         int a = idx[t], b = idx[t + 1], c = idx[t + 2];
         if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) continue;

@@ -5,13 +5,17 @@
 
 namespace engine {
 
-void NavMeshAgent::Awake() { NavMeshWorld::current().attach(*this); }
+void NavMeshAgent::Awake() {
+    NavMeshWorld::current().attach(*this);
+}
 
 void NavMeshAgent::OnDestroy() {
     if (NavMeshWorld* nav = NavMeshWorld::existing()) nav->detach(*this);
 }
 
-void NavMeshAgent::Update() { NavMeshWorld::current().stepOnce(); }
+void NavMeshAgent::Update() {
+    NavMeshWorld::current().stepOnce();
+}
 
 bool NavMeshAgent::SetDestination(glm::vec3 target) {
     destination_ = target;
@@ -23,9 +27,13 @@ void NavMeshAgent::ResetPath() {
     hasPath_ = arrived_ = pathFailed_ = false;
 }
 
-bool NavMeshAgent::Warp(glm::vec3 position) { return NavMeshWorld::current().warp(*this, position); }
+bool NavMeshAgent::Warp(glm::vec3 position) {
+    return NavMeshWorld::current().warp(*this, position);
+}
 
-bool NavMeshAgent::hasPath() const { return hasPath_ && !pathFailed_ && !pathPending(); }
+bool NavMeshAgent::hasPath() const {
+    return hasPath_ && !pathFailed_ && !pathPending();
+}
 
 bool NavMeshAgent::pathPending() const {
     const NavMeshWorld* nav = NavMeshWorld::existing();

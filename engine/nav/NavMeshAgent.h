@@ -6,8 +6,11 @@
 //
 // An agent is placed on the mesh when it wakes, when a bake happens and when
 // its object is moved by hand: it snaps to the nearest mesh point within a
-// small distance; farther off (or with no mesh) isOnNavMesh() is false and it
-// stands still. Changes to speed, acceleration and isStopped apply at the next
+// metre across and a metre and a half up or down; farther off (or with no
+// mesh, or with the crowd's NavMeshWorld::kMaxAgents places taken)
+// isOnNavMesh() is false and it stands still. A destination is looked for
+// within two metres of the mesh; a destination the mesh cannot reach gives a
+// partial path to the nearest reachable point (pathStatus). Changes to speed, acceleration and isStopped apply at the next
 // crowd step. The crowd steps once a frame (NavMeshWorld says where).
 #include <glm/vec3.hpp>
 

@@ -12,7 +12,7 @@ NavBakeSettings NavMeshSurface::settings() const {
     s.agentMaxClimb = agentMaxClimb;
     s.agentMaxSlope = agentMaxSlope;
     s.cellSize = cellSize;
-    s.cellHeight = cellSize * 0.5f;
+    s.cellHeight = cellSize * 0.25f;
     s.tileSize = tileSize;
     return s;
 }

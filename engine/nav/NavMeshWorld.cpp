@@ -42,8 +42,12 @@ struct QueryDeleter {
     void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
 };
 
-const float* raw(const glm::vec3& v) { return &v.x; }
-glm::vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
+const float* raw(const glm::vec3& v) {
+    return &v.x;
+}
+glm::vec3 vec(const float* p) {
+    return {p[0], p[1], p[2]};
+}
 
 bool pending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -86,9 +90,13 @@ NavMeshWorld& NavMeshWorld::current() {
     return *made;
 }
 
-NavMeshWorld* NavMeshWorld::existing() { return g_nav.lock().get(); }
+NavMeshWorld* NavMeshWorld::existing() {
+    return g_nav.lock().get();
+}
 
-void NavMeshWorld::endFrame() { stepped_ = false; }
+void NavMeshWorld::endFrame() {
+    stepped_ = false;
+}
 
 // ---- the mesh ----------------------------------------------------------------------
 
@@ -134,9 +142,15 @@ void NavMeshWorld::clear(const void* owner) {
     state_->owner = nullptr;
 }
 
-bool NavMeshWorld::hasMesh() const { return state_->mesh != nullptr; }
-int NavMeshWorld::tilesBuilt() const { return state_->builder.tilesBuilt(); }
-int NavMeshWorld::tilesReused() const { return state_->builder.tilesReused(); }
+bool NavMeshWorld::hasMesh() const {
+    return state_->mesh != nullptr;
+}
+int NavMeshWorld::tilesBuilt() const {
+    return state_->builder.tilesBuilt();
+}
+int NavMeshWorld::tilesReused() const {
+    return state_->builder.tilesReused();
+}
 
 bool NavMeshWorld::nearestPoint(glm::vec3 p, glm::vec3 halfExtents, glm::vec3& onMesh) const {
     return state_->nearest(p, halfExtents, onMesh) != 0;
@@ -171,7 +185,7 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& agent) {
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                    DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     return p;
 }
@@ -259,7 +273,8 @@ void NavMeshWorld::syncBeforeStep(NavMeshAgent& agent) {
 }
 
 // The crowd brakes into the end of a path but never quite stops: the agent
-// arrives within its stopping distance and stands there.
+// arrives within its stopping distance and stands there (it coasts to a halt at
+// its acceleration, so it leaves the crowd's path early enough for that).
 void NavMeshWorld::checkArrival(NavMeshAgent& agent) {
     State& s = *state_;
     const dtCrowdAgent* ag = s.agent(agent.crowdIndex_);
@@ -277,7 +292,15 @@ void NavMeshWorld::checkArrival(NavMeshAgent& agent) {
         left += glm::length(vec(&ag->cornerVerts[i * 3]) - from);
         from = vec(&ag->cornerVerts[i * 3]);
     }
-    if (left > std::max(agent.stoppingDistance, kArriveDistance)) return;
+    // Short of a stopping distance it starts braking in time to halt at it; the
+    // crowd's own braking brings it to the path's end.
+    float reach = kArriveDistance;
+    if (agent.stoppingDistance > kArriveDistance) {
+        const float speed = glm::length(vec(ag->vel));
+        reach = agent.stoppingDistance;
+        if (agent.acceleration > 0.0f) reach += speed * speed / (2.0f * agent.acceleration);
+    }
+    if (left > reach) return;
     agent.arrived_ = true;
     agent.endedShort_ = ag->corridor.getLastPoly() != ag->targetRef;
     agent.pathEnd_ = n > 0 ? from : vec(ag->npos);
@@ -346,8 +369,8 @@ glm::vec3 NavMeshWorld::velocity(const NavMeshAgent& agent) const {
 }
 
 int NavMeshWorld::agentsOnMesh() const {
-    return static_cast<int>(std::count_if(agents_.begin(), agents_.end(),
-                                          [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
+    return static_cast<int>(std::count_if(
+        agents_.begin(), agents_.end(), [](const NavMeshAgent* a) { return a->crowdIndex_ >= 0; }));
 }
 
 }  // namespace engine

@@ -123,29 +123,35 @@ std::vector<Collider*> CharacterController::obstaclesAlong(glm::vec3 motion) con
     return found;
 }
 
-// One pass over the obstacles, pushing the capsule out of each. Ground (a
-// surface no steeper than slopeLimit) pushes straight up, so the capsule stands
-// on a ramp instead of sliding down it.
+// One pass over the obstacles, pushing the capsule out of each: first out of
+// the ground it stands in (a surface no steeper than slopeLimit, which pushes
+// straight up, so the capsule stands on a ramp instead of sliding down it),
+// then out of the rest, so the edge of a step it is climbing onto is not taken
+// for a wall.
 bool CharacterController::depenetrate(const std::vector<Collider*>& obstacles,
                                       CollisionFlags& flags) {
     const float groundCos = std::cos(glm::radians(slopeLimit));
     bool moved = false;
-    for (Collider* other : obstacles) {
-        if (!bounds().Intersects(other->bounds())) continue;
-        glm::vec3 normal(0.0f);
-        float depth = 0.0f;
-        if (!pushOut(*worldCapsule(), *other, normal, depth)) continue;
-        int f = CollisionSides;
-        glm::vec3 push = normal * depth;
-        if (normal.y >= groundCos) {
-            f = CollisionBelow;
-            push = glm::vec3(0.0f, depth / normal.y, 0.0f);
-        } else if (normal.y <= -groundCos) {
-            f = CollisionAbove;
+    for (bool groundOnly : {true, false}) {
+        for (Collider* other : obstacles) {
+            if (!bounds().Intersects(other->bounds())) continue;
+            glm::vec3 normal(0.0f);
+            float depth = 0.0f;
+            if (!pushOut(*worldCapsule(), *other, normal, depth)) continue;
+            const bool ground = normal.y >= groundCos;
+            if (groundOnly && !ground) continue;
+            int f = CollisionSides;
+            glm::vec3 push = normal * depth;
+            if (ground) {
+                f = CollisionBelow;
+                push = glm::vec3(0.0f, depth / normal.y, 0.0f);
+            } else if (normal.y <= -groundCos) {
+                f = CollisionAbove;
+            }
+            transform().setPosition(transform().position() + push);
+            moved = true;
+            flags = static_cast<CollisionFlags>(flags | f);
         }
-        transform().setPosition(transform().position() + push);
-        moved = true;
-        flags = static_cast<CollisionFlags>(flags | f);
     }
     return moved;
 }
@@ -164,11 +170,15 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
     const int steps = std::clamp(static_cast<int>(std::ceil(length / step)), 1, kMaxSubSteps);
     const std::vector<Collider*> obstacles = obstaclesAlong(motion);
     CollisionFlags flags = CollisionNone;
-    for (int i = 0; i < steps; ++i) {
-        t.setPosition(t.position() + motion / static_cast<float>(steps));
-        for (int pass = 0; pass < kPushPasses; ++pass)
-            if (!depenetrate(obstacles, flags)) break;
-    }
+    // Each step goes sideways, then up or down, as a walker does.
+    const glm::vec3 side = glm::vec3(motion.x, 0.0f, motion.z) / static_cast<float>(steps);
+    const glm::vec3 drop = glm::vec3(0.0f, motion.y, 0.0f) / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i)
+        for (glm::vec3 part : {side, drop}) {
+            t.setPosition(t.position() + part);
+            for (int pass = 0; pass < kPushPasses; ++pass)
+                if (!depenetrate(obstacles, flags)) break;
+        }
     flags_ = flags;
     grounded_ = (flags & CollisionBelow) != 0;
     if (Time::deltaTime > 0.0f) velocity_ = (t.position() - start) / Time::deltaTime;

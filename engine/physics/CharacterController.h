@@ -3,7 +3,8 @@
 // pushing the capsule out of the solid (non-trigger) colliders it overlaps
 // after each, so floors and ramps hold it up and walls stop it, however long
 // the motion: it slides along a wall and never passes through one, nor through
-// a thin box. isGrounded tells whether something below held it on the last move. It is also a collider for contacts (zones react to it).
+// a thin box. isGrounded tells whether something below held it on the last move. It is also a
+// collider for contacts (zones react to it).
 #include <vector>
 
 #include "engine/physics/Collider.h"

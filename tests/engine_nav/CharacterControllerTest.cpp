@@ -53,10 +53,12 @@ TEST_F(DoctorInTheBuilding, NeverCrossesTheWallAtAnySpeedAndSlidesAlongIt) {
         const float startX = at().x;
         const float nearSide = NavBuilding::kWall.minZ - cc->radius;
         bool touched = false;
-        for (int i = 0; i < 120 && at().y > -1.0f; ++i) {
+        // Until it comes to the wall's far end, where it may round it.
+        for (int i = 0; i < 120 && at().x > NavBuilding::kWall.minX + cc->radius; ++i) {
             drive(heading, speed);
-            ASSERT_LE(at().z, nearSide + 1e-3f) << "speed " << speed << " frame " << i;
             touched = touched || (cc->collisionFlags() & CollisionSides) != 0;
+            if (at().x < NavBuilding::kWall.minX) break;
+            ASSERT_LE(at().z, nearSide + 1e-3f) << "speed " << speed << " frame " << i;
         }
         EXPECT_TRUE(touched) << speed;
         EXPECT_LT(at().x, startX - 0.5f) << "slides along the wall at " << speed;
@@ -69,8 +71,10 @@ TEST_F(DoctorInTheBuilding, NeverCrossesTheThinStopperAtAnySpeedAndSlidesAlongIt
         place({-5.0f, NavBuilding::kUpperY, 3.5f});
         const float startZ = at().z;
         const float nearSide = NavBuilding::kStopper.minX - cc->radius;
-        for (int i = 0; i < 120 && at().y > NavBuilding::kUpperY - 1.0f; ++i) {
+        // Until it comes to the stopper's end, where it may round it.
+        for (int i = 0; i < 120 && at().z < NavBuilding::kStopper.maxZ; ++i) {
             drive(heading, speed);
+            if (at().z > NavBuilding::kStopper.maxZ) break;
             ASSERT_LE(at().x, nearSide + 1e-3f) << "speed " << speed << " frame " << i;
         }
         EXPECT_GT(at().z, startZ + 0.5f) << "slides along the stopper at " << speed;

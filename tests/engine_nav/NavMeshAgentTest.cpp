@@ -19,7 +19,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kArrive = 1.1f;  // the clinic's arrival rule: horizontal distance only
 
-float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(glm::vec3 a, glm::vec3 b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 class NavMeshAgentTest : public ::testing::Test {
   protected:
@@ -100,16 +102,45 @@ TEST_F(NavMeshAgentTest, TheStopperClosesTheUpperFloorUntilItIsHiddenAndRebaked)
         },
         30.0f);
     EXPECT_FALSE(beyond);
+    // The path ends at the nearest reachable point, on the ground floor.
     EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
-    EXPECT_GT(flatDistance(foot(agent), NavBuilding::kUpperTarget), 5.0f);
+    EXPECT_LT(foot(agent).y, 0.5f);
 
     building->stopper->SetActive(false);
     ASSERT_TRUE(building->surface->BuildNavMesh());
     EXPECT_TRUE(agent->isOnNavMesh());
     EXPECT_EQ(agent->destination(), NavBuilding::kUpperTarget);
     ASSERT_TRUE(runUntil(
-        [&] { return flatDistance(foot(agent), NavBuilding::kUpperTarget) < kArrive; }, 30.0f));
-    EXPECT_NEAR(foot(agent).y, NavBuilding::kUpperY, 0.1f);
+        [&] {
+            return flatDistance(foot(agent), NavBuilding::kUpperTarget) < kArrive &&
+                   foot(agent).y > NavBuilding::kUpperY - 0.1f;
+        },
+        30.0f));
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavMeshAgentTest, AgentsWalkOnFromWhereTheyAreAcrossAReBake) {
+    build(false);
+    NavMeshAgent* agent = spawn(NavBuilding::kDoor, 2.0f);
+    ASSERT_TRUE(agent->SetDestination(NavBuilding::kUpperTarget));
+    ASSERT_FALSE(runUntil([] { return false; }, 3.0f));
+    const glm::vec3 before = agent->transform().position();
+    const float speed = glm::length(agent->velocity());
+    ASSERT_GT(speed, 1.5f);
+
+    building->upperFloor->transform().localPosition.z += 0.3f;  // the geometry changed a little
+    ASSERT_TRUE(building->surface->BuildNavMesh());
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_LT(glm::length(agent->transform().position() - before), 0.01f);
+    world.step(kFrame);
+    EXPECT_LT(glm::length(agent->transform().position() - before), 2.0f * 2.0f * kFrame);
+    EXPECT_GT(glm::length(agent->velocity()), speed * 0.5f);  // it kept its pace
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return flatDistance(foot(agent), NavBuilding::kUpperTarget) < kArrive &&
+                   foot(agent).y > NavBuilding::kUpperY - 0.1f;
+        },
+        30.0f));
 }
 
 TEST_F(NavMeshAgentTest, AReBakeRebuildsOnlyTheTilesThatChanged) {
@@ -142,18 +173,28 @@ TEST_F(NavMeshAgentTest, HiddenFloorsAreNotBaked) {
 
 TEST_F(NavMeshAgentTest, SixtyFourAgentsAllReachTheirTargets) {
     build(false);
+    // Spots as beds are laid out, off the ways through: 22 upstairs (the ramp's
+    // exit kept clear), 14 on the ground beyond the wall, 28 along the door side.
     std::vector<glm::vec3> targets;
-    for (float x : {-9.0f, -7.5f, -6.0f, -4.5f})  // the upper floor
-        for (int row = 0; row < 8; ++row)
-            targets.push_back({x, NavBuilding::kUpperY, -5.25f + 1.5f * static_cast<float>(row)});
-    for (float x : {-9.0f, -7.5f, -6.0f, -4.5f, -3.0f, -1.5f, 0.0f})  // the ground beyond the wall
-        for (float z : {0.9f, 2.4f, 3.9f, 5.4f}) targets.push_back({x, 0.0f, z});
-    for (float z : {1.5f, 3.0f, 4.5f, 5.4f}) targets.push_back({8.5f, 0.0f, z});
+    for (float x : {-9.0f, -7.5f, -6.0f, -4.5f})
+        for (float z : {-5.0f, -3.0f, -1.0f, 1.0f}) targets.push_back({x, NavBuilding::kUpperY, z});
+    for (float x : {-9.0f, -7.5f, -6.0f})
+        for (float z : {3.0f, 5.0f}) targets.push_back({x, NavBuilding::kUpperY, z});
+    for (float x : {-9.0f, -7.0f, -5.0f, -3.0f})
+        for (float z : {1.0f, 3.0f, 5.0f}) targets.push_back({x, 0.0f, z});
+    targets.push_back({9.3f, 0.0f, 3.8f});
+    targets.push_back({9.3f, 0.0f, 5.3f});
+    for (int k = 0; k < 6; ++k) targets.push_back({-9.0f + static_cast<float>(k), 0.0f, -1.0f});
+    for (glm::vec3 spot : {glm::vec3(9.6f, 0.0f, -4.8f), glm::vec3(9.6f, 0.0f, -3.2f),
+                           glm::vec3(9.6f, 0.0f, -1.6f), glm::vec3(-9.0f, 0.0f, -3.0f)})
+        targets.push_back(spot);
+    for (int k = 0; k < 18; ++k) targets.push_back({-9.0f + static_cast<float>(k), 0.0f, -5.6f});
     ASSERT_EQ(targets.size(), 64u);
 
     std::vector<NavMeshAgent*> agents;
     for (int i = 0; i < 64; ++i) {
-        const glm::vec3 at{-7.5f + static_cast<float>(i % 16), 0.0f, -5.25f + static_cast<float>(i / 16)};
+        const glm::vec3 at{-7.5f + static_cast<float>(i % 16), 0.0f,
+                           -5.25f + static_cast<float>(i / 16)};
         agents.push_back(spawn(at, 2.5f));
         ASSERT_TRUE(agents.back()->isOnNavMesh()) << i;
         ASSERT_TRUE(agents.back()->SetDestination(targets[static_cast<std::size_t>(i)])) << i;
@@ -172,7 +213,10 @@ TEST_F(NavMeshAgentTest, SixtyFourAgentsAllReachTheirTargets) {
             return every;
         },
         120.0f);
-    for (std::size_t i = 0; i < 64; ++i) EXPECT_TRUE(reached[i]) << "agent " << i;
+    for (std::size_t i = 0; i < 64; ++i)
+        EXPECT_TRUE(reached[i]) << "agent " << i << " at " << foot(agents[i]).x << " "
+                                << foot(agents[i]).y << " " << foot(agents[i]).z << " for "
+                                << targets[i].x << " " << targets[i].y << " " << targets[i].z;
     EXPECT_TRUE(all);
 }
 
@@ -186,8 +230,11 @@ TEST_F(NavMeshAgentTest, StoppingDistanceAccelerationAndASpeedChangeOnTheWay) {
     ASSERT_TRUE(runUntil([&] { return !agent->pathPending(); }, 1.0f));
     EXPECT_NEAR(agent->remainingDistance(), 10.0f, 0.3f);
     for (int i = 0; i < 6; ++i) {
+        const float before = glm::length(agent->velocity());
         world.step(kFrame);
-        EXPECT_LE(glm::length(agent->velocity()), 4.0f * kFrame * static_cast<float>(i + 1) + 1e-3f);
+        const float now = glm::length(agent->velocity());
+        EXPECT_GT(now, before);
+        EXPECT_LE(now - before, 4.0f * kFrame + 1e-4f);
     }
     ASSERT_FALSE(runUntil([] { return false; }, 1.5f));
     EXPECT_NEAR(glm::length(agent->velocity()), 1.0f, 0.05f);
@@ -220,7 +267,11 @@ TEST_F(NavMeshAgentTest, IsStoppedHoldsTheAgentAndKeepsItsPath) {
     EXPECT_LT(glm::length(agent->transform().position() - held), 0.01f);
     EXPECT_TRUE(agent->hasPath());
     agent->isStopped = false;
-    ASSERT_TRUE(runUntil([&] { return flatDistance(foot(agent), {-5.0f, 0.0f, -4.0f}) < 0.1f; }, 10.0f));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return flatDistance(foot(agent), {-5.0f, 0.0f, -4.0f}) < 0.1f;
+        },
+        10.0f));
 }
 
 // Where an agent is created decides whether it is on the mesh.
@@ -282,7 +333,11 @@ TEST_F(NavMeshAgentTest, HiddenAgentsLeaveTheCrowdAndComeBack) {
     hidden->gameObject().SetActive(false);
     ASSERT_TRUE(walker->SetDestination({1.0f, 0.0f, -4.0f}));
     // The hidden one stands in the way but is no obstacle.
-    ASSERT_TRUE(runUntil([&] { return flatDistance(foot(walker), {1.0f, 0.0f, -4.0f}) < 0.1f; }, 5.0f));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return flatDistance(foot(walker), {1.0f, 0.0f, -4.0f}) < 0.1f;
+        },
+        5.0f));
     EXPECT_FALSE(hidden->isOnNavMesh());
     EXPECT_LT(std::abs(foot(walker).z + 4.0f), 0.05f);
     hidden->gameObject().SetActive(true);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -87,41 +88,39 @@ TEST_F(CharacterControllerTest, WallsStopSidewaysMotion) {
     EXPECT_NE(cc->collisionFlags() & CollisionSides, 0);
 }
 
-TEST(NavMeshAgentTest, WalksStraightAndStopsShort) {
+// On an open baked floor the agent walks the straight line to its destination,
+// its height the floor's plus baseOffset, turning towards its walk.
+TEST(NavMeshAgentTest, WalksStraightOnAnOpenFloorAndStopsShort) {
     World world;
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform().localPosition = {0, -0.1f, 0};
+    ground->AddComponent<BoxCollider>()->size = {20, 0.2f, 20};
+    ASSERT_TRUE(ground->AddComponent<NavMeshSurface>()->BuildNavMesh());
     GameObject* o = GameObject::Create("Woman");
     auto* agent = o->AddComponent<NavMeshAgent>();
     agent->speed = 2.0f;
+    agent->acceleration = 100.0f;
     agent->baseOffset = 0.4f;
-    agent->Warp({0, 0, 0});
+    ASSERT_TRUE(agent->Warp({0, 0, 0}));
     world.step(1.0f / 60);
-    EXPECT_EQ(o->transform().position(), glm::vec3(0, 0.4f, 0));  // no path: stays
-    agent->SetDestination({3, 1, 4});
-    world.step(0.5f);
-    EXPECT_NEAR(glm::length(agent->velocity()), 2.0f * std::sqrt(1.0f + 1.0f / 25.0f), 1e-3f);
+    // The mesh follows the floor to within half a voxel.
+    EXPECT_NEAR(glm::length(o->transform().position() - glm::vec3(0, 0.4f, 0)), 0.0f, 0.02f);
+    ASSERT_TRUE(agent->SetDestination({3, 0, 4}));
+    for (int i = 0; i < 60; ++i) world.step(1.0f / 60);
+    EXPECT_NEAR(glm::length(agent->velocity()), 2.0f, 1e-2f);
     glm::vec3 p = o->transform().position();
-    EXPECT_NEAR(p.x, 0.6f, 1e-4f);
-    EXPECT_NEAR(p.z, 0.8f, 1e-4f);
-    EXPECT_NEAR(p.y, 0.4f + 0.2f, 1e-4f);  // height keeps pace with the walk
-    // The body turned towards its walk.
-    EXPECT_GT(glm::dot(o->transform().forward(), glm::vec3(0.6f, 0, 0.8f)), 0.0f);
-    for (int i = 0; i < 10; ++i) world.step(0.5f);
-    EXPECT_NEAR(glm::length(o->transform().position() - glm::vec3(3, 1.4f, 4)), 0.0f, 1e-4f);
-    EXPECT_NEAR(agent->remainingDistance(), 0.0f, 1e-4f);
+    EXPECT_NEAR(p.x / p.z, 0.75f, 0.02f);  // on the line to the destination
+    EXPECT_NEAR(p.y, 0.4f, 0.02f);
+    EXPECT_GT(glm::dot(o->transform().forward(), glm::vec3(0.6f, 0, 0.8f)), 0.9f);
+    for (int i = 0; i < 300; ++i) world.step(1.0f / 60);
+    EXPECT_LT(glm::length(o->transform().position() - glm::vec3(3, 0.4f, 4)), 0.06f);
+    EXPECT_LT(agent->remainingDistance(), 0.06f);
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
 
     agent->stoppingDistance = 1.0f;
-    agent->SetDestination({3, 1, 0});
-    for (int i = 0; i < 10; ++i) world.step(0.5f);
-    EXPECT_NEAR(o->transform().position().z, 1.0f, 1e-4f);
-    agent->speed = 0.0f;
-    agent->stoppingDistance = 0.0f;
-    world.step(0.5f);
-    EXPECT_NEAR(o->transform().position().z, 1.0f, 1e-4f);
-    agent->speed = 2.0f;
-    agent->isStopped = true;
-    world.step(0.5f);
-    EXPECT_NEAR(o->transform().position().z, 1.0f, 1e-4f);
+    ASSERT_TRUE(agent->SetDestination({3, 0, -2}));
+    for (int i = 0; i < 300; ++i) world.step(1.0f / 60);
+    EXPECT_NEAR(o->transform().position().z, -1.0f, 0.1f);
 }
 
 }  // namespace

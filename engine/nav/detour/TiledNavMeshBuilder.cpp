@@ -12,7 +12,9 @@
 
 namespace engine {
 
-void DetourNavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void DetourNavMeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
 
 namespace {
 
@@ -28,6 +30,7 @@ using Owned = std::unique_ptr<T, Freer<Free>>;
 
 constexpr unsigned short kWalkableFlag = 1;
 constexpr int kVertsPerPoly = 6;
+constexpr float kDetailLift = 1.5f;
 
 // FNV-1a over raw bytes.
 void mix(std::uint64_t& h, const void* data, std::size_t size) {
@@ -75,8 +78,10 @@ DetourNavMeshPtr TiledNavMeshBuilder::build(const NavGeometry& geometry,
     grid.originX = geometry.min().x;
     grid.originZ = geometry.min().z;
     grid.tileWorld = static_cast<float>(c.tileSize) * c.cs;
-    grid.tilesX = std::max(1, static_cast<int>(std::ceil((geometry.max().x - grid.originX) / grid.tileWorld)));
-    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((geometry.max().z - grid.originZ) / grid.tileWorld)));
+    grid.tilesX = std::max(
+        1, static_cast<int>(std::ceil((geometry.max().x - grid.originX) / grid.tileWorld)));
+    grid.tilesZ = std::max(
+        1, static_cast<int>(std::ceil((geometry.max().z - grid.originZ) / grid.tileWorld)));
 
     // Tile and polygon bits share the 22 bits a 32-bit polygon reference leaves to them.
     const auto tiles = static_cast<unsigned>(grid.tilesX * grid.tilesZ);
@@ -158,7 +163,8 @@ std::vector<int> TiledNavMeshBuilder::trianglesIn(const Grid& grid, int tx, int 
 }
 
 // What the tile's data depends on: the grid, the settings and its triangles.
-std::uint64_t TiledNavMeshBuilder::digest(const Grid& grid, const std::vector<int>& triangles) const {
+std::uint64_t TiledNavMeshBuilder::digest(const Grid& grid,
+                                          const std::vector<int>& triangles) const {
     std::uint64_t h = 1469598103934665603ull;
     const NavBakeSettings& s = grid.settings;
     const float head[] = {s.agentRadius, s.agentHeight, s.agentMaxClimb, s.agentMaxSlope,
@@ -223,10 +229,13 @@ std::vector<unsigned char> TiledNavMeshBuilder::bakeTile(const Grid& grid, int t
         polys->npolys == 0 || polys->nverts >= 0xffff)
         return {};
     Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist, c.detailSampleMaxError,
-                               *detail))
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *chf, c.detailSampleDist,
+                                          c.detailSampleMaxError, *detail))
         return {};
+    // Voxel tops lie up to a cell above the surface they stand for (and Recast
+    // lifts the height detail one more cell): half a cell down centres the error,
+    // so an agent's baseOffset is measured from the floor itself.
+    for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= c.ch * kDetailLift;
     for (int i = 0; i < polys->npolys; ++i) {
         if (polys->areas[i] == RC_WALKABLE_AREA) polys->areas[i] = 0;
         polys->flags[i] = kWalkableFlag;
@@ -252,6 +261,7 @@ std::vector<unsigned char> TiledNavMeshBuilder::bakeTile(const Grid& grid, int t
     p.tileY = tz;
     rcVcopy(p.bmin, polys->bmin);
     rcVcopy(p.bmax, polys->bmax);
+    p.bmin[1] -= c.ch * 0.5f;
     p.cs = c.cs;
     p.ch = c.ch;
     p.buildBvTree = true;

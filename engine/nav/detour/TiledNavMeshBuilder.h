@@ -24,7 +24,8 @@ using DetourNavMeshPtr = std::unique_ptr<dtNavMesh, DetourNavMeshDeleter>;
 class TiledNavMeshBuilder {
   public:
     // Null when nothing walkable was found.
-    [[nodiscard]] DetourNavMeshPtr build(const NavGeometry& geometry, const NavBakeSettings& settings);
+    [[nodiscard]] DetourNavMeshPtr build(const NavGeometry& geometry,
+                                         const NavBakeSettings& settings);
 
     [[nodiscard]] int tilesBuilt() const { return tilesBuilt_; }
     [[nodiscard]] int tilesReused() const { return tilesReused_; }
