@@ -131,6 +131,7 @@ GameObject* buildClinicPerson(vec3 at) {
     auto* look = go->AddComponent<game::LookAtSmoothXZCode>();
     look->baseTransform = &go->transform();
     auto* code = go->AddComponent<game::WomanIdleAgentCode>();
+    figure.rig->person = code;
     code->materialHairs = p.hairs;
     code->materialSkins = p.skins;
     code->materialWears = p.wears;
