@@ -3,12 +3,33 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/raster/FrameBuffer.h"
+#include "engine/ui/draw/FrameRenderer.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
 namespace {
 
-class IdleSceneWalk : public clinic_test::ClinicTest {};
+class IdleSceneWalk : public clinic_test::ClinicTest {
+  protected:
+    engine::FrameBuffer render() {
+        engine::FrameBuffer frame;
+        renderer.render(frame);
+        return frame;
+    }
+    static void save(const engine::FrameBuffer& frame, const std::string& name) {
+        std::string dir = ".";
+        if (const char* out = std::getenv("GLOWFIX_PICTURE_DIR")) dir = out;
+        engine::PngWriter::write(dir + "/" + name, frame.width(), frame.height(),
+                                 frame.pixels().data());
+    }
+    engine::FrameRenderer renderer;
+};
 
 TEST_F(IdleSceneWalk, StickWalksTheDoctorFromTheDoorIntoBedOnesZone) {
     enter();
@@ -39,6 +60,20 @@ TEST_F(IdleSceneWalk, StickWalksTheDoctorFromTheDoorIntoBedOnesZone) {
     EXPECT_EQ(doctor().MOTION, "WALKING");
     input().release();
     step(2);
+
+    // The doctor shows in the middle of the clinic camera's picture.
+    const engine::FrameBuffer frame = render();
+    save(frame, "clinic_idle_doctor.png");
+    engine::GameObject* figure = doctor().objectWoman;
+    const glm::vec3 chest = figure->transform().TransformPoint({0.0f, 1.1f, 0.0f});
+    const glm::vec3 s =
+        doctor().objectCamera->GetComponent<engine::Camera>()->WorldToScreenPoint(chest);
+    figure->SetActive(false);
+    const engine::FrameBuffer without = render();
+    figure->SetActive(true);
+    const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+    EXPECT_NEAR(x, engine::Screen::width / 2, engine::Screen::width / 8);
+    EXPECT_FALSE(frame.pixel(x, y) == without.pixel(x, y));
     EXPECT_TRUE(doctor().active);
     EXPECT_FALSE(doctor().input_touch);
     EXPECT_EQ(doctor().MOTION, "IDLE");
