@@ -1,6 +1,7 @@
 #include "game/clinic/WomanIdleAgentCode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/geometric.hpp>
@@ -332,9 +333,11 @@ void WomanIdleAgentCode::crossFadeOnce(const std::string& name) {
     if (MOTION != name) crossFade(name);
 }
 
+// A crowd agent braking into its goal creeps on by a hair's breadth for ever;
+// only a step a person would see counts as moving.
 bool WomanIdleAgentCode::movedSinceLastFrame() const {
     const glm::vec3 p = transform().position();
-    return p.x != old_pos_x || p.z != old_pos_z;
+    return std::abs(p.x - old_pos_x) > STAND_STILL || std::abs(p.z - old_pos_z) > STAND_STILL;
 }
 
 void WomanIdleAgentCode::recordPosition() {

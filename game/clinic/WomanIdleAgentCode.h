@@ -85,6 +85,7 @@ class WomanIdleAgentCode : public engine::Component {
     float offset = 0.0f;
 
     static constexpr float CHANGE_BODY_DELAY = 0.6f;
+    static constexpr float STAND_STILL = 0.0005f;  // largest step per frame that is standing
 
   private:
     // One hook per status step.

@@ -44,10 +44,17 @@ TEST_F(LookAtSmoothXZ, TimeSetsTheRate) {
                 90.0f * (1.0f - kFrame * 10.0f), 0.05f);
 }
 
-TEST_F(LookAtSmoothXZ, StaysWhenTheTargetIsAtTheBaseOrMissing) {
+TEST_F(LookAtSmoothXZ, StaysWhenTheTargetIsAtTheBaseAboveItOrMissing) {
     target->transform().setPosition({0.005f, 0.0f, 0.0f});
     step(10);
     EXPECT_NEAR(Angle(turner->transform().rotation(), engine::Quaternion::identity()), 0.0f, 1e-3f);
+    target->transform().setPosition({0.0f, 2.0f, 0.0f});  // straight above: no heading
+    step(10);
+    EXPECT_NEAR(Angle(turner->transform().rotation(), engine::Quaternion::identity()), 0.0f, 1e-3f);
+    turner->transform().setRotation(LookRotation({1, 0, 0}));
+    step(10);
+    EXPECT_NEAR(Angle(turner->transform().rotation(), LookRotation({1, 0, 0})), 0.0f, 1e-3f);
+    turner->transform().setRotation(engine::Quaternion::identity());
     look->lookTransform = nullptr;
     step(10);
     EXPECT_NEAR(Angle(turner->transform().rotation(), engine::Quaternion::identity()), 0.0f, 1e-3f);

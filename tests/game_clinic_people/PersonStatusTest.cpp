@@ -47,6 +47,14 @@ TEST_F(PersonStatus, CustomerWalksLiesWaitsGetsUpAndLeaves) {
     EXPECT_EQ(p->MOTION, "FLAT");
     ASSERT_TRUE(runTo(p, WomanIdleAgentCode::STATUS_BED_ON_END));
     EXPECT_TRUE(p->ope_wait);
+    // She lies on the bed itself, centred on its point, head towards its look point.
+    const engine::Transform& body = p->gameObject().FindChild("Body")->transform();
+    const glm::vec3 middle = body.TransformPoint({0.0f, 0.82f, 0.0f});
+    const glm::vec3 centre = p->targetObject->transform().position();
+    EXPECT_LT(glm::length(glm::vec2(middle.x - centre.x, middle.z - centre.z)), 0.05f);
+    EXPECT_NEAR(middle.y, centre.y + 0.68f, 0.05f);
+    const glm::vec3 head = body.TransformPoint({0.0f, 1.5f, 0.0f});
+    EXPECT_GT(glm::dot(head - middle, p->lookObject->transform().position() - centre), 0.0f);
     EXPECT_FLOAT_EQ(p->ope_wait_timer, data->getDataIdleInfo_CustomerAngryTime());
 
     p->setAction(1);
@@ -93,6 +101,19 @@ TEST_F(PersonStatus, APushedFigureCountsAsMoving) {
     }
     EXPECT_EQ(p->MOTION, "WALKING");
     EXPECT_EQ(p->status, WomanIdleAgentCode::STATUS_MOVE);
+}
+
+TEST_F(PersonStatus, CreepingByAHairCountsAsStanding) {
+    bed(0, {4, 0, 0});
+    WomanIdleAgentCode* p = sendToBed(0, 0, "CUSTOMER", {0, 0, 0});
+    p->agent->isStopped = true;
+    p->targetObject->transform().setPosition(p->transform().position() +
+                                             glm::vec3(0.5f, 0.0f, 0.0f));
+    for (int i = 0; i < 5 && p->status == WomanIdleAgentCode::STATUS_MOVE; ++i) {
+        p->transform().Translate({0.0001f, 0.0f, 0.0f});
+        step();
+    }
+    EXPECT_EQ(p->status, WomanIdleAgentCode::STATUS_BED_SIDE);
 }
 
 TEST_F(PersonStatus, AngerMarkAfterTheCountdownAndTheCustomerStays) {
@@ -186,6 +207,34 @@ TEST_F(PersonStatus, UnknownModesChangeNothing) {
     p->setAction(3);
     p->setAction(-1);
     EXPECT_EQ(p->status, WomanIdleAgentCode::STATUS_MOVE);
+}
+
+}  // namespace
+
+namespace {
+
+// A full clinic's worth of people leaving the door together all reach their beds.
+TEST_F(PersonStatus, SixtyFourPeopleAllArrive) {
+    std::vector<WomanIdleAgentCode*> people;
+    for (int k = 0; k < game::IdleCode::SLOT_MAX; ++k) {
+        const float x = -14.0f + 4.0f * static_cast<float>(k % 8);
+        const float z = -10.0f + 3.0f * static_cast<float>(k / 8);
+        bed(k, {x, 0.0f, z});
+        people.push_back(sendToBed(k, k, k % 3 == 0 ? "DOCTOR" : "CUSTOMER",
+                                   {-1.0f + 0.5f * static_cast<float>(k % 5), 0.0f, 14.0f}));
+    }
+    const bool all = stepUntil(
+        [&] {
+            for (const WomanIdleAgentCode* p : people)
+                if (p->status < WomanIdleAgentCode::STATUS_BED_SIDE) return false;
+            return true;
+        },
+        60 * 90);
+    EXPECT_TRUE(all);
+    for (const WomanIdleAgentCode* p : people)
+        EXPECT_LT(flatDistance(&p->gameObject(), p->targetObject),
+                  WomanIdleAgentCode::ARRIVE_DISTANCE)
+            << "bed " << p->index;
 }
 
 }  // namespace
