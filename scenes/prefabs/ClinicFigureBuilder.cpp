@@ -39,8 +39,8 @@ MaterialPtr paint(const char* name, float r, float g, float b) {
     return engine::Material::Create(name, Color{r, g, b, 1.0f});
 }
 
-ClinicPalette makePalette() {
-    ClinicPalette p;
+ClinicFigureBuilder::Palette makePalette() {
+    ClinicFigureBuilder::Palette p;
     const float hair[10][3] = {{0.08f, 0.07f, 0.07f}, {0.25f, 0.15f, 0.09f}, {0.45f, 0.28f, 0.15f},
                                {0.55f, 0.25f, 0.12f}, {0.62f, 0.18f, 0.10f}, {0.90f, 0.76f, 0.45f},
                                {0.92f, 0.90f, 0.82f}, {0.95f, 0.55f, 0.70f}, {0.75f, 0.10f, 0.15f},
@@ -285,10 +285,10 @@ GameObject* part(const std::string& name, GameObject* parent, const MeshPtr& mes
 }
 
 // Body, limbs and head; the limbs and head take their skin and sleeves from the outfit shown.
-ClinicFigure buildFrame(GameObject* holder, const MaterialPtr& skin, const MaterialPtr& cloth) {
-    const ClinicPalette& p = ClinicFigureBuilder::palette();
+ClinicFigureBuilder::Figure buildFrame(GameObject* holder, const MaterialPtr& skin, const MaterialPtr& cloth) {
+    const ClinicFigureBuilder::Palette& p = ClinicFigureBuilder::palette();
     const Meshes& m = meshes();
-    ClinicFigure f;
+    ClinicFigureBuilder::Figure f;
     f.rig = std::make_shared<ClinicFigureRig>();
     ClinicFigureRig& rig = *f.rig;
     f.body = GameObject::Create("Body", holder);
@@ -377,15 +377,15 @@ ClinicFigureRig::Pose upPose(float t) {
 
 }  // namespace
 
-const ClinicPalette& ClinicFigureBuilder::palette() {
-    static const ClinicPalette p = makePalette();
+const ClinicFigureBuilder::Palette& ClinicFigureBuilder::palette() {
+    static const Palette p = makePalette();
     return p;
 }
 
-ClinicFigure ClinicFigureBuilder::buildPerson(GameObject* holder) {
-    const ClinicPalette& p = palette();
+ClinicFigureBuilder::Figure ClinicFigureBuilder::buildPerson(GameObject* holder) {
+    const ClinicFigureBuilder::Palette& p = palette();
     const Meshes& m = meshes();
-    ClinicFigure f = buildFrame(holder, p.skins[0], p.wears[0]);
+    Figure f = buildFrame(holder, p.skins[0], p.wears[0]);
     for (std::size_t i = 0; i < f.wears.size(); ++i) {
         const MaterialPtr& cloth = i == 6 ? p.gown : p.wears[0];
         f.wears[i] =
@@ -400,10 +400,10 @@ ClinicFigure ClinicFigureBuilder::buildPerson(GameObject* holder) {
     return f;
 }
 
-ClinicFigure ClinicFigureBuilder::buildDoctor(GameObject* holder) {
-    const ClinicPalette& p = palette();
+ClinicFigureBuilder::Figure ClinicFigureBuilder::buildDoctor(GameObject* holder) {
+    const ClinicFigureBuilder::Palette& p = palette();
     const Meshes& m = meshes();
-    ClinicFigure f = buildFrame(holder, p.skins[1], p.coat);
+    Figure f = buildFrame(holder, p.skins[1], p.coat);
     f.wears[0] = part("Coat", f.body, m.coat, {p.skins[1], p.coat, p.wears[2]});
     f.rig->outfits.push_back(f.wears[0]);
     f.hairs[0] = part("Hair", f.body, m.hairs[2], {p.hairs[1]});

@@ -17,31 +17,31 @@ class GameObject;
 
 namespace scenes {
 
-struct ClinicPalette {
-    std::array<engine::MaterialPtr, 10> hairs;
-    std::array<engine::MaterialPtr, 5> skins;
-    std::array<engine::MaterialPtr, 3> wears;  // 0, 1 customers; 2 hired doctors
-    engine::MaterialPtr gown, coat, shoe, eye, mouth, glasses, ribbon, gold, stethoscope;
-    engine::MaterialPtr stickBase, stickKnob, arrow;
-};
-
-struct ClinicFigure {
-    engine::GameObject* body = nullptr;
-    std::array<engine::GameObject*, 7> wears{};  // outfits 0..5, the gown at 6
-    std::array<engine::GameObject*, 5> hairs{};
-    std::array<engine::GameObject*, 3> accs{};
-    std::shared_ptr<ClinicFigureRig> rig;
-};
-
 class ClinicFigureBuilder {
   public:
-    [[nodiscard]] static const ClinicPalette& palette();
+    struct Palette {
+        std::array<engine::MaterialPtr, 10> hairs;
+        std::array<engine::MaterialPtr, 5> skins;
+        std::array<engine::MaterialPtr, 3> wears;  // 0, 1 customers; 2 hired doctors
+        engine::MaterialPtr gown, coat, shoe, eye, mouth, glasses, ribbon, gold, stethoscope;
+        engine::MaterialPtr stickBase, stickKnob, arrow;
+    };
+
+    struct Figure {
+        engine::GameObject* body = nullptr;
+        std::array<engine::GameObject*, 7> wears{};  // outfits 0..5, the gown at 6
+        std::array<engine::GameObject*, 5> hairs{};
+        std::array<engine::GameObject*, 3> accs{};
+        std::shared_ptr<ClinicFigureRig> rig;
+    };
+
+    [[nodiscard]] static const Palette& palette();
 
     // A customer's or hired doctor's body under `holder`: every outfit, hair style and
     // accessory, all hidden until the game dresses the figure.
-    static ClinicFigure buildPerson(engine::GameObject* holder);
+    static Figure buildPerson(engine::GameObject* holder);
     // The player's doctor: white coat, dark hair, stethoscope.
-    static ClinicFigure buildDoctor(engine::GameObject* holder);
+    static Figure buildDoctor(engine::GameObject* holder);
 
     // "IDLE" (the default), "WALKING", "FLAT", "OPE", "UP".
     static void addPersonStates(engine::Animator& animator, std::shared_ptr<ClinicFigureRig> rig);

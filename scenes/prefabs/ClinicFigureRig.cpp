@@ -2,12 +2,14 @@
 
 #include <cstddef>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/clinic/WomanIdleAgentCode.h"
 
 namespace scenes {
 
@@ -27,17 +29,50 @@ void ClinicFigureRig::apply(const Pose& pose) {
     swing(legR, -pose.legR);
     swing(armL, -pose.armL);
     swing(armR, -pose.armR);
-    if (body) {
-        // Lying: turned round, then tipped back so the head points the way the figure faced.
-        const glm::quat flat = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) *
-                               glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
-        const float lift = agent ? -agent->baseOffset : 0.0f;
-        engine::Transform& t = body->transform();
-        t.localRotation = engine::Quaternion::Slerp(engine::Quaternion::identity(), flat, pose.lie);
-        t.localPosition = {0.0f, lift + pose.bob + kLyingHeight * pose.lie,
-                           kLyingForward * pose.lie};
-    }
+    placeBody(pose);
     matchOutfit();
+}
+
+void ClinicFigureRig::placeBody(const Pose& pose) {
+    if (!body) return;
+    engine::Transform& t = body->transform();
+    // Standing, the feet stay on the surface whatever height the agent holds the figure at.
+    const glm::vec3 standing{0.0f, (agent ? -agent->baseOffset : 0.0f) + pose.bob, 0.0f};
+    if (pose.lie <= 0.0f) {
+        t.localPosition = standing;
+        t.localRotation = engine::Quaternion::identity();
+        return;
+    }
+    glm::vec3 lyingPosition;
+    glm::quat lyingRotation;
+    lyingPlace(lyingPosition, lyingRotation);
+    t.localPosition = glm::mix(standing, lyingPosition + glm::vec3(0.0f, pose.bob, 0.0f), pose.lie);
+    t.localRotation =
+        engine::Quaternion::Slerp(engine::Quaternion::identity(), lyingRotation, pose.lie);
+}
+
+// On the back, head first along the way the figure lies: on the bed's target
+// point towards its look point, or else straight ahead of where it stands.
+void ClinicFigureRig::lyingPlace(glm::vec3& position, glm::quat& rotation) const {
+    const glm::quat flat = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) *
+                           glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    const engine::GameObject* target = person ? person->targetObject : nullptr;
+    const engine::Transform* root = body->transform().parent();
+    if (!target || !root) {
+        position = {0.0f, kLyingHeight, -kLyingHalf};
+        rotation = flat;
+        return;
+    }
+    const glm::vec3 centre = target->transform().position();
+    glm::vec3 axis = root->forward();
+    if (const engine::GameObject* look = person->lookObject)
+        axis = look->transform().position() - centre;
+    axis.y = 0.0f;
+    axis = glm::length(axis) < 0.001f ? glm::vec3(0, 0, 1) : glm::normalize(axis);
+    const glm::vec3 feet = centre - axis * kLyingHalf + glm::vec3(0.0f, kLyingHeight, 0.0f);
+    position = root->InverseTransformPoint(feet);
+    rotation = engine::Quaternion::Inverse(root->rotation()) *
+               engine::Quaternion::LookRotation(axis) * flat;
 }
 
 void ClinicFigureRig::matchOutfit() {

@@ -6,6 +6,9 @@
 // whatever height the navigation agent holds the figure at.
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -13,6 +16,10 @@ class GameObject;
 class NavMeshAgent;
 class Renderer;
 }  // namespace engine
+
+namespace game {
+class WomanIdleAgentCode;
+}
 
 namespace scenes {
 
@@ -34,8 +41,10 @@ class ClinicFigureRig {
         int outfitSlot = 0;
     };
 
-    static constexpr float kLyingHeight = 0.78f;  // body axis above the feet when lying
-    static constexpr float kLyingForward = 0.2f;
+    // Lying, the body's axis runs this high over the bed's target point (bed tops
+    // stand 0.5 above the floor), centred on it, head towards the look point.
+    static constexpr float kLyingHeight = 0.68f;
+    static constexpr float kLyingHalf = 0.82f;  // feet to the middle of the body
 
     void apply(const Pose& pose);
 
@@ -46,9 +55,12 @@ class ClinicFigureRig {
     engine::GameObject* armR = nullptr;
     std::vector<engine::GameObject*> outfits;
     std::vector<Paint> paints;
-    engine::NavMeshAgent* agent = nullptr;  // null for the player's doctor
+    engine::NavMeshAgent* agent = nullptr;             // null for the player's doctor
+    const game::WomanIdleAgentCode* person = nullptr;  // where a customer lies down
 
   private:
+    void placeBody(const Pose& pose);
+    void lyingPlace(glm::vec3& position, glm::quat& rotation) const;
     void matchOutfit();
     const engine::GameObject* shownOutfit_ = nullptr;
     std::vector<engine::MaterialPtr> shownMaterials_;

@@ -100,7 +100,7 @@ engine::Camera* stickCamera() {
 }
 
 void buildStick(ClinicDoctorParts& parts) {
-    const ClinicPalette& p = ClinicFigureBuilder::palette();
+    const ClinicFigureBuilder::Palette& p = ClinicFigureBuilder::palette();
     static const engine::MeshPtr base = discMesh(kStickBaseRadius);
     static const engine::MeshPtr knob = discMesh(kStickKnobRadius);
     parts.code->camera = stickCamera();
@@ -119,18 +119,19 @@ void buildStick(ClinicDoctorParts& parts) {
 }  // namespace
 
 GameObject* buildClinicPerson(vec3 at) {
-    const ClinicPalette& p = ClinicFigureBuilder::palette();
+    const ClinicFigureBuilder::Palette& p = ClinicFigureBuilder::palette();
     GameObject* go = GameObject::Create("prefabWoman");
     go->transform().localPosition = at;
     auto* agent = go->AddComponent<engine::NavMeshAgent>();
     agent->speed = 0.0f;  // not started until the clinic sends it walking
     agent->angularSpeed = 720.0f;
-    ClinicFigure figure = ClinicFigureBuilder::buildPerson(go);
+    ClinicFigureBuilder::Figure figure = ClinicFigureBuilder::buildPerson(go);
     figure.rig->agent = agent;
     ClinicFigureBuilder::addPersonStates(*go->AddComponent<engine::Animator>(), figure.rig);
     auto* look = go->AddComponent<game::LookAtSmoothXZCode>();
     look->baseTransform = &go->transform();
     auto* code = go->AddComponent<game::WomanIdleAgentCode>();
+    figure.rig->person = code;
     code->materialHairs = p.hairs;
     code->materialSkins = p.skins;
     code->materialWears = p.wears;
@@ -160,7 +161,7 @@ ClinicDoctorParts buildPlayerDoctor(vec3 at, game::IdleCode* idle) {
     camPos->transform().localPosition = kCamPos;
 
     GameObject* woman = GameObject::Create("Woman", parts.root);
-    ClinicFigure figure = ClinicFigureBuilder::buildDoctor(woman);
+    ClinicFigureBuilder::Figure figure = ClinicFigureBuilder::buildDoctor(woman);
     ClinicFigureBuilder::addDoctorStates(*woman->AddComponent<engine::Animator>(), figure.rig);
     auto* turn = woman->AddComponent<game::LookAtSmoothXZCode>();
     turn->baseTransform = &woman->transform();

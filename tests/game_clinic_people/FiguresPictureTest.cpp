@@ -85,7 +85,7 @@ TEST_F(FiguresPicture, EveryFigureShowsWhereItStands) {
         {standing(0, {-2.2f, 0.0f, 2.0f}, 0, 1, 0, 0, 200.0f), "WALKING"},
         {standing(1, {-1.0f, 0.0f, 3.2f}, 3, 4, 1, 2, 160.0f), "IDLE"},
         {standing(2, {0.6f, 0.0f, 4.6f}, 5, 7, 2, 4, 190.0f), "WALKING"},
-        {standing(3, {2.1f, 0.0f, 2.4f}, 9, 9, -1, 1, 0.0f), "FLAT"},
+        {standing(3, {2.1f, 0.0f, 3.4f}, 9, 9, -1, 1, 0.0f), "FLAT"},
         {standing(4, {-1.4f, 0.0f, 6.2f}, 10, 5, -1, 3, 150.0f), "UP"},
     };
     WomanIdleAgentCode* hired = person(5, {0.9f, 0.0f, 3.4f});

@@ -47,6 +47,14 @@ TEST_F(PersonStatus, CustomerWalksLiesWaitsGetsUpAndLeaves) {
     EXPECT_EQ(p->MOTION, "FLAT");
     ASSERT_TRUE(runTo(p, WomanIdleAgentCode::STATUS_BED_ON_END));
     EXPECT_TRUE(p->ope_wait);
+    // She lies on the bed itself, centred on its point, head towards its look point.
+    const engine::Transform& body = p->gameObject().FindChild("Body")->transform();
+    const glm::vec3 middle = body.TransformPoint({0.0f, 0.82f, 0.0f});
+    const glm::vec3 centre = p->targetObject->transform().position();
+    EXPECT_LT(glm::length(glm::vec2(middle.x - centre.x, middle.z - centre.z)), 0.05f);
+    EXPECT_NEAR(middle.y, centre.y + 0.68f, 0.05f);
+    const glm::vec3 head = body.TransformPoint({0.0f, 1.5f, 0.0f});
+    EXPECT_GT(glm::dot(head - middle, p->lookObject->transform().position() - centre), 0.0f);
     EXPECT_FLOAT_EQ(p->ope_wait_timer, data->getDataIdleInfo_CustomerAngryTime());
 
     p->setAction(1);
