@@ -176,7 +176,7 @@ TEST_F(ClinicTest, CollectingAFeeFliesFifteenCoinsAndPaysOnce) {
     EXPECT_EQ(main().data_money, 1000);
     seconds(0.1f);
     EXPECT_EQ(main().data_money, 1777);
-    seconds(3.0f);
+    seconds(8.0f);  // from the top floor down to the doctor at the door
     EXPECT_EQ(main().data_money, 1777) << "the coins are decoration";
     EXPECT_TRUE(flyingCoins().empty()) << "every coin reached the target";
 }

@@ -1,5 +1,7 @@
 // The invitation "idle_go", and the ways into the real clinic: the photo
 // scene, the home screen's Clinic button and a clinic-only package.
+#include <gtest/gtest-spi.h>
+
 #include "engine/platform/PlayerPrefs.h"
 #include "game/clinic/IdleGoCode.h"
 #include "tests/game_clinic/ClinicFixture.h"
@@ -78,6 +80,41 @@ TEST_F(ClinicTest, ClinicOnlyPackageGoesStraightToTheClinic) {
     step(2);
     auto* holder = idle().objectUIButtonIntroPos->GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(holder->anchoredPosition().x, 2000.0f) << "no way home in a clinic-only game";
+}
+
+}  // namespace
+}  // namespace clinic_test
+
+namespace clinic_test {
+namespace {
+
+TEST_F(ClinicTest, LostNetworkShowsTheErrorWindowWhoseButtonQuits) {
+    enter(firstBedBought);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Settings::set("device.reachability", "none");
+    ASSERT_TRUE(stepUntil([] { return shown("MainCanvas/ErrorWindow"); }, 60 * 31))
+        << "checked every 30 s";
+    EXPECT_EQ(text("MainCanvas/ErrorWindow/Window/Text"),
+              main().langCode->LANG_CONNECTION_ERROR_RESTART[0]);
+    const int purse = main().data_money;
+    idle().hitBonus(true, 0, 0, 100);
+    step(5);
+    EXPECT_EQ(main().data_money, purse) << "nothing runs under the error window";
+    seconds(0.5f);
+    press("MainCanvas/ErrorWindow/Window/Button");
+    EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// A scene change to a scene the build lacks: the test hears of it and the
+// player is not left under the cover.
+TEST_F(ClinicTest, LoadingASceneNotInTheBuildFailsLoudlyAndUncovers) {
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    main().playFade(true);
+    EXPECT_NONFATAL_FAILURE(engine::SceneManager::LoadScene("no_such_scene"), "not in the build");
+    EXPECT_TRUE(main().utilityCode->checkIsPlayAnimation(main().objectUIFade, "anim_fade_out"));
+    step(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "intro");
 }
 
 }  // namespace
