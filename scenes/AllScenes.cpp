@@ -1,14 +1,11 @@
 #include "scenes/AllScenes.h"
 
-<<<<<<< HEAD
-#include "scenes/IdleGoScene.h"
-#include "scenes/IdleScene.h"
-=======
 #include "scenes/DemoAScene.h"
 #include "scenes/DemoBScene.h"
 #include "scenes/DemoCScene.h"
 #include "scenes/DemoDScene.h"
->>>>>>> main
+#include "scenes/IdleGoScene.h"
+#include "scenes/IdleScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LauncherScene.h"
 #include "scenes/MainScene.h"
@@ -51,15 +48,12 @@ void registerAllScenes() {
     registerRewardItemScene();
     registerRewardItemInBoxScene();
     registerShopScene();
-<<<<<<< HEAD
     registerIdleGoScene();
     registerIdleScene();
-=======
     registerDemoAScene();
     registerDemoBScene();
     registerDemoCScene();
     registerDemoDScene();
->>>>>>> main
 }
 
 }  // namespace scenes
