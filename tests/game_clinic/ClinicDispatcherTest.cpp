@@ -55,6 +55,12 @@ TEST_F(ClinicTest, PlayerTreatsWhenNoDoctorIsHired) {
     step(2);
     EXPECT_TRUE(doctor().ope);
     EXPECT_EQ(doctor().ope_index, 1);
+    seconds(1.0f);
+    engine::GameObject* fill = bedPart(1, "Ope/icon_ope_gage/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(on(fill)) << "the gauge shows while the player treats";
+    EXPECT_NEAR(fill->transform().localScale.x, idle().bed_timer[1] / 60.0f, 0.02f);
+    EXPECT_GT(fill->transform().localScale.x, 0.1f);
     const std::vector<int> states = watchBed(1, I::BED_FEE_WAITING, 60.0f);
     EXPECT_EQ(states, (std::vector<int>{I::BED_CUSTOMER_WAITING, I::BED_FEE_WAITING}));
     EXPECT_FALSE(idle().hit_head) << "a finished treatment lets go of the head";
