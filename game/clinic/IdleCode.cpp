@@ -833,8 +833,8 @@ int* IdleCode::upgradeLevel(int row) {
     }
 }
 
-bool IdleCode::upgradeMaxed(int row) const {
-    const int level = *const_cast<IdleCode*>(this)->upgradeLevel(row);
+bool IdleCode::upgradeMaxed(int row) {
+    const int level = *upgradeLevel(row);
     return level > 6 || static_cast<int>(dataCode->getDataIdleUpgrade_Param(row, level + 1)) == -1;
 }
 

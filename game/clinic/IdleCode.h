@@ -212,7 +212,7 @@ class IdleCode : public engine::Component {
     void pickUpBonus(int i);
     void updateUpgradeRow(int row);
     [[nodiscard]] int* upgradeLevel(int row);
-    [[nodiscard]] bool upgradeMaxed(int row) const;
+    [[nodiscard]] bool upgradeMaxed(int row);
     void handOffHead(int b);
     void rebakeNavigation();
 
