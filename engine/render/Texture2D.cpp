@@ -33,17 +33,20 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     return true;
 }
 
+PixelRect PixelRect::united(PixelRect o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    const int x1 = std::max(x + width, o.x + o.width);
+    const int y1 = std::max(y + height, o.y + o.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Texture2D::markDirty(PixelRect r) {
     int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
     int x1 = std::min(width_, r.x + r.width), y1 = std::min(height_, r.y + r.height);
     if (x1 <= x0 || y1 <= y0) return;
-    if (dirty_.empty()) {
-        dirty_ = {x0, y0, x1 - x0, y1 - y0};
-        return;
-    }
-    int dx0 = std::min(dirty_.x, x0), dy0 = std::min(dirty_.y, y0);
-    int dx1 = std::max(dirty_.x + dirty_.width, x1), dy1 = std::max(dirty_.y + dirty_.height, y1);
-    dirty_ = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+    dirty_ = dirty_.united({x0, y0, x1 - x0, y1 - y0});
 }
 
 void Texture2D::ReadPixels(PixelRect source, int destX, int destY) {
@@ -76,9 +79,17 @@ void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int dest
 
 PixelRect Texture2D::Apply() {
     PixelRect published = dirty_;
-    if (!published.empty()) ++version_;
+    if (!published.empty()) published_[++version_ % kKeptChanges] = published;
     dirty_ = {};
     return published;
+}
+
+PixelRect Texture2D::changedSince(std::uint64_t version) const {
+    if (version > version_ || version_ - version > kKeptChanges) return {0, 0, width_, height_};
+    PixelRect changed;
+    for (std::uint64_t v = version + 1; v <= version_; ++v)
+        changed = changed.united(published_[v % kKeptChanges]);
+    return changed;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // An RGBA8 picture with pixel read and write. Writes change the CPU copy;
 // Apply() marks the changed rectangle for upload to whatever draws it.
 // Pixel (0, 0) is the bottom-left corner; index = y * width + x.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ class RenderTexture;
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+    // The smallest rectangle holding both.
+    [[nodiscard]] PixelRect united(PixelRect o) const;
 };
 
 class Texture2D {
@@ -46,13 +49,20 @@ class Texture2D {
     [[nodiscard]] PixelRect pendingDirty() const { return dirty_; }
     // Counts Apply calls that published something, so a drawer can tell it must re-read.
     [[nodiscard]] std::uint64_t version() const { return version_; }
+    // The part that the Apply calls after `version` changed (empty when none
+    // did); the whole picture when that is further back than the picture keeps.
+    [[nodiscard]] PixelRect changedSince(std::uint64_t version) const;
 
   private:
+    // Enough for the layers a drawer reads once a frame, each applied a few times.
+    static constexpr std::size_t kKeptChanges = 16;
+
     int width_;
     int height_;
     std::vector<Color32> pixels_;
     PixelRect dirty_;
     std::uint64_t version_ = 0;
+    std::array<PixelRect, kKeptChanges> published_{};  // by version % kKeptChanges
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;
