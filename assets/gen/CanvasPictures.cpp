@@ -351,8 +351,8 @@ engine::Texture2DPtr CanvasPictures::drawBrowGuide(int shape) {
 // ---- the sets ----------------------------------------------------------------------------------
 
 CanvasPictures::Picture CanvasPictures::picture(engine::Texture2DPtr drawn, const char* name) {
-    auto keep = std::make_shared<engine::Texture2D>(drawn->width(), drawn->height());
-    keep->SetPixels32(drawn->GetPixels32());
+    // One block of pixels until a canvas erases the sprite's texture.
+    auto keep = std::make_shared<engine::Texture2D>(*drawn);
     keep->name = std::string(name) + "Keep";
     keep->Apply();
     drawn->name = name;

@@ -9,26 +9,41 @@ namespace engine {
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(std::make_shared<std::vector<Color32>>(
+          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)) {}
+
+void Texture2D::ownPixels() {
+    pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);
+}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (pixels_.empty()) return {};
+    if (pixels_->empty()) return {};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)];
+    return (*pixels_)[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                      static_cast<std::size_t>(x)];
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-            static_cast<std::size_t>(x)] = c;
+    pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+             static_cast<std::size_t>(x)] = c;
     markDirty({x, y, 1, 1});
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
-    if (pixels.size() != pixels_.size()) return false;
-    pixels_ = pixels;
+    if (pixels.size() != pixels_->size()) return false;
+    if (pixels_.use_count() > 1)
+        pixels_ = std::make_shared<std::vector<Color32>>(pixels);
+    else
+        *pixels_ = pixels;
+    markDirty({0, 0, width_, height_});
+    return true;
+}
+
+bool Texture2D::SharePixels(const Texture2D& from) {
+    if (from.width_ != width_ || from.height_ != height_) return false;
+    pixels_ = from.pixels_;
     markDirty({0, 0, width_, height_});
     return true;
 }
@@ -56,6 +71,7 @@ void Texture2D::ReadPixels(PixelRect source, int destX, int destY) {
 
 void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int destX, int destY) {
     const Texture2D& src = *from.texture();
+    std::vector<Color32>& dst = pixels();
     // Clip the source to its picture, then the destination to this one.
     int sx0 = std::max(0, source.x), sy0 = std::max(0, source.y);
     int sx1 = std::min(src.width(), source.x + source.width);
@@ -68,10 +84,10 @@ void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int dest
         for (int sx = sx0; sx < sx1; ++sx) {
             int dx = destX + (sx - sx0);
             if (dx < 0 || dx >= width_) continue;
-            pixels_[static_cast<std::size_t>(dy) * static_cast<std::size_t>(width_) +
-                    static_cast<std::size_t>(dx)] =
-                src.pixels_[static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width_) +
-                            static_cast<std::size_t>(sx)];
+            dst[static_cast<std::size_t>(dy) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(dx)] =
+                (*src.pixels_)[static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width_) +
+                               static_cast<std::size_t>(sx)];
         }
     }
     markDirty({destX, destY, sx1 - sx0, sy1 - sy0});

@@ -12,34 +12,35 @@ constexpr int kRowsPerPiece = 64;
 
 }  // namespace
 
-// Main texture first, then the overlays; empty when they do not line up.
-std::vector<OverlayCache::Layer> OverlayCache::layersOf(const Material& material) {
-    std::vector<Layer> layers;
+// Main texture first, then the overlays.
+bool OverlayCache::readLayers(const Material& material) {
+    layers_.clear();
     const Texture2DPtr& main = material.mainTexture;
-    if (!main || main->width() <= 0 || main->height() <= 0) return {};
+    if (!main || main->width() <= 0 || main->height() <= 0) return false;
     if (material.mainTextureScale != glm::vec2(1.0f) ||
         material.mainTextureOffset != glm::vec2(0.0f))
-        return {};
+        return false;
     // A picture with changes not yet applied (a render target) changes under us.
-    if (!main->pendingDirty().empty()) return {};
-    layers.push_back({main, main->version()});
+    if (!main->pendingDirty().empty()) return false;
+    layers_.push_back({main, main->version()});
     for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
         Texture2DPtr t = material.GetTexture(RasterMaterial::overlayProperty(i));
         if (!t) continue;
-        if (t->width() != main->width() || t->height() != main->height()) return {};
-        if (material.HasProperty(RasterMaterial::overlayProperty(i) + "_ST")) return {};
-        if (!t->pendingDirty().empty()) return {};
-        layers.push_back({t, t->version()});
+        if (t->width() != main->width() || t->height() != main->height()) return false;
+        if (material.HasProperty(RasterMaterial::overlayTransformProperty(i))) return false;
+        if (!t->pendingDirty().empty()) return false;
+        layers_.push_back({t, t->version()});
     }
-    return layers.size() > 1 ? layers : std::vector<Layer>{};
+    return layers_.size() > 1;
 }
 
 void OverlayCache::apply(const Material& material, RasterMaterial& m) {
     if (m.overlayCount == 0) return;
-    std::vector<Layer> layers = layersOf(material);
-    if (layers.empty()) return;
-    Entry& e = entries_[&material];
-    e.idle = 0;
+    if (!readLayers(material)) return;
+    std::shared_ptr<OverlayPicture>& slot = material.drawCache.overlays;
+    if (!slot) slot = std::make_shared<OverlayPicture>();
+    OverlayPicture& e = *slot;
+    const std::vector<Layer>& layers = layers_;
     const Texture2DPtr main = layers.front().texture.lock();
     const bool fits =
         e.picture && e.picture->width() == main->width() && e.picture->height() == main->height();
@@ -49,7 +50,7 @@ void OverlayCache::apply(const Material& material, RasterMaterial& m) {
     } else {
         compose(layers, *e.picture, changedSince(e.layers, layers));
     }
-    e.layers = std::move(layers);
+    e.layers.assign(layers.begin(), layers.end());
     m.main.texture = e.picture.get();
     m.overlayCount = 0;
 }
@@ -104,11 +105,6 @@ void OverlayCache::compose(const std::vector<Layer>& layers, Texture2D& out, Pix
         });
     }
     blended_ += static_cast<std::uint64_t>(area.width) * static_cast<std::uint64_t>(area.height);
-}
-
-void OverlayCache::endPass() {
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = ++it->second.idle > kMaxIdlePasses ? entries_.erase(it) : std::next(it);
 }
 
 }  // namespace engine
