@@ -49,4 +49,31 @@ TEST(Texture2DTest, ChangedSinceAFutureVersionIsTheWholePicture) {
     EXPECT_EQ(got.width * got.height, 32);
 }
 
+// A copy shares its pixels until either side writes; writes never show through.
+TEST(Texture2DTest, CopiesSharePixelsUntilOneIsWritten) {
+    const Color32 skin{200, 150, 120, 255};
+    using Write = void (*)(Texture2D&);
+    const std::vector<std::pair<const char*, Write>> writes = {
+        {"SetPixel32", [](Texture2D& t) { t.SetPixel32(1, 1, {}); }},
+        {"pixels()", [](Texture2D& t) { t.pixels()[5] = {}; }},
+        {"SetPixels32", [](Texture2D& t) { t.SetPixels32(std::vector<Color32>(16)); }},
+    };
+    for (const auto& [what, write] : writes) {
+        auto original = std::make_shared<Texture2D>(4, 4, skin);
+        Texture2D copy(*original);
+        EXPECT_TRUE(copy.sharesPixelsWith(*original)) << what;
+        write(copy);
+        EXPECT_FALSE(copy.sharesPixelsWith(*original)) << what;
+        for (const Color32& c : original->GetPixels32()) ASSERT_EQ(c, skin) << what;
+        write(*original);  // the other side, now alone, writes in place
+        EXPECT_FALSE(copy.sharesPixelsWith(*original)) << what;
+    }
+    Texture2D a(4, 4, skin), b(4, 4), other(2, 2);
+    EXPECT_TRUE(b.SharePixels(a));
+    EXPECT_EQ(b.GetPixel32(3, 3), skin);
+    EXPECT_EQ(b.Apply().width, 4) << "sharing publishes the whole picture";
+    EXPECT_FALSE(other.SharePixels(a));
+    EXPECT_FALSE(other.sharesPixelsWith(a));
+}
+
 }  // namespace
