@@ -110,7 +110,11 @@ class GameObject {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    void refreshActiveInTree();
     bool active_ = true;
+    // This object and every ancestor active: kept up to date by SetActive and
+    // SetParent, so asking costs no walk up the parents.
+    bool activeInTree_ = true;
     bool destroyed_ = false;
     int scene_ = 0;
 };
