@@ -106,6 +106,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    componentsChanged();
     World::current().registerComponent(raw);
 }
 
