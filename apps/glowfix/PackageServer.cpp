@@ -47,7 +47,15 @@ int PackageServer::start(int port) {
             return httplib::Server::HandlerResponse::Unhandled;
         auto it = files_.find(req.path);
         if (it == files_.end()) return httplib::Server::HandlerResponse::Unhandled;
-        res.set_content(it->second.body, it->second.contentType.c_str());
+        // Sent as it is: on loopback compressing (brotli, when the client offers
+        // it) costs far more than the bytes it saves, and an answer of known
+        // length from a provider is never compressed.
+        const std::string& body = it->second.body;
+        res.set_content_provider(
+            body.size(), it->second.contentType.c_str(),
+            [&body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(body.data() + offset, length);
+            });
         return httplib::Server::HandlerResponse::Handled;
     });
     int bound = port == 0 ? server_->bind_to_any_port(kHost)

@@ -1,5 +1,6 @@
 // The loopback package server: a folder and texts in memory, nothing else.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,6 +46,31 @@ TEST(PackageServer, ServesAFolderAndTextsInMemoryOnLoopback) {
     EXPECT_EQ(fetch(url).result(), engine::WebRequest::Result::ConnectionError);
     fs::remove_all(root);
     fs::remove(root.parent_path() / "outside.txt");
+}
+
+// Compressing costs more than it saves on loopback: a client that offers every
+// encoding still gets the text as it is.
+TEST(PackageServer, AnswersTextsInMemoryUncompressed) {
+    glowfix::PackageServer server;
+    std::string big(200000, 'a');
+    for (std::size_t i = 0; i < big.size(); i += 7) big[i] = static_cast<char>('a' + i % 26);
+    server.addFile("/big.json", big);
+    ASSERT_GT(server.start(0), 0);
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_decompress(false);
+    for (const char* offered : {"br, gzip, deflate", "gzip", ""}) {
+        const httplib::Headers headers = {{"Accept-Encoding", offered}};
+        const auto res = client.Get("/big.json", headers);
+        ASSERT_TRUE(res) << offered;
+        EXPECT_EQ(res->status, 200) << offered;
+        EXPECT_FALSE(res->has_header("Content-Encoding")) << offered;
+        EXPECT_EQ(res->get_header_value("Content-Type"), "application/json") << offered;
+        EXPECT_EQ(res->body, big) << offered;
+    }
+    const auto head = client.Head("/big.json");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_TRUE(head->body.empty());
 }
 
 }  // namespace
