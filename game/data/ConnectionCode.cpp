@@ -35,6 +35,12 @@ void ConnectionCode::Start() {
     connection_status = CONNECTION_NULL;
 }
 
+void ConnectionCode::OnCoroutineFailed(std::string_view name, std::string_view what) {
+    if (name != "HttpAccess") return;
+    engine::Debug::Log("### data download failed: " + std::string(what));
+    connection_status = CONNECTION_ERROR;
+}
+
 void ConnectionCode::connectionDataTable() {
     StopCoroutine("HttpAccess");
     API_OUT_DATA = apiOutData();

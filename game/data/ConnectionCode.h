@@ -33,6 +33,8 @@ class ConnectionCode : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // A download that ends by an exception is a failed download, not one still running.
+    void OnCoroutineFailed(std::string_view name, std::string_view what) override;
 
     // Starts the download sequence (a download still running is dropped first).
     void connectionDataTable();
