@@ -4,9 +4,11 @@
 // connection_status, that the loading scene polls.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "game/data/PackageFault.h"
 
 namespace engine {
 class WebRequest;
@@ -55,6 +57,7 @@ class ConnectionCode : public engine::Component {
 
   private:
     void moveGauge();
+    void reportFaults(const std::vector<PackageFault>& faults);
 };
 
 }  // namespace game
