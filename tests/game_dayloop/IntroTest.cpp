@@ -91,6 +91,7 @@ TEST_F(IntroTest, ASavedDayIndexOutsideTheTablePlaysRowZero) {
 TEST_F(IntroTest, ADayWithoutAPlayableStepIsNeverStartedNorSavedPerPress) {
     for (const char* kind : {"42", "-1", ""}) {
         SCOPED_TRACE(std::string("Play0 = \"") + kind + "\"");
+        engine::Debug::clearCaptured();
         startWithCells({{"dataPac_DaysA", 0, "Play0", kind}});
         const int saves = logCount("=== SAVE DATA ===");
         for (int i = 0; i < 5; ++i) {
