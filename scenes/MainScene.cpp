@@ -350,7 +350,8 @@ void buildHud(GameObject* canvas, MainCode& main) {
     GameObject* saveNotice =
         uiObject("SaveNotice", safeArea, {0.5f, 1.0f}, {0.0f, -170.0f}, {680.0f, 56.0f});
     addImage(saveNotice, flat("save_notice", {150, 30, 30, 210}));
-    GameObject* noticeWindow = uiObject("Window", saveNotice, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f});
+    GameObject* noticeWindow =
+        uiObject("Window", saveNotice, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f});
     addText(uiObject("Text", noticeWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f}), "", 22.0f,
             engine::TextAnchor::MiddleCenter, Color{1.0f, 1.0f, 1.0f, 1.0f});
     saveNotice->SetActive(false);

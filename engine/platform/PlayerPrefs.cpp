@@ -150,7 +150,8 @@ bool hasStoreShape(sqlite3* db, const std::string& createSql) {
 
 bool holdsAnything(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master LIMIT 1", -1, &st, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master LIMIT 1", -1, &st, nullptr) !=
+        SQLITE_OK)
         return true;
     const bool any = sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
@@ -331,16 +332,17 @@ bool madeByUs(const std::string& path) {
     if (std::string_view(reinterpret_cast<const char*>(header), 16) !=
         std::string_view("SQLite format 3\0", 16))
         return false;
-    const std::int32_t id = static_cast<std::int32_t>(
-        (static_cast<std::uint32_t>(header[68]) << 24) | (header[69] << 16) | (header[70] << 8) |
-        header[71]);
+    const std::int32_t id =
+        static_cast<std::int32_t>((static_cast<std::uint32_t>(header[68]) << 24) |
+                                  (header[69] << 16) | (header[70] << 8) | header[71]);
     if (id == kApplicationId) return true;
     if (id != 0) return false;
     sqlite3* db = nullptr;
     bool hasPrefs = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE",
+        if (sqlite3_prepare_v2(db,
+                               "SELECT 1 FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE",
                                -1, &st, nullptr) == SQLITE_OK)
             hasPrefs = sqlite3_step(st) == SQLITE_ROW;
         sqlite3_finalize(st);
@@ -483,7 +485,8 @@ void rewriteAll(Store& s) {
 void retryOpen(Store& s) {
     if (s.db || !s.reopenable) return;
     const auto now = std::chrono::steady_clock::now();
-    const auto interval = std::chrono::duration<double>(Settings::getFloat("prefs.retry_seconds", 2.0f));
+    const auto interval =
+        std::chrono::duration<double>(Settings::getFloat("prefs.retry_seconds", 2.0f));
     if (s.lastReopen != std::chrono::steady_clock::time_point{} && now - s.lastReopen < interval)
         return;
     s.lastReopen = now;
@@ -539,8 +542,8 @@ bool PlayerPrefs::open(const std::string& path, Adoption adoption) {
     std::optional<OpenFailure> failure = tryOpen(s, path, values);
     if (failure && failure->unusableFile) {
         if (adoption == Adoption::OwnFilesOnly && !madeByUs(path)) {
-            s.refusal = path + " is not a preference store made by this game (" +
-                        failure->reason + "); it was left untouched";
+            s.refusal = path + " is not a preference store made by this game (" + failure->reason +
+                        "); it was left untouched";
             Debug::LogError("PlayerPrefs: " + s.refusal);
             s.path.clear();
             return false;

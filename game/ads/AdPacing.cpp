@@ -4,8 +4,8 @@
 #include "game/data/DataCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/RemoteConfigCode.h"
-#include "game/main/UtilityCode.h"
 #include "game/main/SavedCounter.h"
+#include "game/main/UtilityCode.h"
 
 namespace game {
 namespace {

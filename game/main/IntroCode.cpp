@@ -15,12 +15,12 @@
 #include "game/data/DataCode.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 #include "game/result/BoxCode.h"
 #include "game/result/DayLoopSupport.h"
 #include "game/result/RewardItems.h"
-#include "game/main/SavedCounter.h"
 
 namespace game {
 namespace {
@@ -349,7 +349,8 @@ bool IntroCode::startPlay() {
 bool IntroCode::playableDay(int row) {
     bool playable = mainCode->play_list_max > 0;
     for (int s = 0; playable && s < mainCode->play_list_max; ++s)
-        playable = !MainCode::getPlaySceneName(mainCode->play_list[static_cast<std::size_t>(s)]).empty();
+        playable =
+            !MainCode::getPlaySceneName(mainCode->play_list[static_cast<std::size_t>(s)]).empty();
     if (!playable && !reportedUnplayable_)
         engine::Debug::LogError("### day row " + std::to_string(row) + " has no play to start");
     reportedUnplayable_ |= !playable;

@@ -23,9 +23,9 @@
 #include "game/main/LangCode.h"
 #include "game/main/RemoteConfigCode.h"
 #include "game/main/SaveData.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
-#include "game/main/SavedCounter.h"
 
 namespace game {
 namespace {

@@ -14,11 +14,11 @@
 #include "game/customer/WomanCode.h"
 #include "game/data/DataCode.h"
 #include "game/main/MainCode.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 #include "game/result/DayLoopSupport.h"
 #include "game/result/RewardItems.h"
-#include "game/main/SavedCounter.h"
 
 namespace game {
 namespace {

@@ -224,7 +224,9 @@ TEST_F(PlayerPrefsTest, OnlyAFileThisProgramMadeIsSetAsideWhenThePlayerNamedIt) 
     };
     const Case cases[] = {
         {"a user's notes",
-         [](const std::string& p) { std::ofstream(p) << "shopping: milk\n" << std::string(900, '-'); },
+         [](const std::string& p) {
+             std::ofstream(p) << "shopping: milk\n" << std::string(900, '-');
+         },
          false},
         {"an unrelated database",
          [](const std::string& p) { execSql(p, "CREATE TABLE songs(title TEXT)"); }, false},
@@ -279,7 +281,8 @@ TEST_F(PlayerPrefsTest, IntegersWiderThanTheStoreAreRefusedNotCut) {
     EXPECT_EQ(PlayerPrefs::GetInt("big", 7), 7);
     EXPECT_EQ(PlayerPrefs::GetInt("low", 7), 7);
     EXPECT_EQ(PlayerPrefs::GetInt("data_money", 7), 7);
-    EXPECT_TRUE(Debug::capturedContains("big holds 9223372036854775807, outside the integer range"));
+    EXPECT_TRUE(
+        Debug::capturedContains("big holds 9223372036854775807, outside the integer range"));
     EXPECT_TRUE(Debug::capturedContains("data_money holds 4294967295"));
 }
 

@@ -24,9 +24,9 @@ namespace {
 // ---- the shim: the default file system, with writes and syncs that fail on demand ----------
 
 struct Faults {
-    int ops = 0;          // writes and syncs so far
-    int failAt = 0;       // the op that fails (1-based); 0: none
-    bool full = false;    // every write fails, as on a full disk
+    int ops = 0;              // writes and syncs so far
+    int failAt = 0;           // the op that fails (1-based); 0: none
+    bool full = false;        // every write fails, as on a full disk
     bool refuseOpen = false;  // opening for writing fails, as on a read-only mount
 };
 Faults g_faults;
@@ -37,14 +37,18 @@ struct ShimFile {
 };
 sqlite3_vfs* g_real = nullptr;
 
-sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f)->real; }
+sqlite3_file* real(sqlite3_file* f) {
+    return reinterpret_cast<ShimFile*>(f)->real;
+}
 
 bool failNow() {
     ++g_faults.ops;
     return g_faults.ops == g_faults.failAt;
 }
 
-int shimClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
+int shimClose(sqlite3_file* f) {
+    return real(f)->pMethods->xClose(real(f));
+}
 int shimRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
     return real(f)->pMethods->xRead(real(f), b, n, o);
 }
@@ -62,30 +66,56 @@ int shimSync(sqlite3_file* f, int flags) {
 int shimFileSize(sqlite3_file* f, sqlite3_int64* n) {
     return real(f)->pMethods->xFileSize(real(f), n);
 }
-int shimLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
-int shimUnlock(sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
+int shimLock(sqlite3_file* f, int l) {
+    return real(f)->pMethods->xLock(real(f), l);
+}
+int shimUnlock(sqlite3_file* f, int l) {
+    return real(f)->pMethods->xUnlock(real(f), l);
+}
 int shimCheckLock(sqlite3_file* f, int* r) {
     return real(f)->pMethods->xCheckReservedLock(real(f), r);
 }
 int shimControl(sqlite3_file* f, int op, void* a) {
     return real(f)->pMethods->xFileControl(real(f), op, a);
 }
-int shimSectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
-int shimDevice(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
+int shimSectorSize(sqlite3_file* f) {
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int shimDevice(sqlite3_file* f) {
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
 int shimShmMap(sqlite3_file* f, int i, int sz, int ext, void volatile** p) {
     return real(f)->pMethods->xShmMap(real(f), i, sz, ext, p);
 }
 int shimShmLock(sqlite3_file* f, int o, int n, int fl) {
     return real(f)->pMethods->xShmLock(real(f), o, n, fl);
 }
-void shimShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
-int shimShmUnmap(sqlite3_file* f, int d) { return real(f)->pMethods->xShmUnmap(real(f), d); }
+void shimShmBarrier(sqlite3_file* f) {
+    real(f)->pMethods->xShmBarrier(real(f));
+}
+int shimShmUnmap(sqlite3_file* f, int d) {
+    return real(f)->pMethods->xShmUnmap(real(f), d);
+}
 
-const sqlite3_io_methods kShimMethods = {
-    2,           shimClose,    shimRead,     shimWrite,    shimTruncate,     shimSync,
-    shimFileSize, shimLock,    shimUnlock,   shimCheckLock, shimControl,     shimSectorSize,
-    shimDevice,  shimShmMap,   shimShmLock,  shimShmBarrier, shimShmUnmap,   nullptr,
-    nullptr};
+const sqlite3_io_methods kShimMethods = {2,
+                                         shimClose,
+                                         shimRead,
+                                         shimWrite,
+                                         shimTruncate,
+                                         shimSync,
+                                         shimFileSize,
+                                         shimLock,
+                                         shimUnlock,
+                                         shimCheckLock,
+                                         shimControl,
+                                         shimSectorSize,
+                                         shimDevice,
+                                         shimShmMap,
+                                         shimShmLock,
+                                         shimShmBarrier,
+                                         shimShmUnmap,
+                                         nullptr,
+                                         nullptr};
 
 int shimOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
     auto* shim = reinterpret_cast<ShimFile*>(f);

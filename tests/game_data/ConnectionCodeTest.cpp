@@ -160,7 +160,8 @@ TEST_F(ConnectionCodeTest, AThrowInsideTheDownloadIsAFailedDownloadNotOneForEver
     engine::Debug::removeSink(sink);
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_ERROR);
     EXPECT_FALSE(m.connection->isCoroutineRunning("HttpAccess"));
-    EXPECT_TRUE(engine::Debug::capturedContains("### data download failed: writer refused the line"));
+    EXPECT_TRUE(
+        engine::Debug::capturedContains("### data download failed: writer refused the line"));
 }
 
 }  // namespace

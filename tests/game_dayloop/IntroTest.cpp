@@ -77,9 +77,9 @@ TEST_F(IntroTest, ASavedDayIndexOutsideTheTablePlaysRowZero) {
         engine::SceneManager::LoadScene("photo");
         awaitHome();
         EXPECT_EQ(main().data_current_day_index, 0);
-        EXPECT_EQ(logCount("### saved day index " + std::to_string(saved) +
-                           " is outside the day table"),
-                  1);
+        EXPECT_EQ(
+            logCount("### saved day index " + std::to_string(saved) + " is outside the day table"),
+            1);
         press(kStart);
         ASSERT_TRUE(stepUntilScene("play0_spots", 60));
         EXPECT_EQ(eventCount("game_start"), 1);

@@ -14,8 +14,8 @@ TEST(SavedCountersTest, ACounterStopsAtTheLargestInt) {
         int count;
         int next;
     };
-    for (const Case& c : {Case{0, 1}, Case{41, 42}, Case{INT_MAX - 1, INT_MAX}, Case{INT_MAX, INT_MAX},
-                          Case{-3, -2}})
+    for (const Case& c : {Case{0, 1}, Case{41, 42}, Case{INT_MAX - 1, INT_MAX},
+                          Case{INT_MAX, INT_MAX}, Case{-3, -2}})
         EXPECT_EQ(game::SavedCounter::next(c.count), c.next) << c.count;
 }
 

@@ -105,8 +105,7 @@ TEST_F(HostileInputTest, APrefsFileThatIsNotOursIsRefusedAndLeftAsItWas) {
         const std::string before = readAll(path(name));
         Outcome result = runProgram(run("--frames 5 --prefs " + path(name)));
         EXPECT_EQ(result.exitCode, 2) << result.output;
-        EXPECT_NE(result.output.find("not a preference store made by this game"),
-                  std::string::npos)
+        EXPECT_NE(result.output.find("not a preference store made by this game"), std::string::npos)
             << result.output;
         EXPECT_TRUE(readAll(path(name)) == before) << "the file was changed";
         EXPECT_FALSE(anySetAside());
@@ -119,9 +118,8 @@ TEST_F(HostileInputTest, AStoreThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
         runProgram(run("--seconds 60 --autopilot success --prefs " + path("prefs-dir")));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     std::size_t told = 0;
-    for (std::size_t at = 0; (at = result.output.find("progress is not being saved", at)) !=
-                             std::string::npos;
-         ++at)
+    for (std::size_t at = 0;
+         (at = result.output.find("progress is not being saved", at)) != std::string::npos; ++at)
         ++told;
     EXPECT_EQ(told, 1u) << "told once, however many saves fail\n" << result.output;
     EXPECT_NE(result.output.find("progress saved: no (cannot open the store"), std::string::npos)
