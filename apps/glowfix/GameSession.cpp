@@ -55,6 +55,7 @@ GameSession::~GameSession() {
     if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
     state_->camera.reset();
     state_->world.reset();
+    engine::PlayerPrefs::setProblemListener(nullptr);
     engine::PlayerPrefs::close();
 }
 
@@ -68,6 +69,13 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
         for (auto& [key, value] : engine::Settings::masked()) out << key << " = " << value << "\n";
         return 0;
     }
+    // Said once per run of failed saves, and once when saving resumes.
+    engine::PlayerPrefs::setProblemListener([&err](const std::string& problem) {
+        if (problem.empty())
+            err << "glowfix: progress is being saved again\n";
+        else
+            err << "glowfix: progress is not being saved: " << problem << "\n";
+    });
     if (std::string error = prepareFiles(); !error.empty()) {
         err << "glowfix: " << error << "\n";
         return 2;
@@ -126,9 +134,14 @@ std::string GameSession::prepareFiles() {
     if (!options_.traceFile.empty())
         if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
     if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
+    // A file the player named may be anything; only one this game made is ever set aside.
     std::string prefs = engine::Settings::get("prefs.file");
+    const auto adoption = prefs.empty() ? engine::PlayerPrefs::Adoption::AnyDamagedFile
+                                        : engine::PlayerPrefs::Adoption::OwnFilesOnly;
     if (prefs.empty()) prefs = state_->dataDir + "/prefs.sqlite";
-    engine::PlayerPrefs::open(prefs);
+    engine::PlayerPrefs::open(prefs, adoption);
+    if (!engine::PlayerPrefs::refusal().empty())
+        return "--prefs: " + engine::PlayerPrefs::refusal();
     engine::Device::setOffline(engine::Settings::getBool("net.offline"));
     return {};
 }
@@ -227,6 +240,8 @@ long GameSession::drive() {
 void GameSession::finish(std::ostream& out) {
     state_->summary->setMoneyAfter(engine::PlayerPrefs::GetInt("data_money"));
     engine::PlayerPrefs::Save();
+    state_->summary->setSaving(engine::PlayerPrefs::savingProblem(),
+                               engine::PlayerPrefs::savedInt("data_money"));
     state_->summary->print(out);
 }
 

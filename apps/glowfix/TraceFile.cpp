@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Trace.h"
 
 namespace glowfix {
@@ -17,7 +18,8 @@ std::string TraceFile::open(const std::string& path) {
     if (!file_) return "cannot write trace file '" + path + "': " + std::strerror(errno);
     std::FILE* f = file_;
     engine::Trace::setSink([f](const nlohmann::json& line) {
-        std::string text = line.dump();
+        // Log lines carry outside text (package bodies, links): never throw on it.
+        std::string text = engine::JsonText::dump(line);
         text += '\n';
         std::fwrite(text.data(), 1, text.size(), f);
         std::fflush(f);
