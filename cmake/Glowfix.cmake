@@ -12,6 +12,12 @@ if(GLOWFIX_SANITIZE)
   target_compile_options(glowfix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(glowfix_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(GLOWFIX_FUZZ)
+  # Every library, not only the fuzz programs, carries coverage for libFuzzer.
+  target_compile_options(glowfix_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(glowfix_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # glowfix_module(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
 # Globbing keeps module folders self-contained: adding a file needs no CMake edit.
