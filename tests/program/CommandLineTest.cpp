@@ -107,10 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputThatCannotBeWritten,
                                                             "--trace /dev/full", "/dev/full"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A memory cap for the program: the address sanitizer maps far more address
+// space than any cap allows, so it is capped by its own resident-memory limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryCap = "ASAN_OPTIONS=hard_rss_limit_mb=1000";
+#else
+constexpr const char* kMemoryCap = "ulimit -v 1000000;";
+#endif
+
 // An endless file is judged by its first bytes past the size limit; under a
 // small memory cap, reading it all first dies instead.
 TEST_F(ProgramTest, ValidateRefusesAnEndlessFileAsTooLargeWithoutReadingItAll) {
-    Outcome result = runProgram("validate /dev/zero", "ulimit -v 1000000;");
+    Outcome result = runProgram("validate /dev/zero", kMemoryCap);
     EXPECT_EQ(result.exitCode, 1) << result.output;
     EXPECT_NE(result.output.find("1 fault(s)"), std::string::npos) << result.output;
 }
