@@ -56,7 +56,6 @@ void insertRow(sqlite3_stmt* st, std::string_view line) {
 }
 
 void writeStore(const std::string& path, std::string_view rows) {
-    std::filesystem::remove(path);
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
         sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
@@ -91,12 +90,14 @@ GLOWFIX_FUZZ_TARGET(prefs_values) {
     }
     const bool setAside = engine::PlayerPrefs::wasReset();
     engine::PlayerPrefs::close();
-    if (setAside) {  // a store that did not open is kept aside: do not fill /tmp with them
-        std::error_code ec;
+    // Leave nothing behind in the temporary folder, not even a store set aside.
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(path + suffix, ec);
+    if (setAside)
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(path).parent_path(), ec))
             if (entry.path().string().rfind(path + ".corrupt", 0) == 0)
                 std::filesystem::remove(entry.path(), ec);
-    }
     return 0;
 }

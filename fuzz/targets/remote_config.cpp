@@ -32,5 +32,6 @@ GLOWFIX_FUZZ_TARGET(remote_config) {
         (void)config.GetInt(key);
         (void)config.GetBool(key);
     }
+    std::filesystem::remove(file);
     return 0;
 }
