@@ -45,6 +45,7 @@ void OverlayCache::apply(const Material& material, RasterMaterial& m) {
     if (layers.empty()) return;
     Entry& e = entries_[&material];
     e.idle = 0;
+    if (entries_.size() > kMaxPictures) dropLeastRecent(&material);
     const bool same = e.picture && e.layers.size() == layers.size() &&
                       std::equal(e.layers.begin(), e.layers.end(), layers.begin());
     if (!same) {
@@ -80,6 +81,15 @@ void OverlayCache::compose(const std::vector<Layer>& layers, Texture2D& out) con
             dst[i] = TextureSampler::store(t);
         }
     });
+}
+
+void OverlayCache::dropLeastRecent(const Material* keep) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->first != keep &&
+            (oldest == entries_.end() || it->second.idle > oldest->second.idle))
+            oldest = it;
+    if (oldest != entries_.end()) entries_.erase(oldest);
 }
 
 void OverlayCache::endPass() {

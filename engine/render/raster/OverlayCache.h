@@ -5,7 +5,9 @@
 // or a different texture takes its place), and only for layers that line up
 // texel for texel: same size, no scale or offset, no changes waiting for
 // Apply. Other materials draw their layers pixel by pixel, which shows the
-// pixels as they are. Pictures not used for a while are dropped.
+// pixels as they are. Pictures not used for a while are dropped, and a few
+// pictures at most are kept: passes can be rare (a photo a day), and every
+// day's customer brings new materials whose pictures would pile up meanwhile.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +30,7 @@ class OverlayCache {
     void setThreads(RasterThreads* threads) { threads_ = threads; }
 
     [[nodiscard]] int size() const { return static_cast<int>(entries_.size()); }
+    [[nodiscard]] static constexpr int capacity() { return static_cast<int>(kMaxPictures); }
 
   private:
     struct Layer {
@@ -43,7 +46,11 @@ class OverlayCache {
     [[nodiscard]] static std::vector<Layer> layersOf(const Material& material);
     void compose(const std::vector<Layer>& layers, Texture2D& out) const;
 
+    // Beyond kMaxPictures, the picture unused for longest goes.
+    void dropLeastRecent(const Material* keep);
+
     static constexpr int kMaxIdlePasses = 240;
+    static constexpr std::size_t kMaxPictures = 8;
     std::unordered_map<const Material*, Entry> entries_;
     RasterThreads* threads_ = nullptr;
 };
