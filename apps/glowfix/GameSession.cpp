@@ -100,7 +100,21 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
-    return 0;
+    return reportOutputFaults(err);
+}
+
+// Output asked for on the command line that could not be written fails the run.
+int GameSession::reportOutputFaults(std::ostream& err) const {
+    int code = 0;
+    if (!state_->trace.error().empty()) {
+        err << "glowfix: " << state_->trace.error() << "\n";
+        code = 1;
+    }
+    if (state_->camera && !state_->camera->failure().empty()) {
+        err << "glowfix: screenshots: " << state_->camera->failure() << "\n";
+        code = 1;
+    }
+    return code;
 }
 
 // Defaults, then the config file, the environment, and the flags last.
@@ -131,6 +145,10 @@ std::string GameSession::configure(char** environment) {
 
 std::string GameSession::prepareFiles() {
     if (std::string e = DataDirectory::ensure(state_->dataDir); !e.empty()) return e;
+    if (!options_.screenshotsDir.empty())
+        if (std::string e = DataDirectory::ensure(options_.screenshotsDir, "screenshots folder");
+            !e.empty())
+            return e;
     if (!options_.traceFile.empty())
         if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
     if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
@@ -212,7 +230,7 @@ long GameSession::driveWindow() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -231,7 +249,7 @@ long GameSession::drive() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(maxFrames);
