@@ -24,7 +24,6 @@
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/ui/draw/AdvertOverlay.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
@@ -42,14 +41,13 @@ struct GameSession::State {
     std::unique_ptr<engine::World> world;
     std::unique_ptr<SceneCamera> camera;
     std::unique_ptr<engine::SdlWindow> window;
-    int advertListener = 0;
+    std::shared_ptr<game::Autopilot> autopilot;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
     : options_(std::move(options)), sets_(std::move(sets)), state_(std::make_unique<State>()) {}
 
 GameSession::~GameSession() {
-    if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
     state_->camera.reset();
     state_->world.reset();
     engine::PlayerPrefs::close();
@@ -88,7 +86,15 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
+    if (autopilotGaveUp()) {
+        err << "glowfix: autopilot gave up: " << state_->autopilot->gaveUp() << "\n";
+        return 1;
+    }
     return 0;
+}
+
+bool GameSession::autopilotGaveUp() const {
+    return state_->autopilot && !state_->autopilot->gaveUp().empty();
 }
 
 // Defaults, then the config file, the environment, and the flags last.
@@ -147,8 +153,9 @@ void GameSession::installInput() {
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
                                                                : game::AutopilotGoal::Random;
-    engine::Input::setSource(
-        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
+    state_->autopilot =
+        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed);
+    engine::Input::setSource(state_->autopilot);
 }
 
 std::string GameSession::firstScene() const {
@@ -168,17 +175,6 @@ void GameSession::openWindow(std::ostream& err) {
     }
     if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
     state_->window = std::move(window);
-    state_->advertListener = engine::Trace::addListener([](const nlohmann::json& line) {
-        if (line.value("kind", "") != "ad") return;
-        const std::string op = line.value("op", "");
-        if (op == "show_interstitial")
-            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Interstitial, "Advert");
-        if (op == "show_rewarded")
-            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Rewarded, "Rewarded advert");
-        if (op == "hide_interstitial" || op == "hide_rewarded" ||
-            op.find("display_failed") != std::string::npos)
-            engine::AdvertOverlay::hide();
-    });
 }
 
 long GameSession::driveWindow() {
@@ -188,7 +184,7 @@ long GameSession::driveWindow() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || autopilotGaveUp()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -206,7 +202,7 @@ long GameSession::drive() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || autopilotGaveUp()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(maxFrames);

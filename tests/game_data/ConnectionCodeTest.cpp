@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/PackageDigest.h"
 #include "tests/game_data/LoopbackServer.h"
 #include "tests/game_data/MiniMain.h"
 #include "tests/game_data/PackageTexts.h"
@@ -70,7 +71,10 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
         << "the gauge fills over 64 rows";
     EXPECT_TRUE(std::regex_match(server.lastStamp(), std::regex(R"(\d{14})")))
         << server.lastStamp();
-    EXPECT_TRUE(engine::Debug::capturedContains("data is:{"));
+    // The log names the package by size and digest, never by its whole text.
+    EXPECT_TRUE(engine::Debug::capturedContains(
+        "data is:" + game::PackageDigest::describe(bundledPackageText())));
+    EXPECT_FALSE(engine::Debug::capturedContains("data is:{"));
     EXPECT_TRUE(engine::Debug::capturedContains("USE_INTERSTITIAL:1"));
     EXPECT_TRUE(engine::Debug::capturedContains("max:64"));
     EXPECT_EQ(m.data->getDataDays_Day(39), 40);
