@@ -453,10 +453,11 @@ void buildScreenLayer(MainCode& main) {
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<game::CanvasCode>();
     canvas->AddComponent<game::DontDestroyCode>();
-    // Draw order: HUD, windows, fade, loading overlay on top.
+    // Draw order: HUD, fade, loading overlay, then the windows, so a message
+    // (the loading scene's connection error) is read over the loading screen.
     buildHud(canvas, main);
-    buildWindows(canvas, main);
     buildCovers(canvas, main);
+    buildWindows(canvas, main);
 }
 
 // ---- the surviving components
