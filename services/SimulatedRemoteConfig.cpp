@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/StrictJson.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 
@@ -27,7 +28,7 @@ std::optional<nlohmann::json> readObject(const std::string& path) {
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json j = engine::StrictJson::parse(text.str());
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;
 }

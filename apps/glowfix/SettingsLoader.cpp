@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/StrictJson.h"
 #include "engine/platform/Settings.h"
 
 namespace glowfix {
@@ -71,7 +72,7 @@ std::string SettingsLoader::applyConfigFile(const std::string& path) {
 }
 
 std::string SettingsLoader::applyConfigText(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc = engine::StrictJson::parse(text);
     if (doc.is_discarded()) return "not valid JSON";
     if (!doc.is_object()) return "must be a JSON object";
     flatten(doc, "");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StrictJson.h"
 #include "engine/platform/Settings.h"
 
 namespace game {
@@ -47,7 +48,7 @@ PackageJson::Result PackageJson::read(std::string_view body, std::size_t limit) 
         result.refusal = Refusal::TooDeep;
         return result;
     }
-    result.doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    result.doc = engine::StrictJson::parse(text);
     if (result.doc.is_discarded())
         result.refusal = Refusal::NotJson;
     else if (!result.doc.is_object())

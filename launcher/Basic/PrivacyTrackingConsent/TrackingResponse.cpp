@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/StrictJson.h"
 #include "launcher/Basic/Text/Whitespace.h"
 
 namespace KV::KVL {
@@ -27,7 +28,7 @@ bool TrackingResponse::HasMessage() const {
 
 std::optional<TrackingResponse> TrackingResponse::FromJson(std::string_view body,
                                                            std::string* error) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json document = engine::StrictJson::parse(body);
     if (document.is_discarded()) {
         if (error) *error = "not JSON";
         return std::nullopt;
