@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/window/SdlAudioOutput.h"
 #include "engine/platform/window/SdlWindow.h"
 #include "engine/platform/window/WindowDriver.h"
+#include "engine/render/raster/FontCache.h"
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -120,7 +122,16 @@ std::string GameSession::configure(char** environment) {
         return "no scene named '" + options_.scene + "'";
     state_->dataDir = DataDirectory::resolve(engine::Settings::get("data.dir"));
     engine::Settings::set("data.dir", state_->dataDir);
+    locateShippedFiles();
     return {};
+}
+
+// What ships with the program is found relative to the executable.
+void GameSession::locateShippedFiles() {
+    const std::string sheets(game::BundledPackage::kSheetsDirSetting);
+    if (engine::Settings::get(sheets).empty())
+        engine::Settings::set(sheets, engine::AppPaths::sheetsDir().string());
+    engine::FontCache::shared().setFontDirectory(engine::AppPaths::fontsDir().string());
 }
 
 std::string GameSession::prepareFiles() {

@@ -25,10 +25,11 @@ std::vector<nlohmann::json> ProgramRun::events() const {
     return out;
 }
 
-ProgramRun play(const std::string& flags, const std::filesystem::path& dir) {
+ProgramRun play(const std::string& flags, const std::filesystem::path& dir,
+                const std::string& binary) {
     std::filesystem::create_directories(dir);
     const std::string trace = (dir / "trace.jsonl").string();
-    std::string command = std::string(GLOWFIX_BINARY) + " run --headless --lang en --data-dir " +
+    std::string command = binary + " run --headless --lang en --data-dir " +
                           (dir / "data").string() + " --trace " + trace + " " + flags + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");

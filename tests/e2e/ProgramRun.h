@@ -18,6 +18,8 @@ struct ProgramRun {
     [[nodiscard]] std::vector<nlohmann::json> events() const;
 };
 
-ProgramRun play(const std::string& flags, const std::filesystem::path& dir);
+// `binary` defaults to the program of this build tree.
+ProgramRun play(const std::string& flags, const std::filesystem::path& dir,
+                const std::string& binary = GLOWFIX_BINARY);
 
 }  // namespace e2e
