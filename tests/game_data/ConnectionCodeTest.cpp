@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/PackageDigest.h"
+#include "game/data/PackageLayout.h"
 #include "tests/game_data/LoopbackServer.h"
 #include "tests/game_data/MiniMain.h"
 #include "tests/game_data/PackageTexts.h"
@@ -16,6 +17,20 @@
 using game::ConnectionCode;
 
 namespace {
+
+// Every row of every sheet of the layout, as the download counts them.
+int allRows() {
+    int rows = 0;
+    for (const game::PackageSheet& sheet : game::PackageLayout::allSheets()) rows += sheet.rows;
+    return rows;
+}
+
+// The Money cell of a day row in the package the server sends.
+int packageDayMoney(int row) {
+    const auto package = nlohmann::json::parse(bundledPackageText());
+    return std::stoi(
+        package["dataPac_DaysA"]["element" + std::to_string(row)]["Money"].get<std::string>());
+}
 
 class ConnectionCodeTest : public ::testing::Test {
   protected:
@@ -62,7 +77,7 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
         2000);
 
     ASSERT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
-    EXPECT_EQ(m.connection->count, 160 + 148) << "day rows, then customers, clinic and shop rows";
+    EXPECT_EQ(m.connection->count, allRows()) << "day rows, then customers, clinic and shop rows";
     EXPECT_GE(countsSeen.size(), 160u) << "one day row per frame at most";
     EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
     EXPECT_FLOAT_EQ(gauge.back(), 1.0f);
@@ -78,7 +93,9 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
     EXPECT_TRUE(engine::Debug::capturedContains("USE_INTERSTITIAL:1"));
     EXPECT_TRUE(engine::Debug::capturedContains("max:64"));
     EXPECT_EQ(m.data->getDataDays_Day(39), 40);
-    EXPECT_EQ(m.data->OPEN_IDLE_DAY, 5);
+    EXPECT_EQ(
+        m.data->OPEN_IDLE_DAY,
+        std::stoi(nlohmann::json::parse(bundledPackageText())["open_idle_day"].get<std::string>()));
     EXPECT_EQ(m.data->getDataShopInfo_Index(29), 29);
 
     m.connection->connectionNull();
@@ -103,7 +120,7 @@ TEST_F(ConnectionCodeTest, AFailingDayRowStillLetsTheLaterRowsLoad) {
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
     EXPECT_EQ(m.data->getDataDays_Day(3), 4) << "cells before the failing key stay";
     EXPECT_FALSE(m.data->DATA_DAYS_TABLE_A[3 * 27 + 23].has_value());
-    EXPECT_EQ(m.data->getDataDays_Money(4), 210);
+    EXPECT_EQ(m.data->getDataDays_Money(4), packageDayMoney(4));
     EXPECT_EQ(m.data->DATA_DAYS_TABLE_B[39 * 27 + 1], "40");
     EXPECT_EQ(m.data->getDataCustomers_Index(39), 39);
 }
@@ -119,7 +136,7 @@ TEST_F(ConnectionCodeTest, ANewDownloadDropsTheRunningOneAndStartsAfresh) {
     stepUntil(
         world, [&] { return finished(); }, 2000);
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
-    EXPECT_EQ(m.connection->count, 308);
+    EXPECT_EQ(m.connection->count, allRows());
     EXPECT_EQ(server.requests(), 2);
 }
 
