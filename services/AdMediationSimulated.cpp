@@ -8,6 +8,7 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/draw/AdvertOverlay.h"
+#include "services/SettingsTable.h"
 
 namespace services {
 namespace {
@@ -49,22 +50,9 @@ AdMediationSimulated::~AdMediationSimulated() {
     uncover();
 }
 
+// Keys, defaults and secrecy come from the one settings table.
 void AdMediationSimulated::registerSettings() {
-    using engine::Settings;
-    Settings::setDefault("ads.sim.init_delay", "0.5");
-    for (AdFormat f :
-         {AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial, AdFormat::Rewarded}) {
-        Settings::setDefault(simKey(f, "load_latency"), "0.5");
-        Settings::setDefault(simKey(f, "fill"), "fill");
-        Settings::setDefault(simKey(f, "fail_every"), "0");
-    }
-    Settings::setDefault("ads.sim.interstitial.show_seconds", "3");
-    Settings::setDefault("ads.sim.interstitial.outcome", "close");
-    Settings::setDefault("ads.sim.rewarded.show_seconds", "5");
-    Settings::setDefault("ads.sim.rewarded.outcome", "reward");
-    Settings::setDefault("ads.sim.cmp.applies", "0");
-    Settings::setDefault("ads.sim.cmp.flow_seconds", "1");
-    Settings::setDefault("ads.sim.cmp.error", "0");
+    SettingsTable::install();
 }
 
 // ---- report queue --------------------------------------------------------------------

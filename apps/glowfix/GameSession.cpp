@@ -105,12 +105,9 @@ std::string GameSession::configure(char** environment) {
     if (!options_.configFile.empty())
         if (std::string e = SettingsLoader::applyConfigFile(options_.configFile); !e.empty())
             return e;
-    SettingsLoader::applyEnvironment(environment);
-    for (const std::string& s : sets_) {
-        std::size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, got '" + s + "'";
-        engine::Settings::set(s.substr(0, eq), s.substr(eq + 1));
-    }
+    if (std::string e = SettingsLoader::applyEnvironment(environment); !e.empty()) return e;
+    for (const std::string& s : sets_)
+        if (std::string e = SettingsLoader::applySet(s); !e.empty()) return e;
     if (!options_.dataUrl.empty()) engine::Settings::set("data.url", options_.dataUrl);
     if (!options_.dataDir.empty()) engine::Settings::set("data.dir", options_.dataDir);
     if (!options_.lang.empty()) engine::Settings::set("device.language", options_.lang);

@@ -48,6 +48,15 @@ TEST_F(AutopilotDays, SuccessEarnsFiveStarsAndTheFullPayEachDay) {
     EXPECT_EQ(summary(run, "money: "), "0 -> " + std::to_string(packagePay(3))) << run.output;
 }
 
+// Everything the program reads by name is in the settings table.
+TEST_F(AutopilotDays, EverySettingReadIsInTheTable) {
+    ProgramRun run = play("--autopilot random --ads watch --days 2", dir_);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dir_ / "data" / "log.txt");
+    for (std::string line; std::getline(in, line);)
+        EXPECT_EQ(line.find("not in the settings table"), std::string::npos) << line;
+}
+
 TEST_F(AutopilotDays, FailureEarnsOneStarAndAFifthOfThePay) {
     ProgramRun run = play("--autopilot fail --ads decline --days 3", dir_);
     ASSERT_EQ(run.exitCode, 0) << run.output;
