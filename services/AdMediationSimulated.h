@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/platform/FrameHook.h"
+#include "engine/ui/draw/AdvertOverlay.h"
 #include "services/AdMediation.h"
 
 namespace services {
@@ -39,6 +40,9 @@ class AdMediationSimulated : public AdMediation {
     };
 
     AdMediationSimulated();
+    ~AdMediationSimulated() override;
+    AdMediationSimulated(const AdMediationSimulated&) = delete;
+    AdMediationSimulated& operator=(const AdMediationSimulated&) = delete;
 
     static void registerSettings();
 
@@ -112,6 +116,11 @@ class AdMediationSimulated : public AdMediation {
               const std::string& adUnitId);
     void showInterstitialNow(const std::string& adUnitId);
     void showRewardedNow(const std::string& adUnitId);
+    void endInterstitial(const std::string& adUnitId);
+    void endRewarded(const std::string& adUnitId, bool earned);
+    // Puts the advert panel over the game; returns the id of this showing.
+    long cover(engine::AdvertOverlay::Kind kind, std::string caption, std::function<void()> close);
+    void uncover();
     void finishShow(std::map<std::string, SlotState>& slots, const std::string& adUnitId,
                     const char* op);
 
@@ -130,6 +139,8 @@ class AdMediationSimulated : public AdMediation {
     std::map<std::string, SlotState> rewardeds_;
     std::map<AdFormat, int> loadCounts_;
 
+    long covering_ = 0;  // the showing whose panel is up, 0 for none
+    long lastCover_ = 0;
     std::vector<Report> reports_;
     long nextSeq_ = 0;
     double lastNow_ = 0.0;

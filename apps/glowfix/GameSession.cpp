@@ -16,6 +16,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -23,10 +24,10 @@
 #include "engine/platform/window/SdlAudioOutput.h"
 #include "engine/platform/window/SdlWindow.h"
 #include "engine/platform/window/WindowDriver.h"
+#include "engine/render/raster/FontCache.h"
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/ui/draw/AdvertOverlay.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
@@ -45,14 +46,13 @@ struct GameSession::State {
     std::unique_ptr<SceneCamera> camera;
     std::unique_ptr<SceneViewer> viewer;
     std::unique_ptr<engine::SdlWindow> window;
-    int advertListener = 0;
+    std::shared_ptr<game::Autopilot> autopilot;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
     : options_(std::move(options)), sets_(std::move(sets)), state_(std::make_unique<State>()) {}
 
 GameSession::~GameSession() {
-    if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
     state_->camera.reset();
     state_->world.reset();
     engine::PlayerPrefs::setProblemListener(nullptr);
@@ -100,6 +100,10 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
+    if (autopilotGaveUp()) {
+        err << "glowfix: autopilot gave up: " << state_->autopilot->gaveUp() << "\n";
+        return 1;
+    }
     return reportOutputFaults(err);
 }
 
@@ -117,18 +121,19 @@ int GameSession::reportOutputFaults(std::ostream& err) const {
     return code;
 }
 
+bool GameSession::autopilotGaveUp() const {
+    return state_->autopilot && !state_->autopilot->gaveUp().empty();
+}
+
 // Defaults, then the config file, the environment, and the flags last.
 std::string GameSession::configure(char** environment) {
     SettingsLoader::registerDefaults();
     if (!options_.configFile.empty())
         if (std::string e = SettingsLoader::applyConfigFile(options_.configFile); !e.empty())
             return e;
-    SettingsLoader::applyEnvironment(environment);
-    for (const std::string& s : sets_) {
-        std::size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, got '" + s + "'";
-        engine::Settings::set(s.substr(0, eq), s.substr(eq + 1));
-    }
+    if (std::string e = SettingsLoader::applyEnvironment(environment); !e.empty()) return e;
+    for (const std::string& s : sets_)
+        if (std::string e = SettingsLoader::applySet(s); !e.empty()) return e;
     if (!options_.dataUrl.empty()) engine::Settings::set("data.url", options_.dataUrl);
     if (!options_.dataDir.empty()) engine::Settings::set("data.dir", options_.dataDir);
     if (!options_.lang.empty()) engine::Settings::set("device.language", options_.lang);
@@ -140,7 +145,16 @@ std::string GameSession::configure(char** environment) {
         return "no scene named '" + options_.scene + "'";
     state_->dataDir = DataDirectory::resolve(engine::Settings::get("data.dir"));
     engine::Settings::set("data.dir", state_->dataDir);
+    locateShippedFiles();
     return {};
+}
+
+// What ships with the program is found relative to the executable.
+void GameSession::locateShippedFiles() {
+    const std::string sheets(game::BundledPackage::kSheetsDirSetting);
+    if (engine::Settings::get(sheets).empty())
+        engine::Settings::set(sheets, engine::AppPaths::sheetsDir().string());
+    engine::FontCache::shared().setFontDirectory(engine::AppPaths::fontsDir().string());
 }
 
 std::string GameSession::prepareFiles() {
@@ -187,8 +201,9 @@ void GameSession::installInput() {
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
                                                                : game::AutopilotGoal::Random;
-    engine::Input::setSource(
-        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
+    state_->autopilot =
+        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed);
+    engine::Input::setSource(state_->autopilot);
 }
 
 std::string GameSession::firstScene() const {
@@ -209,17 +224,6 @@ void GameSession::openWindow(std::ostream& err) {
     }
     if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
     state_->window = std::move(window);
-    state_->advertListener = engine::Trace::addListener([](const nlohmann::json& line) {
-        if (line.value("kind", "") != "ad") return;
-        const std::string op = line.value("op", "");
-        if (op == "show_interstitial")
-            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Interstitial, "Advert");
-        if (op == "show_rewarded")
-            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Rewarded, "Rewarded advert");
-        if (op == "hide_interstitial" || op == "hide_rewarded" ||
-            op.find("display_failed") != std::string::npos)
-            engine::AdvertOverlay::hide();
-    });
 }
 
 long GameSession::driveWindow() {
@@ -230,7 +234,9 @@ long GameSession::driveWindow() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty() ||
+            autopilotGaveUp())
+            return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -249,7 +255,9 @@ long GameSession::drive() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty() ||
+            autopilotGaveUp())
+            return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(maxFrames);

@@ -26,6 +26,8 @@ class GameSession {
     std::string prepareFiles();
     std::string startPackageServer();
     void installInput();
+    void locateShippedFiles();
+    [[nodiscard]] bool autopilotGaveUp() const;
     std::string firstScene() const;
     void openWindow(std::ostream& err);
     long drive();

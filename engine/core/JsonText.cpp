@@ -1,5 +1,7 @@
 #include "engine/core/JsonText.h"
 
+#include "engine/core/StrictJson.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +43,7 @@ JsonText::Result JsonText::parseObject(std::string_view text, std::size_t maxByt
     else if (!nestingWithin(text, kMaxDepth))
         result.refusal = Refusal::TooDeep;
     if (!result.ok()) return result;
-    result.doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    result.doc = StrictJson::parse(text);
     if (result.doc.is_discarded())
         result.refusal = Refusal::NotJson;
     else if (!result.doc.is_object())

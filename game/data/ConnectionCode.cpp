@@ -8,6 +8,7 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/DataCode.h"
+#include "game/data/PackageDigest.h"
 #include "game/data/PackageJson.h"
 #include "game/data/PackageLayout.h"
 #include "game/data/PackageLoader.h"
@@ -92,7 +93,8 @@ engine::Coroutine ConnectionCode::HttpAccess(std::string api) {
         connection_status = CONNECTION_ERROR;
         co_return;
     }
-    engine::Debug::Log("data is:" + body);
+    // The body itself would grow the log by the package's size at every start.
+    engine::Debug::Log("data is:" + PackageDigest::describe(body));
     PackageJson::Result package = PackageJson::read(body);
     if (!package.ok() || !dataCode) {
         engine::Debug::Log("### data refused: " +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StrictJson.h"
 #include "engine/platform/Settings.h"
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "game/ads/MaxCode.h"
 #include "game/customer/WomanCode.h"
 #include "game/data/DataCode.h"
+#include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
@@ -114,7 +115,8 @@ void ResultCode::Update() {
             return;
         case AdWait::RewardEarned:
             mainCode->showSystemWindow(
-                true, "Get money!\n+" + std::to_string(static_cast<long long>(reward_money) * 3));
+                true,
+                moneyMessage() + "\n+" + std::to_string(static_cast<long long>(reward_money) * 3));
             return;
         case AdWait::None:
             break;
@@ -253,6 +255,12 @@ void ResultCode::nextScene(bool rewarded) {
     mainCode->showMoney(false, -1);
     const bool item = RewardItems::isItem(mainCode->current_get_reward_item_index);
     engine::SceneManager::LoadScene(item ? "reward_item" : "photo");
+}
+
+std::string ResultCode::moneyMessage() const {
+    LangCode* lang = mainCode->langCode ? mainCode->langCode
+                                        : engine::GameObject::FindComponent<LangCode>("LangCode");
+    return lang ? LangCode::pick(lang->LANG_UI_GET_MONEY, mainCode->lang) : "Get money!";
 }
 
 void ResultCode::playButtonSound() {

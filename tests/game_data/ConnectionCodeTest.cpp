@@ -9,6 +9,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/PackageDigest.h"
+#include "game/data/PackageLayout.h"
 #include "tests/game_data/LoopbackServer.h"
 #include "tests/game_data/MiniMain.h"
 #include "tests/game_data/PackageTexts.h"
@@ -16,6 +18,20 @@
 using game::ConnectionCode;
 
 namespace {
+
+// Every row of every sheet of the layout, as the download counts them.
+int allRows() {
+    int rows = 0;
+    for (const game::PackageSheet& sheet : game::PackageLayout::allSheets()) rows += sheet.rows;
+    return rows;
+}
+
+// The Money cell of a day row in the package the server sends.
+int packageDayMoney(int row) {
+    const auto package = nlohmann::json::parse(bundledPackageText());
+    return std::stoi(
+        package["dataPac_DaysA"]["element" + std::to_string(row)]["Money"].get<std::string>());
+}
 
 class ConnectionCodeTest : public ::testing::Test {
   protected:
@@ -62,7 +78,7 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
         2000);
 
     ASSERT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
-    EXPECT_EQ(m.connection->count, 160 + 148) << "day rows, then customers, clinic and shop rows";
+    EXPECT_EQ(m.connection->count, allRows()) << "day rows, then customers, clinic and shop rows";
     EXPECT_GE(countsSeen.size(), 160u) << "one day row per frame at most";
     EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end()));
     EXPECT_FLOAT_EQ(gauge.back(), 1.0f);
@@ -71,11 +87,16 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
         << "the gauge fills over 64 rows";
     EXPECT_TRUE(std::regex_match(server.lastStamp(), std::regex(R"(\d{14})")))
         << server.lastStamp();
-    EXPECT_TRUE(engine::Debug::capturedContains("data is:{"));
+    // The log names the package by size and digest, never by its whole text.
+    EXPECT_TRUE(engine::Debug::capturedContains(
+        "data is:" + game::PackageDigest::describe(bundledPackageText())));
+    EXPECT_FALSE(engine::Debug::capturedContains("data is:{"));
     EXPECT_TRUE(engine::Debug::capturedContains("USE_INTERSTITIAL:1"));
     EXPECT_TRUE(engine::Debug::capturedContains("max:64"));
     EXPECT_EQ(m.data->getDataDays_Day(39), 40);
-    EXPECT_EQ(m.data->OPEN_IDLE_DAY, 5);
+    EXPECT_EQ(
+        m.data->OPEN_IDLE_DAY,
+        std::stoi(nlohmann::json::parse(bundledPackageText())["open_idle_day"].get<std::string>()));
     EXPECT_EQ(m.data->getDataShopInfo_Index(29), 29);
 
     m.connection->connectionNull();
@@ -131,7 +152,7 @@ TEST_F(ConnectionCodeTest, ANewDownloadDropsTheRunningOneAndStartsAfresh) {
     stepUntil(
         world, [&] { return finished(); }, 2000);
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
-    EXPECT_EQ(m.connection->count, 308);
+    EXPECT_EQ(m.connection->count, allRows());
     EXPECT_EQ(server.requests(), 2);
 }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "services/SettingsTable.h"
+
 namespace {
 
 struct Outcome {
@@ -135,6 +137,10 @@ TEST_F(ProgramTest, SettingsComeFromConfigThenEnvironmentThenFlagsAndSecretsAreM
     EXPECT_NE(result.output.find("ads.sdk_key = ***"), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("from-config-secret"), std::string::npos)
         << "a secret was printed";
+    for (const engine::SettingSpec& row : services::SettingsTable::rows())
+        EXPECT_NE(("\n" + result.output).find("\n" + std::string(row.key) + " = "),
+                  std::string::npos)
+            << "--print-config leaves out " << row.key;
 }
 
 TEST_F(ProgramTest, HelpExplainsEveryRunFlag) {
