@@ -26,13 +26,6 @@ int allRows() {
     return rows;
 }
 
-// The Money cell of a day row in the package the server sends.
-int packageDayMoney(int row) {
-    const auto package = nlohmann::json::parse(bundledPackageText());
-    return std::stoi(
-        package["dataPac_DaysA"]["element" + std::to_string(row)]["Money"].get<std::string>());
-}
-
 class ConnectionCodeTest : public ::testing::Test {
   protected:
     void SetUp() override {
