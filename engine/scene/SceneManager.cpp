@@ -68,6 +68,10 @@ std::vector<std::string> SceneManager::loadedSceneNames() {
     return World::exists() ? World::current().loadedSceneNames() : std::vector<std::string>{};
 }
 
+int SceneManager::activeSceneHandle() {
+    return World::exists() ? World::current().buildingScene() : 0;
+}
+
 std::string SceneManager::activeSceneName() {
     return World::exists() ? World::current().activeSceneName() : std::string{};
 }

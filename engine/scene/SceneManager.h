@@ -29,6 +29,8 @@ class SceneManager {
     static void removeMissingSceneListener(int id);
     [[nodiscard]] static std::vector<std::string> loadedSceneNames();
     [[nodiscard]] static std::string activeSceneName();
+    // Tells one load of a scene from the next, even of the same name; 0 without a world.
+    [[nodiscard]] static int activeSceneHandle();
     [[nodiscard]] static bool isLoaded(std::string_view name);
 };
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/core/Time.h"
@@ -117,18 +116,22 @@ bool ClinicPlan::update(engine::ScriptedInput& input) {
     clock_ += dt;
     tapCooldown_ = std::max(0.0f, tapCooldown_ - dt);
     officeCooldown_ = std::max(0.0f, officeCooldown_ - dt);
+    if (!input.idle()) return true;
+    if (engine::Input::modal()) {
+        stick_.stand(input);  // an advert covers the clinic: the finger comes up
+        return true;
+    }
     std::optional<Scene> s = look();
-    if (!s || s->idle->timer > 0.0f || !input.idle()) return true;
+    if (!s || s->idle->timer > 0.0f) return true;
     noteWaitingBeds(*s);
-    if (getenv("CLINIC_DEBUG") && static_cast<int>(clock_ * 60) % 300 == 0)
-        fprintf(stderr,
-                "%.1f active %d focus %d type %d step %d pos %.2f %.2f %.2f ope %d hit_head %d %d "
-                "touch %d flag %d held %d dist %.2f sc %.2f\n",
-                clock_, s->myself->active, s->myself->focus, s->myself->focus_type,
-                s->myself->focus_step, s->myself->transform().position().x,
-                s->myself->transform().position().y, s->myself->transform().position().z,
-                s->myself->ope, s->idle->hit_head, s->idle->hit_head_index, s->myself->input_touch,
-                s->myself->input_flag, stick_.held(), s->myself->input_distance, sidestepClock_);
+    fprintf(stderr,
+            "%.1f active %d focus %d type %d step %d pos %.2f %.2f %.2f ope %d hit_head %d %d "
+            "touch %d flag %d held %d dist %.2f sc %.2f\n",
+            clock_, s->myself->active, s->myself->focus, s->myself->focus_type,
+            s->myself->focus_step, s->myself->transform().position().x,
+            s->myself->transform().position().y, s->myself->transform().position().z,
+            s->myself->ope, s->idle->hit_head, s->idle->hit_head_index, s->myself->input_touch,
+            s->myself->input_flag, stick_.held(), s->myself->input_distance, sidestepClock_);
     if (shopAtOffice(input, *s)) return true;
     if (goHome(input, *s)) return !homePressed_;
     if (!s->myself->active) {
@@ -185,9 +188,7 @@ void ClinicPlan::runErrand(engine::ScriptedInput& input, const Scene& s) {
         ClinicErrand next = choose(s);
         errandClock_ = 0.0f;
         if (!(next == errand_)) {
-            if (getenv("CLINIC_DEBUG"))
-                fprintf(
-                    stderr, "%.1f errand %d %d at %.1f %.1f %.1f from %.1f %.1f %.1f money %d\n",
+            fprintf(stderr, "%.1f errand %d %d at %.1f %.1f %.1f from %.1f %.1f %.1f money %d\n",
                     clock_, (int)next.kind, next.index, next.where.x, next.where.y, next.where.z,
                     s.myself->transform().position().x, s.myself->transform().position().y,
                     s.myself->transform().position().z, s.main->data_money);
