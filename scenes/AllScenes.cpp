@@ -1,5 +1,9 @@
 #include "scenes/AllScenes.h"
 
+#include "scenes/DemoAScene.h"
+#include "scenes/DemoBScene.h"
+#include "scenes/DemoCScene.h"
+#include "scenes/DemoDScene.h"
 #include "scenes/IdleGoScene.h"
 #include "scenes/IdleScene.h"
 #include "scenes/IntroScene.h"
@@ -46,6 +50,10 @@ void registerAllScenes() {
     registerShopScene();
     registerIdleGoScene();
     registerIdleScene();
+    registerDemoAScene();
+    registerDemoBScene();
+    registerDemoCScene();
+    registerDemoDScene();
 }
 
 }  // namespace scenes

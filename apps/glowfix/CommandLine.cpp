@@ -1,17 +1,35 @@
 #include "apps/glowfix/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 
 namespace glowfix {
 namespace {
+
+// Game time a run may last: finite, positive and well inside the frame counter (a year).
+constexpr double kMaxSeconds = 365.0 * 24.0 * 3600.0;
+
+// Refuses nan, inf and spans no run could reach, which the plain positive check lets through.
+CLI::Validator secondsSpan() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(text, value)) return "'" + text + "' is not a number";
+            if (!std::isfinite(value) || value <= 0.0 || value > kMaxSeconds)
+                return "'" + text + "' is not between 0 and " +
+                       std::to_string(static_cast<long>(kMaxSeconds)) + " seconds";
+            return {};
+        },
+        "SECONDS");
+}
 
 void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets) {
     run.add_flag("--headless", o.headless, "run without a window (also when no display is there)");
     auto* frames =
         run.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
     auto* seconds = run.add_option("--seconds", o.seconds, "stop after S seconds of game time")
-                        ->check(CLI::PositiveNumber);
+                        ->check(secondsSpan());
     frames->excludes(seconds);
     run.add_option("--days", o.days, "stop once the N-th completed day reaches the photo scene")
         ->check(CLI::PositiveNumber);
@@ -32,12 +50,19 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
     run.add_option("--screenshots", o.screenshotsDir,
                    "save a PNG at every scene change and at the end");
     run.add_option("--screenshot-every", o.screenshotEvery, "also save a PNG every S seconds")
-        ->check(CLI::PositiveNumber);
+        ->check(secondsSpan());
     run.add_option("--lang", o.lang, "device language, e.g. en or ja");
     run.add_flag("--offline", o.offline,
                  "the device reports no network and every web request fails");
     run.add_option("--launch-url", o.launchUrl, "the link the app was opened with");
-    run.add_option("--scene", o.scene, "open this scene directly");
+    run.add_option("--scene", o.scene,
+                   "open this scene: a showcase scene (demoA..demoD) opens on its own and "
+                   "stays (headless, a short pointer script touches it and slides its slider "
+                   "to the end); any other scene: the game starts as usual and, once the home "
+                   "screen is up, goes straight to it with a state it can stand on (a play "
+                   "scene gets the first day from the current one that holds its play; result "
+                   "and reward scenes a day whose plays all went well); launcher, main and "
+                   "resource start the game there");
     run.add_flag("--print-config", o.printConfig,
                  "print the effective settings (secrets masked) and exit");
     run.add_option("--set", sets, "set a setting: KEY=VALUE (repeatable)");

@@ -8,7 +8,9 @@
 #include "apps/glowfix/PackageServer.h"
 #include "apps/glowfix/RunSummary.h"
 #include "apps/glowfix/SceneCamera.h"
+#include "apps/glowfix/SceneViewer.h"
 #include "apps/glowfix/SettingsLoader.h"
+#include "apps/glowfix/ShowcaseDemoInput.h"
 #include "apps/glowfix/TraceFile.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Input.h"
@@ -41,6 +43,7 @@ struct GameSession::State {
     std::unique_ptr<RunSummary> summary;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<SceneCamera> camera;
+    std::unique_ptr<SceneViewer> viewer;
     std::unique_ptr<engine::SdlWindow> window;
     int advertListener = 0;
 };
@@ -52,6 +55,7 @@ GameSession::~GameSession() {
     if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
     state_->camera.reset();
     state_->world.reset();
+    engine::PlayerPrefs::setProblemListener(nullptr);
     engine::PlayerPrefs::close();
 }
 
@@ -65,6 +69,13 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
         for (auto& [key, value] : engine::Settings::masked()) out << key << " = " << value << "\n";
         return 0;
     }
+    // Said once per run of failed saves, and once when saving resumes.
+    engine::PlayerPrefs::setProblemListener([&err](const std::string& problem) {
+        if (problem.empty())
+            err << "glowfix: progress is being saved again\n";
+        else
+            err << "glowfix: progress is not being saved: " << problem << "\n";
+    });
     if (std::string error = prepareFiles(); !error.empty()) {
         err << "glowfix: " << error << "\n";
         return 2;
@@ -79,6 +90,7 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     engine::Random::InitState(options_.seed);
     openWindow(err);
     state_->world = std::make_unique<engine::World>();
+    state_->viewer = std::make_unique<SceneViewer>(options_.scene);
     installInput();
     if (!options_.screenshotsDir.empty())
         state_->camera =
@@ -88,7 +100,21 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
-    return 0;
+    return reportOutputFaults(err);
+}
+
+// Output asked for on the command line that could not be written fails the run.
+int GameSession::reportOutputFaults(std::ostream& err) const {
+    int code = 0;
+    if (!state_->trace.error().empty()) {
+        err << "glowfix: " << state_->trace.error() << "\n";
+        code = 1;
+    }
+    if (state_->camera && !state_->camera->failure().empty()) {
+        err << "glowfix: screenshots: " << state_->camera->failure() << "\n";
+        code = 1;
+    }
+    return code;
 }
 
 // Defaults, then the config file, the environment, and the flags last.
@@ -119,12 +145,21 @@ std::string GameSession::configure(char** environment) {
 
 std::string GameSession::prepareFiles() {
     if (std::string e = DataDirectory::ensure(state_->dataDir); !e.empty()) return e;
+    if (!options_.screenshotsDir.empty())
+        if (std::string e = DataDirectory::ensure(options_.screenshotsDir, "screenshots folder");
+            !e.empty())
+            return e;
     if (!options_.traceFile.empty())
         if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
     if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
+    // A file the player named may be anything; only one this game made is ever set aside.
     std::string prefs = engine::Settings::get("prefs.file");
+    const auto adoption = prefs.empty() ? engine::PlayerPrefs::Adoption::AnyDamagedFile
+                                        : engine::PlayerPrefs::Adoption::OwnFilesOnly;
     if (prefs.empty()) prefs = state_->dataDir + "/prefs.sqlite";
-    engine::PlayerPrefs::open(prefs);
+    engine::PlayerPrefs::open(prefs, adoption);
+    if (!engine::PlayerPrefs::refusal().empty())
+        return "--prefs: " + engine::PlayerPrefs::refusal();
     engine::Device::setOffline(engine::Settings::getBool("net.offline"));
     return {};
 }
@@ -142,7 +177,12 @@ std::string GameSession::startPackageServer() {
 }
 
 void GameSession::installInput() {
-    if (options_.autopilot.empty()) return;
+    if (options_.autopilot.empty()) {
+        // Headless, nobody touches a showcase scene: a short script does.
+        if (!state_->window && state_->viewer->kind() == SceneViewer::Kind::StandAlone)
+            engine::Input::setSource(std::make_shared<ShowcaseDemoInput>());
+        return;
+    }
     game::AutopilotPlans::registerAll();
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
@@ -152,7 +192,8 @@ void GameSession::installInput() {
 }
 
 std::string GameSession::firstScene() const {
-    if (!options_.scene.empty()) return options_.scene;
+    if (state_->viewer->kind() != SceneViewer::Kind::Game && !options_.scene.empty())
+        return options_.scene;
     return engine::SceneManager::hasScene(scenes::kLauncherSceneName) ? scenes::kLauncherSceneName
                                                                       : "main";
 }
@@ -185,10 +226,11 @@ long GameSession::driveWindow() {
     engine::WindowDriver driver(*state_->world, *state_->window);
     driver.useWindowInput = options_.autopilot.empty();
     driver.afterFrame = [this] {
+        state_->viewer->afterFrame();
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -203,10 +245,11 @@ long GameSession::drive() {
                            : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)
                                               : -1;
     driver.afterFrame = [this] {
+        state_->viewer->afterFrame();
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(maxFrames);
@@ -215,6 +258,8 @@ long GameSession::drive() {
 void GameSession::finish(std::ostream& out) {
     state_->summary->setMoneyAfter(engine::PlayerPrefs::GetInt("data_money"));
     engine::PlayerPrefs::Save();
+    state_->summary->setSaving(engine::PlayerPrefs::savingProblem(),
+                               engine::PlayerPrefs::savedInt("data_money"));
     state_->summary->print(out);
 }
 
