@@ -833,8 +833,8 @@ int* IdleCode::upgradeLevel(int row) {
     }
 }
 
-bool IdleCode::upgradeMaxed(int row) const {
-    const int level = *const_cast<IdleCode*>(this)->upgradeLevel(row);
+bool IdleCode::upgradeMaxed(int row) {
+    const int level = *upgradeLevel(row);
     return level > 6 || static_cast<int>(dataCode->getDataIdleUpgrade_Param(row, level + 1)) == -1;
 }
 
@@ -965,10 +965,16 @@ int IdleCode::checkBedCustomerOn() const {
     for (int b = 0; b < static_cast<int>(bed_on.size()); ++b) {
         const auto i = static_cast<std::size_t>(b);
         if (bed_on[i] == 1 && bed_open[i] == 1 && bed_timer[i] != BED_TIMER_DONE &&
-            bed_status[i] == BED_CUSTOMER_WAITING)
+            bed_status[i] == BED_CUSTOMER_WAITING && !treatedByPlayer(b))
             return b;
     }
     return -1;
+}
+
+// The player's own patient needs no hired doctor: one bound to it would be
+// sent off again at once, every tick, and serve no other bed meanwhile.
+bool IdleCode::treatedByPlayer(int b) const {
+    return womanMyselfCode && womanMyselfCode->ope && womanMyselfCode->ope_index == b;
 }
 
 int IdleCode::checkBedOpenMax() const {

@@ -212,7 +212,7 @@ class IdleCode : public engine::Component {
     void pickUpBonus(int i);
     void updateUpgradeRow(int row);
     [[nodiscard]] int* upgradeLevel(int row);
-    [[nodiscard]] bool upgradeMaxed(int row) const;
+    [[nodiscard]] bool upgradeMaxed(int row);
     void handOffHead(int b);
     void rebakeNavigation();
 
@@ -221,6 +221,7 @@ class IdleCode : public engine::Component {
     [[nodiscard]] engine::GameObject* bedPart(int b, std::string_view path) const;
     [[nodiscard]] bool floorOpen(int f) const;
     [[nodiscard]] bool bedPresent(int b) const;
+    [[nodiscard]] bool treatedByPlayer(int b) const;
     [[nodiscard]] std::string lang(const std::vector<std::string>& texts) const;
     void playClip(engine::GameObject* go, const std::string& clip);
     void setGauge(int b, float fill) const;

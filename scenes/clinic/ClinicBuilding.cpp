@@ -11,12 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/clinic/BedTriggerCode.h"
+#include "game/clinic/BillboardCode.h"
 #include "game/clinic/BonusTriggerCode.h"
 #include "game/clinic/FloorOpenTriggerCode.h"
 #include "game/clinic/HeadTriggerCode.h"
 #include "game/clinic/IdleCode.h"
 #include "game/clinic/OfficeTriggerCode.h"
 #include "scenes/clinic/ClinicProps.h"
+#include "scenes/clinic/OpeGaugeView.h"
 #include "scenes/dayloop/DayLoopUi.h"
 
 namespace scenes::clinic {
@@ -68,12 +70,16 @@ void addMoneyUp(GameObject* parent, glm::vec3 at) {
 
 void addGauge(GameObject* bed, float headX) {
     GameObject* ope = point("Ope", bed, {headX * 0.5f, 1.5f, 0.0f});
-    GameObject* gauge = prop("icon_ope_gage", ope, assets::SimpleMeshes::quad({0.9f, 0.18f}),
-                             {0.0f, 0.0f, 0.0f}, {0.3f, 0.9f, 0.4f, 1.0f});
+    ope->AddComponent<game::BillboardCode>();
+    const engine::MeshPtr bar = assets::SimpleMeshes::quad({OpeGaugeView::WIDTH, 0.18f});
+    GameObject* gauge =
+        prop("icon_ope_gage", ope, bar, {0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.25f, 1.0f});
     // Its own material: the fill is per bed.
     auto* r = gauge->GetComponent<engine::MeshRenderer>();
-    r->setSharedMaterial(engine::Material::Create("icon_ope_gage", {0.3f, 0.9f, 0.4f, 1.0f}));
+    r->setSharedMaterial(engine::Material::Create("icon_ope_gage", {0.2f, 0.2f, 0.25f, 1.0f}));
     r->sharedMaterial()->SetFloat("_FillAmount", 0.0f);
+    prop("Fill", gauge, bar, {0.0f, 0.0f, -0.01f}, {0.3f, 0.9f, 0.4f, 1.0f});
+    gauge->AddComponent<OpeGaugeView>();
     GameObject* finish = prop("icon_ope_gage_finish", ope, assets::SimpleMeshes::sphere(0.2f),
                               {0.0f, 0.35f, 0.0f}, {1.0f, 0.9f, 0.2f, 1.0f});
     finish->transform().localScale = glm::vec3(0.0f);

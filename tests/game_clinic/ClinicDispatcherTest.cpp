@@ -55,6 +55,12 @@ TEST_F(ClinicTest, PlayerTreatsWhenNoDoctorIsHired) {
     step(2);
     EXPECT_TRUE(doctor().ope);
     EXPECT_EQ(doctor().ope_index, 1);
+    seconds(1.0f);
+    engine::GameObject* fill = bedPart(1, "Ope/icon_ope_gage/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(on(fill)) << "the gauge shows while the player treats";
+    EXPECT_NEAR(fill->transform().localScale.x, idle().bed_timer[1] / 60.0f, 0.02f);
+    EXPECT_GT(fill->transform().localScale.x, 0.1f);
     const std::vector<int> states = watchBed(1, I::BED_FEE_WAITING, 60.0f);
     EXPECT_EQ(states, (std::vector<int>{I::BED_CUSTOMER_WAITING, I::BED_FEE_WAITING}));
     EXPECT_FALSE(idle().hit_head) << "a finished treatment lets go of the head";
@@ -77,8 +83,13 @@ TEST_F(ClinicTest, HeadHandOffOnlyWhileTheDoctorWalks) {
         if (auto* w = idle().person(k); w && w->TYPE == "DOCTOR") hired = w;
     ASSERT_NE(hired, nullptr);
     EXPECT_EQ(hired->status, game::WomanIdleAgentCode::STATUS_MOVE_HOME);
+    // While the player treats, the doctor is not bound to the bed again.
+    for (int frame = 0; frame < 60; ++frame) {
+        step(1);
+        ASSERT_EQ(idle().bed_status[1], I::BED_CUSTOMER_WAITING) << frame;
+    }
+    EXPECT_GE(hired->status, game::WomanIdleAgentCode::STATUS_MOVE_HOME);
     // Stepping away before 60 keeps the progress and lets a doctor be bound again.
-    seconds(1.0f);
     idle().hitHead(false, -1);
     step(1);
     const float progress = idle().bed_timer[1];
@@ -90,6 +101,34 @@ TEST_F(ClinicTest, HeadHandOffOnlyWhileTheDoctorWalks) {
     step(2);
     EXPECT_EQ(idle().bed_status[1], I::BED_DOCTOR_TREATING);
     EXPECT_FALSE(doctor().ope) << "the player does not take over a treatment in progress";
+}
+
+// The doctor serves the next waiting bed while the player treats the first.
+TEST_F(ClinicTest, DoctorServesAnotherBedWhileThePlayerTreats) {
+    enter(
+        [](game::MainCode& m) {
+            clinicWithDoctors(1)(m);
+            m.data_idle_bed_open_on[0] = 1;
+        },
+        [](nlohmann::ordered_json& doc) {
+            dayloop_test::setCell(doc, "dataPac_IdleUpgradeA", 3, "Param0",
+                                  "0.5");  // a slow player
+        });
+    ASSERT_FALSE(HasFatalFailure());
+    using I = game::IdleCode;
+    ASSERT_TRUE(stepUntil(
+        [] {
+            const int s = idle().bed_status[0];
+            return s == I::BED_CUSTOMER_WAITING || s == I::BED_DOCTOR_WALKING;
+        },
+        60 * 60));
+    idle().hitHead(true, 0);
+    step(1);
+    ASSERT_TRUE(doctor().ope);
+    EXPECT_TRUE(stepUntil([] { return idle().bed_status[1] == I::BED_DOCTOR_TREATING; }, 60 * 60))
+        << "bed 1 waits for a doctor that keeps being sent to the player's bed";
+    EXPECT_TRUE(doctor().ope);
+    EXPECT_EQ(doctor().ope_index, 0);
 }
 
 TEST_F(ClinicTest, DoorOpensForPeopleAndShutsBehindThem) {

@@ -2,6 +2,7 @@
 // and their flying coins, bonus spots and the upgrade window.
 #include <algorithm>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "tests/game_clinic/ClinicFixture.h"
@@ -95,6 +96,26 @@ TEST_F(ClinicTest, PayingInForTheNextFloorOpensIt) {
     EXPECT_EQ(eventCount("floor_open"), 1);
     EXPECT_EQ(lastIntParam("floor_open", "floor_index"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("data_idle_floor_open_on[1]"), 1);
+    // The way up is open: a customer walks to a bed on the new floor.
+    idle().setBed(4, 1, 0);
+    EXPECT_TRUE(stepUntil(
+        [] { return idle().bed_status[4] == game::IdleCode::BED_CUSTOMER_WAITING; }, 60 * 90));
+}
+
+// The stopper closes the way up for the doctor until the next floor opens.
+TEST_F(ClinicTest, StopperHoldsTheDoctorBack) {
+    enter(floorZeroBought);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* controller = find("Myself")->GetComponent<engine::CharacterController>();
+    ASSERT_NE(controller, nullptr);
+    doctor().active = false;
+    find("Myself")->transform().setPosition({0.0f, 0.1f, 3.0f});
+    const float stopper = floorPart(0, "Stoper")->transform().position().z;
+    for (int frame = 0; frame < 120; ++frame) {
+        controller->Move({0.0f, -0.05f, 0.2f});
+        step(1);
+        ASSERT_LT(find("Myself")->transform().position().z, stopper) << frame;
+    }
 }
 
 TEST_F(ClinicTest, PurseStopsAtTheCap) {

@@ -1,5 +1,6 @@
 // The clinic's first frame: a fresh save's opening tutorial, a rebuild from
 // saved fields, the zones' acceptance rules and the zones themselves.
+#include "engine/platform/PlayerPrefs.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
 namespace clinic_test {
@@ -152,6 +153,43 @@ TEST_F(ClinicTest, ZonesReactToTheDoctorOnly) {
     EXPECT_FALSE(idle().hit_bed);
     EXPECT_GE(logCount("hit...in"), 1);
     EXPECT_GE(logCount("hit...out"), 1);
+}
+
+}  // namespace
+}  // namespace clinic_test
+
+namespace clinic_test {
+namespace {
+
+struct SwitchCase {
+    const char* on;
+    const char* off;
+    std::function<float()> value;
+};
+
+TEST_F(ClinicTest, SoundAndVibrationSwitchesToggleAndSave) {
+    enter(firstBedBought);
+    ASSERT_FALSE(HasFatalFailure());
+    const SwitchCase cases[] = {
+        {"Canvas/ButtonSoundOn", "Canvas/ButtonSoundOff", [] { return main().data_volume; }},
+        {"Canvas/ButtonVibOn", "Canvas/ButtonVibOff",
+         [] { return static_cast<float>(main().data_vib); }},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.on);
+        EXPECT_TRUE(shown(c.on));
+        EXPECT_FALSE(shown(c.off));
+        press(c.on);
+        EXPECT_FLOAT_EQ(c.value(), 0.0f);
+        EXPECT_FALSE(shown(c.on));
+        EXPECT_TRUE(shown(c.off));
+        open("idle");
+        EXPECT_TRUE(shown(c.off)) << "the choice was saved and shown again";
+        press(c.off);
+        EXPECT_FLOAT_EQ(c.value(), 1.0f);
+        EXPECT_TRUE(shown(c.on));
+    }
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("data_volume", -1.0f), 1.0f);
 }
 
 }  // namespace
