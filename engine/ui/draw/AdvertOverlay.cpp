@@ -17,9 +17,11 @@ struct State {
     std::function<void()> onClose;
 };
 
+// Never destroyed: the advert service may take its advert down while the
+// program's statics are being torn down, after this one would have gone.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 glm::vec2 screenSize() {
