@@ -128,3 +128,19 @@ TEST_F(HostileInputTest, AStoreThatCannotBeWrittenIsSaidOnceAndTheGamePlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that ends while an advert covers the game ends as cleanly as any other.
+TEST_F(HostileInputTest, ARunEndingUnderAnAdvertExitsCleanly) {
+    const Outcome o =
+        runProgram(run("--autopilot success --ads decline --seconds 150 --trace " +
+                       path("t.jsonl") + " --set ads.sim.interstitial.show_seconds=10000"));
+    EXPECT_EQ(o.exitCode, 0) << o.output;
+    const std::string trace = readAll(path("t.jsonl"));
+    EXPECT_NE(trace.find("show_interstitial"), std::string::npos) << "no advert was up at the end";
+    EXPECT_EQ(trace.find("hide_interstitial"), std::string::npos)
+        << "the advert ended before the run";
+}
+
+}  // namespace
