@@ -15,12 +15,17 @@ void Input::sample() {
 
 void Input::setModal(bool modal) {
     modal_ = modal;
-    if (modal) swallowing_ = true;
+    if (modal) interrupted_ = true;
 }
 
+// A press that a modal layer interrupted, or that began on it, stays away from
+// the game until the finger comes up, during the layer or after it.
 bool Input::swallowPress(const PointerSample& s) {
-    if (swallowing_ && !modal_ && !s.pressed) swallowing_ = false;
-    if (!swallowing_) return false;
+    if (!s.pressed)
+        interrupted_ = false;
+    else if (modal_)
+        interrupted_ = true;
+    if (!modal_ && !interrupted_) return false;
     down_ = held_ = up_ = overUi_ = false;
     position_ = s.position;
     return true;
@@ -30,7 +35,7 @@ void Input::reset() {
     source_.reset();
     overUiTest_ = nullptr;
     down_ = held_ = up_ = overUi_ = false;
-    modal_ = swallowing_ = false;
+    modal_ = interrupted_ = false;
     position_ = {0.0f, 0.0f};
     multiTouchEnabled = true;
 }

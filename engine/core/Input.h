@@ -45,7 +45,7 @@ class Input {
     static inline std::shared_ptr<InputSource> source_;
     static inline std::function<bool(glm::vec2)> overUiTest_;
     static inline bool down_ = false, held_ = false, up_ = false, overUi_ = false;
-    static inline bool modal_ = false, swallowing_ = false;
+    static inline bool modal_ = false, interrupted_ = false;
     static inline glm::vec2 position_{0.0f, 0.0f};
 };
 
