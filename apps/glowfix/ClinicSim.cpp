@@ -8,6 +8,8 @@
 #include <random>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/glowfix/ClinicTimeline.h"
 #include "apps/glowfix/GameSession.h"
 #include "engine/platform/Settings.h"
@@ -48,8 +50,16 @@ std::string clinicOnlySheets(const fs::path& into) {
     return into.string();
 }
 
+// The remote configuration a player gets, with the sheet asked for: a value it
+// lacks would read as 0, and a clinic interstitial clock of 0 shows one advert
+// after another.
 std::string remoteConfig(const fs::path& file, const std::string& sheet) {
-    std::ofstream(file) << "{\"use_sheet\": \"" << sheet << "\"}\n";
+    nlohmann::json config = {{"use_sheet", sheet},
+                             {"ios_interstitial_distance_time", 60},
+                             {"android_interstitial_distance_time", 60},
+                             {"ios_idle_interstitial_distance_time", 180},
+                             {"android_idle_interstitial_distance_time", 180}};
+    std::ofstream(file) << config.dump() << "\n";
     return file.string();
 }
 

@@ -16,6 +16,7 @@
 #include "game/clinic/LookAtSmoothXZCode.h"
 #include "game/clinic/WomanIdleAgentCode.h"
 #include "game/clinic/WomanMyselfCode.h"
+#include "scenes/clinic/ClinicBuilding.h"
 #include "scenes/prefabs/ClinicFigureBuilder.h"
 
 namespace scenes {
@@ -27,7 +28,8 @@ namespace {
 
 constexpr int kStickLayer = 8;  // drawn only by the stick's own camera
 // The clinic camera rests behind and above the figure, looking down at 50 degrees.
-constexpr vec3 kCamPos{0.0f, 8.0f, -6.7f};
+// Far enough back that a portrait screen shows a room wall to wall.
+constexpr vec3 kCamPos = clinic::kCamOffset;
 constexpr float kCameraDown = 50.0f;
 constexpr float kCameraUp = 20.0f;
 constexpr float kCameraClip = 1.0f;
@@ -75,7 +77,7 @@ GameObject* clinicCamera(GameObject* figure) {
     go->transform().localPosition = kCamPos;
     go->transform().setLocalEulerAngles({kCameraDown, 0.0f, 0.0f});
     auto* camera = go->AddComponent<engine::Camera>();
-    camera->fieldOfView = 45.0f;
+    camera->fieldOfView = 55.0f;
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color{0.93f, 0.90f, 0.86f, 1.0f};
     camera->cullingMask = ~(1 << kStickLayer);

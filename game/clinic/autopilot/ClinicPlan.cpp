@@ -124,14 +124,6 @@ bool ClinicPlan::update(engine::ScriptedInput& input) {
     std::optional<Scene> s = look();
     if (!s || s->idle->timer > 0.0f) return true;
     noteWaitingBeds(*s);
-    fprintf(stderr,
-            "%.1f active %d focus %d type %d step %d pos %.2f %.2f %.2f ope %d hit_head %d %d "
-            "touch %d flag %d held %d dist %.2f sc %.2f\n",
-            clock_, s->myself->active, s->myself->focus, s->myself->focus_type,
-            s->myself->focus_step, s->myself->transform().position().x,
-            s->myself->transform().position().y, s->myself->transform().position().z,
-            s->myself->ope, s->idle->hit_head, s->idle->hit_head_index, s->myself->input_touch,
-            s->myself->input_flag, stick_.held(), s->myself->input_distance, sidestepClock_);
     if (shopAtOffice(input, *s)) return true;
     if (goHome(input, *s)) return !homePressed_;
     if (!s->myself->active) {
@@ -188,10 +180,6 @@ void ClinicPlan::runErrand(engine::ScriptedInput& input, const Scene& s) {
         ClinicErrand next = choose(s);
         errandClock_ = 0.0f;
         if (!(next == errand_)) {
-            fprintf(stderr, "%.1f errand %d %d at %.1f %.1f %.1f from %.1f %.1f %.1f money %d\n",
-                    clock_, (int)next.kind, next.index, next.where.x, next.where.y, next.where.z,
-                    s.myself->transform().position().x, s.myself->transform().position().y,
-                    s.myself->transform().position().z, s.main->data_money);
             errand_ = next;
             bestDistance_ = std::numeric_limits<float>::max();
             stuckClock_ = 0.0f;
