@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
+  libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev zlib1g-dev
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev libcli11-dev libcpp-httplib-dev
   librecast-dev
   fonts-dejavu-core fonts-noto-cjk xvfb xauth ca-certificates

@@ -47,6 +47,12 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
                    "resource start the game there");
     run.add_flag("--print-config", o.printConfig,
                  "print the effective settings (secrets masked) and exit");
+    auto* record = run.add_option("--record", o.recordFile,
+                                  "record the pointer, seed, settings and digests to FILE");
+    run.add_option("--replay", o.replayFile,
+                   "play a recording back headless (refused if package or store differ)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
     run.add_option("--set", sets, "set a setting: KEY=VALUE (repeatable)");
 }
 

@@ -25,7 +25,9 @@ class GameSession {
     std::string configure(char** environment);
     std::string prepareFiles();
     std::string startPackageServer();
+    std::string beginRecordOrReplay();
     void installInput();
+    void installPlayerInput();
     std::string firstScene() const;
     void openWindow(std::ostream& err);
     long drive();

@@ -25,6 +25,8 @@ struct RunOptions {
     std::string launchUrl;
     std::string scene;
     bool printConfig = false;
+    std::string recordFile;  // write a recording of the run
+    std::string replayFile;  // play a recording back
 };
 
 }  // namespace glowfix
