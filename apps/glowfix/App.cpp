@@ -22,6 +22,8 @@ int App::main(int argc, char** argv, char** environment) {
             return PackageCommands::pack(cli.pack, std::cout, std::cerr);
         case CommandLine::Command::Validate:
             return PackageCommands::validate(cli.validate, std::cout, std::cerr);
+        case CommandLine::Command::Report:
+            return PopulationReport(cli.report).run(std::cout, std::cerr);
         case CommandLine::Command::None:
             break;
     }

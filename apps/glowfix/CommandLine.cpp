@@ -53,7 +53,29 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
                    "play a recording back headless (refused if package or store differ)")
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    run.add_option("--win-rate", o.winRate,
+                   "with --autopilot random: the chance that a play is won (default 0.5)")
+        ->check(CLI::Range(0.0, 1.0));
     run.add_option("--set", sets, "set a setting: KEY=VALUE (repeatable)");
+}
+
+CLI::App* addReportCommand(CLI::App& app, ReportOptions& o) {
+    auto* report = app.add_subcommand(
+        "report", "run simulated players through their days and write an HTML report");
+    report->add_option("--players", o.players, "how many players")->check(CLI::PositiveNumber);
+    report->add_option("--days", o.days, "days each player plays")->check(CLI::PositiveNumber);
+    report->add_option("--sheet", o.sheet, "the table sheet: A or B")
+        ->check(CLI::IsMember({"A", "B"}));
+    report->add_option("--skill", o.skill,
+                       "skill mix, e.g. win=0.4-1,ads=0.6,clinic=0-60 (ranges drawn per player)");
+    report->add_option("--out", o.out, "folder for index.html and the players' files");
+    report
+        ->add_option("--sheets", o.sheetsDir, "play edited CSV sheets instead of the bundled ones")
+        ->check(CLI::ExistingDirectory);
+    report->add_option("--seed", o.seed, "seed of the players' skills and runs");
+    report->add_option("--jobs", o.jobs, "players at once (default: one per core)")
+        ->check(CLI::PositiveNumber);
+    return report;
 }
 
 }  // namespace
@@ -84,6 +106,8 @@ int CommandLine::parse(int argc, char** argv) {
     auto* validateCmd = app.add_subcommand("validate", "report every fault of a data package");
     validateCmd->add_option("PACKAGE", validate.package, "package JSON file")->required();
 
+    auto* reportCmd = addReportCommand(app, report);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -93,6 +117,7 @@ int CommandLine::parse(int argc, char** argv) {
     if (serveCmd->parsed()) command = Command::Serve;
     if (packCmd->parsed()) command = Command::Pack;
     if (validateCmd->parsed()) command = Command::Validate;
+    if (reportCmd->parsed()) command = Command::Report;
     return -1;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/glowfix/PopulationReport.h"
 #include "apps/glowfix/RunOptions.h"
 
 namespace glowfix {
@@ -22,12 +23,13 @@ struct ValidateOptions {
 };
 
 struct CommandLine {
-    enum class Command { None, Run, Serve, Pack, Validate };
+    enum class Command { None, Run, Serve, Pack, Validate, Report };
     Command command = Command::None;
     RunOptions run;
     ServeOptions serve;
     PackOptions pack;
     ValidateOptions validate;
+    ReportOptions report;
     // Settings given as --set key=value.
     std::vector<std::string> sets;
 

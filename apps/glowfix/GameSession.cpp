@@ -202,8 +202,10 @@ void GameSession::installPlayerInput() {
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
                                                                : game::AutopilotGoal::Random;
-    engine::Input::setSource(
-        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
+    auto autopilot =
+        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed);
+    if (options_.winRate) autopilot->setWinRate(*options_.winRate);
+    engine::Input::setSource(std::move(autopilot));
 }
 
 std::string GameSession::firstScene() const {

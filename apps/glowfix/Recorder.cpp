@@ -49,7 +49,8 @@ void Recorder::finish() {
 
 bool Recorder::isMachineLocal(const std::string& key) {
     return key == "data.url" || key == "data.dir" || key == "prefs.file" || key == "app.headless" ||
-           key == "remote_config.file" || key == "remote_config.cache_file" || key == "net.ca_file";
+           key == "remote_config.file" || key == "data.sheets_dir" ||
+           key == "remote_config.cache_file" || key == "net.ca_file";
 }
 
 nlohmann::json Recorder::recordedSettings() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -42,6 +43,8 @@ class Autopilot : public engine::InputSource {
     engine::PointerSample sample() override;
 
     [[nodiscard]] const std::string& lastAction() const { return lastAction_; }
+    // With the random goal: the chance that a play is won (unset: one in two).
+    void setWinRate(double rate) { winRate_ = rate; }
 
   private:
     void think();
@@ -63,6 +66,7 @@ class Autopilot : public engine::InputSource {
     std::unique_ptr<PlayPlan> plan_;
     bool planDone_ = false;
     std::string lastAction_;
+    std::optional<double> winRate_;
 };
 
 }  // namespace game
