@@ -162,7 +162,9 @@ std::string ReportPage::clinicChart() const {
     }
     chart.addSeries("mean day opened", meanDay);
     chart.addSeries("share of players", share);
-    return chart.bars(floors);
+    const std::string none =
+        floors.empty() ? "<p class=\"none\">No \"floor_open\" event in these runs.</p>\n" : "";
+    return none + chart.bars(floors);
 }
 
 std::string ReportPage::summaryTable() const {

@@ -7,15 +7,23 @@
 namespace glowfix {
 namespace {
 
-constexpr double kWidth = 640, kHeight = 300;
-constexpr double kLeft = 64, kRight = 16, kTop = 36, kBottom = 44;
+constexpr double kWidth = 640, kHeight = 320;
+constexpr double kLeft = 72, kRight = 16, kTop = 60, kBottom = 44;
 constexpr double kPlotW = kWidth - kLeft - kRight, kPlotH = kHeight - kTop - kBottom;
 const char* const kColours[] = {"#3366cc", "#dc3912", "#ff9900", "#109618",
                                 "#990099", "#0099c6", "#dd4477", "#66aa00"};
 
+// Coordinates and axis labels: short, and whole numbers once they are large.
 std::string number(double v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4g", v);
+    std::snprintf(text, sizeof text, std::abs(v) >= 1000 ? "%.0f" : "%.4g", v);
+    return text;
+}
+
+// Values kept for readers of the page: exact enough to compute with.
+std::string exact(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
     return text;
 }
 
@@ -99,11 +107,11 @@ std::string SvgChart::axes(double top, const std::string& xFirst, const std::str
 
 std::string SvgChart::legend() const {
     std::string svg = "<g class=\"legend\" font-size=\"11\">\n";
-    double x = kLeft + 180;
+    double x = kLeft;
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const char* colour = kColours[i % std::size(kColours)];
-        svg += "<rect x=\"" + number(x) + "\" y=\"12\" width=\"10\" height=\"10\" fill=\"" +
-               colour + "\"/><text x=\"" + number(x + 14) + "\" y=\"21\">" +
+        svg += "<rect x=\"" + number(x) + "\" y=\"32\" width=\"10\" height=\"10\" fill=\"" +
+               colour + "\"/><text x=\"" + number(x + 14) + "\" y=\"41\">" +
                escape(series_[i].name) + "</text>\n";
         x += 24 + 6.5 * static_cast<double>(series_[i].name.size());
     }
@@ -112,7 +120,7 @@ std::string SvgChart::legend() const {
 
 std::string SvgChart::seriesAttributes(const Series& series, std::size_t index) {
     std::string values;
-    for (double v : series.values) values += (values.empty() ? "" : ",") + number(v);
+    for (double v : series.values) values += (values.empty() ? "" : ",") + exact(v);
     return "class=\"series\" data-series=\"" + escape(series.name) + "\" data-values=\"" + values +
            "\" data-colour=\"" + kColours[index % std::size(kColours)] + "\"";
 }
