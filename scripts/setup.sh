@@ -24,3 +24,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Tests that drive a browser or inject X events into a window use these when present and skip
+# with a message otherwise, so a machine without them still builds and passes.
+optional=(chromium xdotool)
+wanted=()
+for p in "${optional[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || wanted+=("$p")
+done
+if [ ${#wanted[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get install -y -qq --no-install-recommends "${wanted[@]}" ||
+    echo "setup: optional packages not installed: ${wanted[*]} (their tests will skip)"
+fi

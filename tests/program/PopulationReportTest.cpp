@@ -86,8 +86,10 @@ TEST_F(PopulationReport, ASheetThatPaysHalfMovesTheMoneyChartDown) {
     programtest::copySheets(dir_.path() / "half", "dataPac_DaysA.csv", [](const std::string& line) {
         std::vector<std::string> cells(1);
         for (char c : line) {
-            if (c == ',') cells.emplace_back();
-            else cells.back().push_back(c);
+            if (c == ',')
+                cells.emplace_back();
+            else
+                cells.back().push_back(c);
         }
         constexpr std::size_t kMoney = 22;
         if (cells.size() > kMoney && !cells[kMoney].empty() && std::isdigit(cells[kMoney][0]))

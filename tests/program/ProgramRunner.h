@@ -15,8 +15,9 @@ struct Outcome {
     std::string output;
 };
 
-inline Outcome runProgram(const std::string& arguments) {
-    const std::string command = std::string(GLOWFIX_BINARY) + " " + arguments + " 2>&1";
+inline Outcome runProgram(const std::string& arguments, const std::string& environment = "") {
+    const std::string command =
+        environment + " " + std::string(GLOWFIX_BINARY) + " " + arguments + " 2>&1";
     Outcome out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;

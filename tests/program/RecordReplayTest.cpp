@@ -10,6 +10,7 @@
 
 #include "ProgramRunner.h"
 #include "apps/glowfix/RecordingFile.h"
+#include "tests/engine_gfx/XvfbDisplay.h"
 
 namespace {
 
@@ -111,6 +112,65 @@ TEST_F(RecordReplay, ARecordingCutShortReplaysUpToWhereItStops) {
     const std::string original = traceBefore(dir_ / "rec.jsonl", stop, dir_ / "rec");
     ASSERT_FALSE(original.empty());
     EXPECT_EQ(traceBefore(dir_ / "play.jsonl", stop, dir_ / "play"), original);
+}
+
+// The output of a shell command.
+std::string shell(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+    return text;
+}
+
+// A person drags in the window (xdotool stands in for the hand); the file plays it back.
+TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
+    using engine::gfxtest::XvfbDisplay;
+    if (!XvfbDisplay::installed() || !std::filesystem::exists("/usr/bin/xdotool"))
+        GTEST_SKIP() << "Xvfb or xdotool is not installed; no window to drag in";
+    XvfbDisplay server;
+    ASSERT_TRUE(server.start());
+    const std::string display = "DISPLAY=" + server.display;
+    Outcome recorded;
+    std::thread window([&] {
+        recorded =
+            runProgram("run --lang en --frames 420 --data-dir " + dir_ / "rec" + " --trace " +
+                           dir_ / "rec.jsonl" + " --record " + dir_ / "rec.rec",
+                       display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+    });
+    std::string id;
+    for (int wait = 0; wait < 200 && id.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        id = shell(display + " xdotool search --name . 2>/dev/null | head -1");
+        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    }
+    if (!id.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        std::string drag = display + " xdotool mousemove --window " + id + " 200 500 mousedown 1";
+        for (int step = 1; step <= 6; ++step)
+            drag += " sleep 0.05 mousemove --window " + id + " " + std::to_string(200 + step * 20) +
+                    " " + std::to_string(500 - step * 30);
+        std::system((drag + " mouseup 1").c_str());
+    }
+    window.join();
+    ASSERT_FALSE(id.empty()) << "the window never showed";
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    std::string error;
+    auto lines = glowfix::RecordingFile::read(dir_ / "rec.rec", error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(lines.front().value("source", ""), "window");
+    const auto held = std::count_if(lines.begin(), lines.end(),
+                                    [](const auto& l) { return l.value("down", false); });
+    EXPECT_GE(held, 3) << "the drag did not reach the recording";
+
+    Outcome played = replay("rec", "play");
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    EXPECT_EQ(after(played.output, "replayed frames: "), "420");
+    const std::string original = traceBefore(dir_ / "rec.jsonl", -1, dir_ / "rec");
+    ASSERT_FALSE(original.empty());
+    EXPECT_EQ(traceBefore(dir_ / "play.jsonl", -1, dir_ / "play"), original);
 }
 
 struct Refusal {
