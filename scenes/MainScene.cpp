@@ -346,6 +346,17 @@ void buildHud(GameObject* canvas, MainCode& main) {
     addText(debugText, "", 22.0f, engine::TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.0f, 1.0f});
     main.objectUIDebugText = debugText;
 
+    // Said on every screen while progress is not reaching the store.
+    GameObject* saveNotice =
+        uiObject("SaveNotice", safeArea, {0.5f, 1.0f}, {0.0f, -170.0f}, {680.0f, 56.0f});
+    addImage(saveNotice, flat("save_notice", {150, 30, 30, 210}));
+    GameObject* noticeWindow =
+        uiObject("Window", saveNotice, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f});
+    addText(uiObject("Text", noticeWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f}), "", 22.0f,
+            engine::TextAnchor::MiddleCenter, Color{1.0f, 1.0f, 1.0f, 1.0f});
+    saveNotice->SetActive(false);
+    main.objectUISaveNotice = saveNotice;
+
     const Color32 debugColor{80, 80, 80, 200};
     main.objectUIButtonDebugIntro =
         button("ButtonDebugIntro", safeArea, {0.0f, 0.0f}, {60.0f, 300.0f}, {100.0f, 60.0f},

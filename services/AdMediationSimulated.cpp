@@ -57,6 +57,7 @@ void AdMediationSimulated::registerSettings() {
     Settings::setDefault("ads.sim.interstitial.outcome", "close");
     Settings::setDefault("ads.sim.rewarded.show_seconds", "5");
     Settings::setDefault("ads.sim.rewarded.outcome", "reward");
+    Settings::setDefault("ads.sim.seed", "1");
     Settings::setDefault("ads.sim.cmp.applies", "0");
     Settings::setDefault("ads.sim.cmp.flow_seconds", "1");
     Settings::setDefault("ads.sim.cmp.error", "0");
@@ -293,9 +294,20 @@ void AdMediationSimulated::showInterstitial(const std::string& adUnitId) {
     showInterstitialNow(adUnitId);
 }
 
+std::string AdMediationSimulated::showOutcome(const char* setting, const char* fallback,
+                                              const std::vector<std::string>& choices) {
+    std::string outcome = engine::Settings::get(setting, fallback);
+    if (outcome != "random") return outcome;
+    if (!outcomeRandom_)
+        outcomeRandom_.emplace(static_cast<unsigned>(engine::Settings::getInt("ads.sim.seed", 1)));
+    std::uniform_int_distribution<std::size_t> pick(0, choices.size() - 1);
+    return choices[pick(*outcomeRandom_)];
+}
+
 void AdMediationSimulated::showInterstitialNow(const std::string& adUnitId) {
     using engine::Settings;
-    if (Settings::get("ads.sim.interstitial.outcome", "close") == "display_fail") {
+    if (showOutcome("ads.sim.interstitial.outcome", "close", {"close", "display_fail"}) ==
+        "display_fail") {
         schedule(0.0, [this, adUnitId] {
             finishShow(interstitials_, adUnitId, "interstitial_display_failed");
             onInterstitialDisplayFailed.raise(AdError{kErrorDisplay, "failed to display"},
@@ -324,7 +336,8 @@ void AdMediationSimulated::showRewardedAd(const std::string& adUnitId) {
 
 void AdMediationSimulated::showRewardedNow(const std::string& adUnitId) {
     using engine::Settings;
-    const std::string outcome = Settings::get("ads.sim.rewarded.outcome", "reward");
+    const std::string outcome = showOutcome("ads.sim.rewarded.outcome", "reward",
+                                            {"reward", "close_early", "display_fail"});
     if (outcome == "display_fail") {
         schedule(0.0, [this, adUnitId] {
             finishShow(rewardeds_, adUnitId, "rewarded_display_failed");

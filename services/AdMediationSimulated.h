@@ -7,9 +7,10 @@
 //   ads.sim.<format>.fill              "fill" or "no_fill"
 //   ads.sim.<format>.fail_every        every n-th load of the format fails (0: none)
 //   ads.sim.interstitial.show_seconds  time on screen before it is hidden
-//   ads.sim.interstitial.outcome       "close" or "display_fail"
+//   ads.sim.interstitial.outcome       "close", "display_fail" or "random" (each show)
 //   ads.sim.rewarded.show_seconds      time on screen when watched to the end
-//   ads.sim.rewarded.outcome           "reward", "close_early" or "display_fail"
+//   ads.sim.rewarded.outcome           "reward", "close_early", "display_fail" or "random"
+//   ads.sim.seed                       seed of the random outcomes
 //   ads.sim.cmp.applies                the consent flow runs during initialisation
 //   ads.sim.cmp.flow_seconds           time the consent flow stays open
 //   ads.sim.cmp.error                  the consent flow for an existing user reports an error
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,9 @@ class AdMediationSimulated : public AdMediation {
     static void attachToWorld() { engine::FrameHook::ensureInstalled(); }
     [[nodiscard]] double now();
     [[nodiscard]] std::optional<AdError> loadOutcome(AdFormat format);
+    // The outcome setting's value, or one of choices drawn when it says "random".
+    [[nodiscard]] std::string showOutcome(const char* setting, const char* fallback,
+                                          const std::vector<std::string>& choices);
     [[nodiscard]] AdInfo info(const std::string& adUnitId) const;
 
     void createView(std::map<std::string, ViewState>& views, AdFormat format,
@@ -111,6 +116,7 @@ class AdMediationSimulated : public AdMediation {
                     const char* op);
 
     std::string sdkKey_;
+    std::optional<std::mt19937> outcomeRandom_;  // seeded at the first random outcome
     bool initialized_ = false;
     bool initializing_ = false;
     bool doNotSell_ = false;

@@ -61,6 +61,7 @@ GameSession::~GameSession() {
     if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
     state_->camera.reset();
     state_->world.reset();
+    engine::PlayerPrefs::setProblemListener(nullptr);
     engine::PlayerPrefs::close();
 }
 
@@ -74,6 +75,13 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
         for (auto& [key, value] : engine::Settings::masked()) out << key << " = " << value << "\n";
         return 0;
     }
+    // Said once per run of failed saves, and once when saving resumes.
+    engine::PlayerPrefs::setProblemListener([&err](const std::string& problem) {
+        if (problem.empty())
+            err << "glowfix: progress is being saved again\n";
+        else
+            err << "glowfix: progress is not being saved: " << problem << "\n";
+    });
     if (std::string error = prepareFiles(); !error.empty()) {
         err << "glowfix: " << error << "\n";
         return 2;
@@ -102,7 +110,21 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
-    return 0;
+    return reportOutputFaults(err);
+}
+
+// Output asked for on the command line that could not be written fails the run.
+int GameSession::reportOutputFaults(std::ostream& err) const {
+    int code = 0;
+    if (!state_->trace.error().empty()) {
+        err << "glowfix: " << state_->trace.error() << "\n";
+        code = 1;
+    }
+    if (state_->camera && !state_->camera->failure().empty()) {
+        err << "glowfix: screenshots: " << state_->camera->failure() << "\n";
+        code = 1;
+    }
+    return code;
 }
 
 // Defaults, then the config file, the environment, and the flags last.
@@ -138,16 +160,25 @@ std::string GameSession::configure(char** environment) {
 
 std::string GameSession::prepareFiles() {
     if (std::string e = DataDirectory::ensure(state_->dataDir); !e.empty()) return e;
+    if (!options_.screenshotsDir.empty())
+        if (std::string e = DataDirectory::ensure(options_.screenshotsDir, "screenshots folder");
+            !e.empty())
+            return e;
     if (!options_.traceFile.empty())
         if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
     if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
     if (state_->replay)
         if (std::string e = state_->replay->applySettings(state_->dataDir); !e.empty()) return e;
+    // A file the player named may be anything; only one this game made is ever set aside.
     std::string prefs = engine::Settings::get("prefs.file");
+    const auto adoption = prefs.empty() ? engine::PlayerPrefs::Adoption::AnyDamagedFile
+                                        : engine::PlayerPrefs::Adoption::OwnFilesOnly;
     if (prefs.empty()) prefs = state_->dataDir + "/prefs.sqlite";
     if (state_->replay || !options_.recordFile.empty())
         state_->prefsDigest = Digest::ofPrefsStore(prefs);
-    engine::PlayerPrefs::open(prefs);
+    engine::PlayerPrefs::open(prefs, adoption);
+    if (!engine::PlayerPrefs::refusal().empty())
+        return "--prefs: " + engine::PlayerPrefs::refusal();
     engine::Device::setOffline(engine::Settings::getBool("net.offline"));
     return {};
 }
@@ -250,7 +281,7 @@ long GameSession::driveWindow() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -269,18 +300,20 @@ long GameSession::drive() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty()) return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     if (state_->replay)
         return state_->replay->run(*state_->world, driver.beforeFrame, driver.afterFrame,
-                                   [] { return engine::Application::quitRequested(); });
+                                   driver.shouldStop);
     return driver.run(maxFrames);
 }
 
 void GameSession::finish(std::ostream& out) {
     state_->summary->setMoneyAfter(engine::PlayerPrefs::GetInt("data_money"));
     engine::PlayerPrefs::Save();
+    state_->summary->setSaving(engine::PlayerPrefs::savingProblem(),
+                               engine::PlayerPrefs::savedInt("data_money"));
     if (state_->recorder) state_->recorder->finish();
     state_->summary->print(out);
     if (state_->replay)

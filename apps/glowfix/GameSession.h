@@ -33,6 +33,7 @@ class GameSession {
     long drive();
     long driveWindow();
     void finish(std::ostream& out);
+    [[nodiscard]] int reportOutputFaults(std::ostream& err) const;
 
     RunOptions options_;
     std::vector<std::string> sets_;

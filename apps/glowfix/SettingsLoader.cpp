@@ -1,11 +1,10 @@
 #include "apps/glowfix/SettingsLoader.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 
+#include "engine/core/JsonText.h"
 #include "engine/platform/Settings.h"
 
 namespace glowfix {
@@ -51,7 +50,7 @@ void flatten(const nlohmann::json& node, const std::string& prefix) {
         else if (v.is_boolean())
             engine::Settings::set(key, v.get<bool>() ? "1" : "0");
         else if (!v.is_null())
-            engine::Settings::set(key, v.dump());
+            engine::Settings::set(key, engine::JsonText::dump(v));
     }
 }
 
@@ -62,19 +61,20 @@ void SettingsLoader::registerDefaults() {
 }
 
 std::string SettingsLoader::applyConfigFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read config file '" + path + "'";
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error = applyConfigText(text.str());
+    std::string why;
+    std::optional<std::string> text =
+        engine::JsonText::readFile(path, engine::JsonText::kDefaultMaxBytes, why);
+    if (!text) return "cannot read config file '" + path + "': " + why;
+    std::string error = applyConfigText(*text);
     return error.empty() ? error : "config file '" + path + "': " + error;
 }
 
 std::string SettingsLoader::applyConfigText(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return "not valid JSON";
-    if (!doc.is_object()) return "must be a JSON object";
-    flatten(doc, "");
+    engine::JsonText::Result read = engine::JsonText::parseObject(text);
+    if (read.refusal == engine::JsonText::Refusal::NotJson) return "not valid JSON";
+    if (read.refusal == engine::JsonText::Refusal::NotObject) return "must be a JSON object";
+    if (!read.ok()) return std::string(engine::JsonText::describe(read.refusal));
+    flatten(read.doc, "");
     return {};
 }
 

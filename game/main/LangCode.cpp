@@ -19,6 +19,15 @@ LangCode::LangCode()
       LANG_IDLE_SURGERY_SPEED{"Treatment speed", "施術スピード"},
       LANG_IDLE_REWARD{"Treatment fee", "施術料金"},
       LANG_IDLE_BACK_NOME_MESSAGE{"Go home to treat your next customer!",
-                                  "ホームに戻って\n次のお客様を施術しよう！"} {}
+                                  "ホームに戻って\n次のお客様を施術しよう！"},
+      LANG_SAVE_FAILED{"Progress is not being saved: the device storage cannot be written.",
+                       "進行状況を保存できません：端末のストレージに書き込めません。"} {}
+
+const std::string& LangCode::pick(const Texts& texts, int lang) {
+    static const std::string empty;
+    if (texts.empty()) return empty;
+    const bool known = lang >= 0 && lang < static_cast<int>(texts.size());
+    return texts[known ? static_cast<std::size_t>(lang) : 0];
+}
 
 }  // namespace game

@@ -13,6 +13,8 @@ class LangCode : public engine::Component {
     using Texts = std::vector<std::string>;  // [2]: default language, Japanese
 
     LangCode();
+    // The entry for lang, the default language's for any lang the table lacks.
+    [[nodiscard]] static const std::string& pick(const Texts& texts, int lang);
 
     Texts LANG_CONNECTION_ERROR;
     Texts LANG_CONNECTION_ERROR_RESTART;
@@ -24,6 +26,7 @@ class LangCode : public engine::Component {
     Texts LANG_IDLE_SURGERY_SPEED;
     Texts LANG_IDLE_REWARD;
     Texts LANG_IDLE_BACK_NOME_MESSAGE;
+    Texts LANG_SAVE_FAILED;  // the store cannot be written: progress lives only until the app ends
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/customer/WomanCode.h"
 #include "game/data/DataCode.h"
 #include "game/main/MainCode.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 #include "game/result/DayLoopSupport.h"
@@ -242,7 +243,8 @@ void ResultCode::nextScene(bool rewarded) {
     playButtonSound();
     maxCode->hideMrec();
     const int day = mainCode->current_day_index;
-    if (int* completed = Support::entry(mainCode->data_day_complete_count, day)) *completed += 1;
+    if (int* completed = Support::entry(mainCode->data_day_complete_count, day))
+        *completed = SavedCounter::next(*completed);
     mainCode->data_current_day_index =
         Support::nextDayIndex(mainCode->data_current_day_index, dataCode->USE_DAYS_MAX);
     const long long earned = rewarded ? static_cast<long long>(money) * 3 : money;

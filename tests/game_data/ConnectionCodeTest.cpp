@@ -1,6 +1,7 @@
 // The download into the tables, over a loopback server, frame by frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -81,27 +82,42 @@ TEST_F(ConnectionCodeTest, LoadsThePackageRowByRowMovingTheGauge) {
     EXPECT_EQ(status(), ConnectionCode::CONNECTION_NULL);
 }
 
-TEST_F(ConnectionCodeTest, AFailingDayRowStillLetsTheLaterRowsLoad) {
-    server.serve(editedPackage([](nlohmann::ordered_json& d) {
-        d["dataPac_DaysA"]["element3"]["Money"] = 120;
-        d["dataPac_DaysA"]["element40"] = "rows past 39 are not read";
-    }));
-    m.connection->connectionDataTable();
-    bool sawError = false;
-    stepUntil(
-        world,
-        [&] {
-            sawError |= status() == ConnectionCode::CONNECTION_ERROR;
-            return status() == ConnectionCode::CONNECTION_SUCCESS;
-        },
-        2000);
-    EXPECT_TRUE(sawError);
-    EXPECT_EQ(status(), ConnectionCode::CONNECTION_SUCCESS);
-    EXPECT_EQ(m.data->getDataDays_Day(3), 4) << "cells before the failing key stay";
-    EXPECT_FALSE(m.data->DATA_DAYS_TABLE_A[3 * 27 + 23].has_value());
-    EXPECT_EQ(m.data->getDataDays_Money(4), 210);
-    EXPECT_EQ(m.data->DATA_DAYS_TABLE_B[39 * 27 + 1], "40");
-    EXPECT_EQ(m.data->getDataCustomers_Index(39), 39);
+// The loader keeps the rules of the validate command: a package with any fault it
+// reports is refused before a cell is copied, each fault logged with sheet, row and key.
+TEST_F(ConnectionCodeTest, APackageThatValidateRefusesNeverReachesTheTables) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::ordered_json&)> edit;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a number where a text belongs",
+         [](nlohmann::ordered_json& d) { d["dataPac_DaysA"]["element3"]["Money"] = 120; },
+         "dataPac_DaysA element3 Money"},
+        {"a play kind that is no play",
+         [](nlohmann::ordered_json& d) { d["dataPac_DaysA"]["element0"]["Play0"] = "12"; },
+         "dataPac_DaysA element0 Play0: play kind 12 outside 0..9"},
+        {"a day with no play",
+         [](nlohmann::ordered_json& d) {
+             for (int s = 0; s < 8; ++s)
+                 d["dataPac_DaysB"]["element5"]["Play" + std::to_string(s)] = "";
+         },
+         "dataPac_DaysB element5 Play0: the day has no play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Debug::clearCaptured();
+        const int dayBefore = m.data->getDataDays_Day(3);
+        server.serve(editedPackage(c.edit));
+        m.connection->connectionDataTable();
+        stepUntil(
+            world, [&] { return finished(); }, 2000);
+        EXPECT_EQ(status(), ConnectionCode::CONNECTION_ERROR);
+        EXPECT_EQ(m.connection->count, 0) << "no row was copied";
+        EXPECT_EQ(m.data->getDataDays_Day(3), dayBefore);
+        EXPECT_TRUE(engine::Debug::capturedContains(std::string("### data refused: ") + c.logged));
+        m.connection->connectionNull();
+    }
 }
 
 TEST_F(ConnectionCodeTest, ANewDownloadDropsTheRunningOneAndStartsAfresh) {
@@ -129,6 +145,23 @@ TEST_F(ConnectionCodeTest, AServerThatNeverAnswersTimesOutAfterThirtySecondsOfEn
     EXPECT_NEAR(engine::Time::time - start, 30.0f, 0.1f);
     EXPECT_TRUE(engine::Debug::capturedContains("TimeOut"));
     server.release();
+}
+
+// Any throw inside the download (here a trace writer that cannot take the logged
+// body) must end in the failure the loading scene answers with its error window.
+TEST_F(ConnectionCodeTest, AThrowInsideTheDownloadIsAFailedDownloadNotOneForEverRunning) {
+    server.serve("<html>caf\xe9</html>");
+    const int sink = engine::Debug::addSink([](engine::LogLevel, std::string_view text) {
+        if (text.rfind("data is:", 0) == 0) throw std::runtime_error("writer refused the line");
+    });
+    m.connection->connectionDataTable();
+    stepUntil(
+        world, [&] { return finished(); }, 600);
+    engine::Debug::removeSink(sink);
+    EXPECT_EQ(status(), ConnectionCode::CONNECTION_ERROR);
+    EXPECT_FALSE(m.connection->isCoroutineRunning("HttpAccess"));
+    EXPECT_TRUE(
+        engine::Debug::capturedContains("### data download failed: writer refused the line"));
 }
 
 }  // namespace
