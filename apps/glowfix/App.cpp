@@ -25,6 +25,8 @@ int App::main(int argc, char** argv, char** environment) {
             return PackageCommands::validate(cli.validate, std::cout, std::cerr);
         case CommandLine::Command::ClinicSim:
             return ClinicSim::run(cli.clinicSim, std::cout, std::cerr, environment);
+        case CommandLine::Command::Report:
+            return PopulationReport(cli.report).run(std::cout, std::cerr);
         case CommandLine::Command::None:
             break;
     }

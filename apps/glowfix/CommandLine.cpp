@@ -68,7 +68,35 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
                    "resource start the game there");
     run.add_flag("--print-config", o.printConfig,
                  "print the effective settings (secrets masked) and exit");
+    auto* record = run.add_option("--record", o.recordFile,
+                                  "record the pointer, seed, settings and digests to FILE");
+    run.add_option("--replay", o.replayFile,
+                   "play a recording back headless (refused if package or store differ)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
+    run.add_option("--win-rate", o.winRate,
+                   "with --autopilot random: the chance that a play is won (default 0.5)")
+        ->check(CLI::Range(0.0, 1.0));
     run.add_option("--set", sets, "set a setting: KEY=VALUE (repeatable)");
+}
+
+CLI::App* addReportCommand(CLI::App& app, ReportOptions& o) {
+    auto* report = app.add_subcommand(
+        "report", "run simulated players through their days and write an HTML report");
+    report->add_option("--players", o.players, "how many players")->check(CLI::PositiveNumber);
+    report->add_option("--days", o.days, "days each player plays")->check(CLI::PositiveNumber);
+    report->add_option("--sheet", o.sheet, "the table sheet: A or B")
+        ->check(CLI::IsMember({"A", "B"}));
+    report->add_option("--skill", o.skill,
+                       "skill mix, e.g. win=0.4-1,ads=0.6,clinic=0-60 (ranges drawn per player)");
+    report->add_option("--out", o.out, "folder for index.html and the players' files");
+    report
+        ->add_option("--sheets", o.sheetsDir, "play edited CSV sheets instead of the bundled ones")
+        ->check(CLI::ExistingDirectory);
+    report->add_option("--seed", o.seed, "seed of the players' skills and runs");
+    report->add_option("--jobs", o.jobs, "players at once (default: one per core)")
+        ->check(CLI::PositiveNumber);
+    return report;
 }
 
 }  // namespace
@@ -110,6 +138,7 @@ int CommandLine::parse(int argc, char** argv) {
     simCmd->add_option("--svg", clinicSim.svg, "also draw money and open beds over time to FILE");
     simCmd->add_option("--data-dir", clinicSim.dataDir,
                        "play on the save in this folder (default: a fresh save, thrown away)");
+    auto* reportCmd = addReportCommand(app, report);
 
     try {
         app.parse(argc, argv);
@@ -121,6 +150,7 @@ int CommandLine::parse(int argc, char** argv) {
     if (packCmd->parsed()) command = Command::Pack;
     if (validateCmd->parsed()) command = Command::Validate;
     if (simCmd->parsed()) command = Command::ClinicSim;
+    if (reportCmd->parsed()) command = Command::Report;
     return -1;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/glowfix/ClinicSim.h"
+#include "apps/glowfix/PopulationReport.h"
 #include "apps/glowfix/RunOptions.h"
 
 namespace glowfix {
@@ -23,13 +24,14 @@ struct ValidateOptions {
 };
 
 struct CommandLine {
-    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim };
+    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report };
     Command command = Command::None;
     RunOptions run;
     ServeOptions serve;
     PackOptions pack;
     ValidateOptions validate;
     ClinicSimOptions clinicSim;
+    ReportOptions report;
     // Settings given as --set key=value.
     std::vector<std::string> sets;
 

@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "apps/glowfix/DataDirectory.h"
+#include "apps/glowfix/Digest.h"
 #include "apps/glowfix/LogFile.h"
 #include "apps/glowfix/NetworkPacer.h"
 #include "apps/glowfix/PackageServer.h"
+#include "apps/glowfix/Recorder.h"
+#include "apps/glowfix/Replay.h"
 #include "apps/glowfix/RunSummary.h"
 #include "apps/glowfix/SceneCamera.h"
 #include "apps/glowfix/SceneViewer.h"
@@ -53,6 +56,9 @@ struct GameSession::State {
     std::unique_ptr<SceneViewer> viewer;
     std::unique_ptr<engine::SdlWindow> window;
     std::shared_ptr<game::Autopilot> autopilot;
+    std::shared_ptr<Recorder> recorder;
+    std::shared_ptr<Replay> replay;
+    std::string prefsDigest;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
@@ -87,6 +93,10 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
         return 2;
     }
     if (std::string error = startPackageServer(); !error.empty()) {
+        err << "glowfix: " << error << "\n";
+        return 1;
+    }
+    if (std::string error = beginRecordOrReplay(); !error.empty()) {
         err << "glowfix: " << error << "\n";
         return 1;
     }
@@ -133,6 +143,11 @@ bool GameSession::autopilotGaveUp() const {
 
 // Defaults, then the config file, the environment, and the flags last.
 std::string GameSession::configure(char** environment) {
+    if (!options_.replayFile.empty()) {
+        state_->replay = std::make_shared<Replay>();
+        if (std::string e = state_->replay->load(options_.replayFile); !e.empty()) return e;
+        state_->replay->applyOptions(options_);
+    }
     SettingsLoader::registerDefaults();
     if (!options_.configFile.empty())
         if (std::string e = SettingsLoader::applyConfigFile(options_.configFile); !e.empty())
@@ -172,11 +187,15 @@ std::string GameSession::prepareFiles() {
     if (!options_.traceFile.empty())
         if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
     if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
+    if (state_->replay)
+        if (std::string e = state_->replay->applySettings(state_->dataDir); !e.empty()) return e;
     // A file the player named may be anything; only one this game made is ever set aside.
     std::string prefs = engine::Settings::get("prefs.file");
     const auto adoption = prefs.empty() ? engine::PlayerPrefs::Adoption::AnyDamagedFile
                                         : engine::PlayerPrefs::Adoption::OwnFilesOnly;
     if (prefs.empty()) prefs = state_->dataDir + "/prefs.sqlite";
+    if (state_->replay || !options_.recordFile.empty())
+        state_->prefsDigest = Digest::ofPrefsStore(prefs);
     engine::PlayerPrefs::open(prefs, adoption);
     if (!engine::PlayerPrefs::refusal().empty())
         return "--prefs: " + engine::PlayerPrefs::refusal();
@@ -196,7 +215,34 @@ std::string GameSession::startPackageServer() {
     return {};
 }
 
+// The recording's header needs the package the game will fetch and the store as it starts.
+std::string GameSession::beginRecordOrReplay() {
+    if (!state_->replay && options_.recordFile.empty()) return {};
+    std::string error;
+    const std::string package = Digest::ofPackageAt(engine::Settings::get("data.url"), error);
+    if (!error.empty()) return error;
+    if (state_->replay) return state_->replay->check(package, state_->prefsDigest);
+    state_->recorder = std::make_shared<Recorder>();
+    state_->recorder->setFixedStep(engine::HeadlessDriver::kStep);
+    return state_->recorder->start(
+        options_.recordFile,
+        Recorder::headerFor(options_, engine::HeadlessDriver::kStep, package, state_->prefsDigest));
+}
+
+// A recorder stands between the pointer's source and the game; a replay is the source.
 void GameSession::installInput() {
+    if (state_->replay) {
+        engine::Input::setSource(state_->replay);
+        return;
+    }
+    installPlayerInput();
+    if (!state_->recorder) return;
+    const bool windowPointer = state_->window && options_.autopilot.empty();
+    state_->recorder->setSource(windowPointer ? state_->window->input() : engine::Input::source());
+    engine::Input::setSource(state_->recorder);
+}
+
+void GameSession::installPlayerInput() {
     if (options_.autopilot.empty()) {
         // Headless, nobody touches a showcase scene: a short script does.
         if (!state_->window && state_->viewer->kind() == SceneViewer::Kind::StandAlone)
@@ -211,6 +257,7 @@ void GameSession::installInput() {
         std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed);
     state_->autopilot->setClinicVisits(static_cast<float>(options_.clinicSeconds),
                                        kClinicEveryHomeVisits);
+    if (options_.winRate) state_->autopilot->setWinRate(*options_.winRate);
     engine::Input::setSource(state_->autopilot);
 }
 
@@ -236,7 +283,10 @@ void GameSession::openWindow(std::ostream& err) {
 
 long GameSession::driveWindow() {
     engine::WindowDriver driver(*state_->world, *state_->window);
-    driver.useWindowInput = options_.autopilot.empty();
+    driver.useWindowInput = options_.autopilot.empty() && !state_->recorder;
+    // A recorded run lets its web requests finish on the frames a replay will see them.
+    NetworkPacer pacer;
+    if (state_->recorder) driver.beforeFrame = [&pacer] { pacer.beforeFrame(); };
     driver.afterFrame = [this] {
         state_->viewer->afterFrame();
         state_->summary->afterFrame();
@@ -272,6 +322,9 @@ long GameSession::drive() {
             return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
+    if (state_->replay)
+        return state_->replay->run(*state_->world, driver.beforeFrame, driver.afterFrame,
+                                   driver.shouldStop);
     return driver.run(maxFrames);
 }
 
@@ -280,7 +333,11 @@ void GameSession::finish(std::ostream& out) {
     engine::PlayerPrefs::Save();
     state_->summary->setSaving(engine::PlayerPrefs::savingProblem(),
                                engine::PlayerPrefs::savedInt("data_money"));
+    if (state_->recorder) state_->recorder->finish();
     state_->summary->print(out);
+    if (state_->replay)
+        out << "replayed frames: " << state_->replay->frames()
+            << (state_->replay->complete() ? "" : " (the recording stops there)") << "\n";
 }
 
 }  // namespace glowfix

@@ -29,9 +29,11 @@ class GameSession {
     std::string configure(char** environment);
     std::string prepareFiles();
     std::string startPackageServer();
+    std::string beginRecordOrReplay();
     void installInput();
     void locateShippedFiles();
     [[nodiscard]] bool autopilotGaveUp() const;
+    void installPlayerInput();
     std::string firstScene() const;
     void openWindow(std::ostream& err);
     long drive();

@@ -26,6 +26,9 @@ struct RunOptions {
     std::string launchUrl;
     std::string scene;
     bool printConfig = false;
+    std::string recordFile;         // write a recording of the run
+    std::string replayFile;         // play a recording back
+    std::optional<double> winRate;  // the random autopilot's chance of winning a play
 };
 
 }  // namespace glowfix

@@ -1,6 +1,7 @@
 #include "apps/glowfix/RunSummary.h"
 
 #include "engine/core/Trace.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/main/MainCode.h"
@@ -44,6 +45,7 @@ void RunSummary::observe(const nlohmann::json& line) {
         } else if (name == "photo" && inResult_) {
             inResult_ = false;
             stars_.push_back(pendingStars_);
+            moneyPerDay_.push_back(engine::PlayerPrefs::GetInt("data_money"));
             pendingStars_ = 0;
         }
     }
@@ -67,6 +69,10 @@ void RunSummary::print(std::ostream& out) const {
     out << "stars per day:";
     if (stars_.empty()) out << " -";
     for (int s : stars_) out << " " << s;
+    out << "\n";
+    out << "money per day:";
+    if (moneyPerDay_.empty()) out << " -";
+    for (long m : moneyPerDay_) out << " " << m;
     out << "\n";
     out << "money: " << moneyBefore_ << " -> " << moneyAfter_ << "\n";
     out << "clinic visits: " << clinicVisits_ << "\n";

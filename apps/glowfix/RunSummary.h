@@ -30,6 +30,8 @@ class RunSummary {
     // A day counts once its result screen has led back to the photo scene.
     [[nodiscard]] int daysCompleted() const { return static_cast<int>(stars_.size()); }
     [[nodiscard]] const std::vector<int>& starsPerDay() const { return stars_; }
+    // The money held as each day's result screen leads back to the photo scene.
+    [[nodiscard]] const std::vector<long>& moneyPerDay() const { return moneyPerDay_; }
     [[nodiscard]] int advertsShown() const { return adverts_; }
     [[nodiscard]] int analyticsEvents() const { return analytics_; }
 
@@ -48,6 +50,7 @@ class RunSummary {
     bool inResult_ = false;
     int pendingStars_ = 0;
     std::vector<int> stars_;
+    std::vector<long> moneyPerDay_;
     int adverts_ = 0;
     int analytics_ = 0;
     long moneyBefore_ = 0;

@@ -159,9 +159,10 @@ void Autopilot::playScene(int kind) {
             engine::Debug::LogWarning("autopilot: no plan for " + scene_);
         return;
     }
-    bool success =
-        goal_ == AutopilotGoal::Success ||
-        (goal_ == AutopilotGoal::Random && std::uniform_int_distribution<int>(0, 1)(random_) == 1);
+    bool success = goal_ == AutopilotGoal::Success;
+    if (goal_ == AutopilotGoal::Random)
+        success = winRate_ ? std::bernoulli_distribution(*winRate_)(random_)
+                           : std::uniform_int_distribution<int>(0, 1)(random_) == 1;
     plan_ = it->second(success);
     lastAction_ = scene_ + (success ? ": success plan" : ": fail plan");
 }

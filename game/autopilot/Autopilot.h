@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -56,6 +57,8 @@ class Autopilot : public engine::InputSource {
     // Answers to a message window on one screen before giving up (a download
     // that keeps failing).
     static constexpr int kMaxWindowAnswers = 5;
+    // With the random goal: the chance that a play is won (unset: one in two).
+    void setWinRate(double rate) { winRate_ = rate; }
 
   private:
     void think();
@@ -88,6 +91,7 @@ class Autopilot : public engine::InputSource {
     std::map<std::string, int> taps_;  // per button, on this visit of the screen
     int windowAnswers_ = 0;
     std::string gaveUp_;
+    std::optional<double> winRate_;
 };
 
 }  // namespace game
