@@ -306,6 +306,7 @@ long GameSession::driveWindow() {
 long GameSession::drive() {
     engine::HeadlessDriver driver(*state_->world);
     NetworkPacer pacer;
+    if (state_->server.running()) pacer.setOwnServer(state_->server.url("/"));
     driver.beforeFrame = [&pacer] { pacer.beforeFrame(); };
     const long maxFrames = options_.frames    ? *options_.frames
                            : options_.seconds ? static_cast<long>(*options_.seconds * 60.0 + 0.5)

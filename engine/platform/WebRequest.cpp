@@ -202,14 +202,16 @@ bool isReservedInvalidHost(const std::string& url) {
     if (start == std::string::npos) return false;
     start += 3;
     std::size_t end = url.find_first_of(":/?#", start);
-    std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string host =
+        url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::size_t at = host.rfind('@');
     if (at != std::string::npos) host = host.substr(at + 1);
     for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!host.empty() && host.back() == '.') host.pop_back();
     const std::string suffix = ".invalid";
     return host == "invalid" ||
-           (host.size() > suffix.size() && host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
+           (host.size() > suffix.size() &&
+            host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0);
 }
 }  // namespace
 
@@ -291,6 +293,13 @@ bool WebRequest::anyInFlight() {
 }
 int WebRequest::inFlightCount() {
     return static_cast<int>(network().running.size());
+}
+
+bool WebRequest::onlyInFlightTo(std::string_view prefix) {
+    const auto& running = network().running;
+    return !running.empty() && std::all_of(running.begin(), running.end(), [&](const auto& r) {
+        return std::string_view(r.second->url).starts_with(prefix);
+    });
 }
 
 int WebRequest::waitForNetwork(double maxSeconds) {

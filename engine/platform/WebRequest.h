@@ -15,6 +15,7 @@
 // Only http and https are spoken; https always verifies the certificate.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,8 @@ class WebRequest {
     static void poll();
     [[nodiscard]] static bool anyInFlight();
     [[nodiscard]] static int inFlightCount();
+    // Whether requests run and every one's address starts with `prefix`.
+    [[nodiscard]] static bool onlyInFlightTo(std::string_view prefix);
     // Waits on the network (curl_multi_poll) until some request finishes or
     // maxSeconds of wall time pass; for a headless driver whose engine clock
     // would otherwise outrun a real transfer. Returns how many finished.

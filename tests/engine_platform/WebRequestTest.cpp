@@ -138,6 +138,28 @@ TEST_F(WebRequestTest, FailuresAreReportedByKind) {
     EXPECT_FALSE(WebRequest::anyInFlight());
 }
 
+TEST_F(WebRequestTest, TellsWhetherAllRunningRequestsGoToOneServer) {
+    const std::string server = url("/");
+    EXPECT_FALSE(WebRequest::onlyInFlightTo(server)) << "nothing runs";
+    WebRequest first = WebRequest::Get(url("/ok"));  // the server listens before it is stopped
+    first.Send();
+    settle(first);
+    ASSERT_EQ(first.result(), Result::Success);
+    WebRequest mine = WebRequest::Get(url("/slow"));
+    mine.Send();
+    EXPECT_TRUE(WebRequest::onlyInFlightTo(server));
+    EXPECT_FALSE(WebRequest::onlyInFlightTo(server + "other/"));
+    {
+        WebRequest other =
+            WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+        other.Send();
+        EXPECT_FALSE(WebRequest::onlyInFlightTo(server));
+    }
+    EXPECT_TRUE(WebRequest::onlyInFlightTo(server));
+    mine.Abort();
+    EXPECT_FALSE(WebRequest::onlyInFlightTo(server));
+}
+
 TEST_F(WebRequestTest, OfflineFailsAtOnceAndAbortEndsARequest) {
     Settings::set("net.offline", "1");
     WebRequest offline = WebRequest::Get(url("/ok"));
