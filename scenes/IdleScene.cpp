@@ -43,11 +43,11 @@ void buildIdle() {
     idle->womanMyselfCode = doctor.code;
     GameObject* billboard = GameObject::Create("Billboard Camera");
     if (doctor.camera) billboard->transform().setRotation(doctor.camera->transform().rotation());
-    clinic::buildClinicBuilding(*idle);
+    GameObject* building = clinic::buildClinicBuilding(*idle);
     idle->objectAirMoneyTarget = clinic::point("AirMoneyTarget", doctor.root, {0.0f, 2.5f, 0.0f});
     idle->prefabWoman = [] { return buildClinicPerson(clinic::kPersonSpawn); };
     idle->prefabAirMoney = buildAirMoney;
-    clinic::buildClinicUi(*idle);
+    clinic::buildClinicUi(*idle, building);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/clinic/IdleCode.h"
+#include "game/clinic/SignTextCode.h"
 #include "scenes/clinic/ClinicProps.h"
 #include "scenes/dayloop/DayLoopUi.h"
 
@@ -15,6 +17,9 @@ using game::IdleCode;
 using namespace dayloop;
 
 namespace {
+
+constexpr glm::vec2 kSignLabelSize{220.0f, 56.0f};
+constexpr float kSignFontSize = 30.0f;
 
 const engine::Color kDark{0.15f, 0.15f, 0.2f, 1.0f};
 const engine::Color32 kBlue{52, 152, 219, 255};
@@ -92,10 +97,27 @@ void buildUpgradeWindow(GameObject* canvas, IdleCode& idle) {
     idle.objectUIUpgradeWindow = root;
 }
 
+// Texts in the world are drawn through labels on the canvas, under the buttons.
+void buildSignLabels(GameObject* canvas, GameObject* building) {
+    if (!building) return;
+    GameObject* signs = stretched("Signs", canvas);
+    int n = 0;
+    for (engine::Text* source : building->GetComponentsInChildren<engine::Text>(true)) {
+        GameObject* holder = stretched("Sign" + std::to_string(n++), signs);
+        GameObject* text = rect("Text", holder, {0.5f, 0.5f}, {0.0f, 0.0f}, kSignLabelSize);
+        addText(text, "", kSignFontSize)->alignment = engine::TextAnchor::MiddleCenter;
+        text->SetActive(false);
+        auto* code = holder->AddComponent<game::SignTextCode>();
+        code->source = source;
+        code->label = text;
+    }
+}
+
 }  // namespace
 
-void buildClinicUi(IdleCode& idle) {
+void buildClinicUi(IdleCode& idle, GameObject* building) {
     GameObject* canvas = sceneCanvas("Canvas");
+    buildSignLabels(canvas, building);
     buildHome(canvas, idle);
     buildSwitches(canvas, idle);
     buildUpgradeWindow(canvas, idle);
