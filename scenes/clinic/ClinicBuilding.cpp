@@ -173,7 +173,7 @@ void buildWayUp(GameObject* floor, int f, IdleCode& idle) {
     GameObject* money = sign("Money", floor, {0.0f, 1.6f, kHalfD - 0.6f}, "FLOOR_TMP", kSignColor);
     dayloop::addPopClip(clips(money), "anim_money_up", 0.2f);
     arrow("Arrow", floor, {0.0f, 1.5f, kHalfD - 1.1f});
-    point("CamPos", floor, glm::vec3(0.0f, 0.0f, 0.5f) + kCamOffset);
+    point("CamPos", floor, glm::vec3(0.0f, 0.0f, 0.5f) + kRaisedCamOffset);
     point("CamPos2", floor, glm::vec3(0.0f, 0.0f, kHalfD - 1.1f) + kCamOffset);
 }
 
@@ -200,7 +200,7 @@ void buildOffice(GameObject* floor0, IdleCode& idle) {
           false);
     block("Sign", body, {0.0f, 1.2f, 0.0f}, {1.2f, 0.3f, 0.06f}, {0.3f, 0.7f, 0.5f, 1.0f}, false);
     dayloop::addPopClip(clips(body), "anim_office_body_in", 0.5f);
-    point("CamPos", office, kCamOffset);
+    point("CamPos", office, kRaisedCamOffset);
     dayloop::addEffect("prefabEffectOpenSmoke", office, {0.0f, 0.5f, 0.0f}, Color::white());
     GameObject* zoneObject = point("OfficeZone", floor0, {kBedX, 0.0f, -kHalfD + 2.1f});
     block("Mat", zoneObject, {0.0f, 0.02f, 0.0f}, {1.6f, 0.04f, 0.8f}, {0.3f, 0.7f, 0.5f, 1.0f},

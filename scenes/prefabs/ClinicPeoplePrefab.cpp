@@ -31,7 +31,7 @@ constexpr int kStickLayer = 8;  // drawn only by the stick's own camera
 // Far enough back that a portrait screen shows a room wall to wall.
 constexpr vec3 kCamPos = clinic::kCamOffset;
 constexpr float kCameraDown = 50.0f;
-constexpr float kCameraUp = 35.0f;  // raised, it still looks into the room from its distance
+constexpr float kCameraUp = 20.0f;
 constexpr float kCameraClip = 1.0f;
 constexpr float kStickBaseRadius = 0.9f;
 constexpr float kStickKnobRadius = 0.38f;
