@@ -13,9 +13,13 @@ phase() {
     echo "== $name: $((SECONDS - start)) s"
 }
 bash scripts/setup.sh
-phase "default build" bash -c "cmake --preset default && cmake --build --preset default -j $jobs"
+# The public JSON test suite, where it lies beside the checkout, is an optional extra.
+corpus=""
+[ -d ../shared/corpus/json-test-suite ] &&
+    corpus="-DGLOWFIX_JSON_TEST_SUITE_DIR=$(cd ../shared/corpus/json-test-suite && pwd)"
+phase "default build" bash -c "cmake --preset default $corpus && cmake --build --preset default -j $jobs"
 phase "default tests" ctest --preset default -j "$jobs"
-phase "asan build" bash -c "cmake --preset asan && cmake --build --preset asan -j $jobs"
+phase "asan build" bash -c "cmake --preset asan $corpus && cmake --build --preset asan -j $jobs"
 phase "asan tests" ctest --preset asan -j "$jobs"
-phase "tsan build" bash -c "cmake --preset tsan && cmake --build --preset tsan -j $jobs"
+phase "tsan build" bash -c "cmake --preset tsan $corpus && cmake --build --preset tsan -j $jobs"
 phase "tsan tests" ctest --preset tsan -j "$jobs"

@@ -56,7 +56,7 @@ std::size_t distance(std::string_view wanted, std::string_view known) {
 }
 
 void reportIfUnknown(std::string_view key) {
-    if (definedTable().empty() || Settings::spec(key)) return;
+    if (definedTable().empty() || Settings::definition(key)) return;
     if (!reportedUnknown().emplace(key).second) return;
     Debug::LogError("### setting '" + std::string(key) + "' is read but not in the settings table");
 }
@@ -83,7 +83,7 @@ std::string Settings::get(std::string_view key, std::string_view fallback) {
     auto it = values().find(key);
     if (it != values().end()) return it->second;
     reportIfUnknown(key);
-    if (const SettingSpec* row = spec(key)) return std::string(row->defaultValue);
+    if (const SettingSpec* row = definition(key)) return std::string(row->defaultValue);
     return std::string(fallback);
 }
 
@@ -114,7 +114,7 @@ bool Settings::getBool(std::string_view key, bool fallback) {
 }
 
 bool Settings::isSecret(std::string_view key) {
-    const SettingSpec* row = spec(key);
+    const SettingSpec* row = definition(key);
     return (row && row->secret) || secrets().find(key) != secrets().end();
 }
 
@@ -135,14 +135,14 @@ std::span<const SettingSpec> Settings::table() {
     return definedTable();
 }
 
-const SettingSpec* Settings::spec(std::string_view key) {
+const SettingSpec* Settings::definition(std::string_view key) {
     for (const SettingSpec& row : definedTable())
         if (row.key == key) return &row;
     return nullptr;
 }
 
 std::string Settings::check(std::string_view key, std::string_view value) {
-    const SettingSpec* row = spec(key);
+    const SettingSpec* row = definition(key);
     if (!row) {
         std::string message = "unknown setting '" + std::string(key) + "'";
         const std::vector<std::string> near = nearestKeys(key);

@@ -36,7 +36,7 @@ class Settings {
     // The table lives as long as the program (a static array).
     static void defineTable(std::span<const SettingSpec> table);
     [[nodiscard]] static std::span<const SettingSpec> table();
-    [[nodiscard]] static const SettingSpec* spec(std::string_view key);
+    [[nodiscard]] static const SettingSpec* definition(std::string_view key);
     // Empty when the key is in the table and the value has its type; else one
     // line naming the key (and the nearest known keys) or the type.
     [[nodiscard]] static std::string check(std::string_view key, std::string_view value);

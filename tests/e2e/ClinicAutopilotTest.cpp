@@ -149,8 +149,14 @@ TEST_F(ClinicAutopilot, KillsNeverTearOrRollBackTheClinic) {
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> lifetime(400, 2500);
     ClinicSave before;
+    // At least kKills kills; more, living longer each time a run saved nothing,
+    // until the clinic has made progress (a slow build boots slowly) or time runs out.
     constexpr int kKills = 12;
-    for (int k = 0; k < kKills; ++k) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    double stretch = 1.0;
+    for (int k = 0; k < kKills || (before.get("data_idle_first_bed_open") != 1 &&
+                                   std::chrono::steady_clock::now() < deadline);
+         ++k) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -161,13 +167,18 @@ TEST_F(ClinicAutopilot, KillsNeverTearOrRollBackTheClinic) {
                   data.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(lifetime(random)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(static_cast<int>(lifetime(random) * stretch)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        if (!fs::exists(store)) continue;  // killed before the first save
+        if (!fs::exists(store)) {  // killed before the first save
+            stretch *= 1.5;
+            continue;
+        }
         const ClinicSave after = readSave(store);
         ASSERT_TRUE(after.whole) << "kill " << k;
+        if (after.values == before.values) stretch *= 1.5;
         for (int b = 0; b < 28; ++b) {
             const std::string on = ClinicSave::at("data_idle_bed_open_on", b);
             const std::string paid = ClinicSave::at("data_idle_bed_open_money", b);
