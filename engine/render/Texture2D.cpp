@@ -1,15 +1,25 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
+      serial_(nextSerial()) {}
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
     if (pixels_.empty()) return {};
@@ -76,7 +86,10 @@ void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int dest
 
 PixelRect Texture2D::Apply() {
     PixelRect published = dirty_;
-    if (!published.empty()) ++version_;
+    if (!published.empty()) {
+        ++version_;
+        lastPublished_ = published;
+    }
     dirty_ = {};
     return published;
 }

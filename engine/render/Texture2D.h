@@ -46,6 +46,10 @@ class Texture2D {
     [[nodiscard]] PixelRect pendingDirty() const { return dirty_; }
     // Counts Apply calls that published something, so a drawer can tell it must re-read.
     [[nodiscard]] std::uint64_t version() const { return version_; }
+    // What the latest publishing Apply changed (a GPU copy one version behind sends only this).
+    [[nodiscard]] PixelRect lastPublished() const { return lastPublished_; }
+    // Unique among all textures ever made, so a cache keyed by address can tell a new one.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
   private:
     int width_;
@@ -53,6 +57,8 @@ class Texture2D {
     std::vector<Color32> pixels_;
     PixelRect dirty_;
     std::uint64_t version_ = 0;
+    PixelRect lastPublished_;
+    std::uint64_t serial_;
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

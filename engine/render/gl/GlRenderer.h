@@ -1,0 +1,52 @@
+#pragma once
+// The OpenGL ES 3 renderer of the process, when one was started: draws the
+// screen cameras' views (SceneRenderer's gathering and order, GL's
+// rasterizing) into a multisampled frame and hands the resolved picture back.
+// Started once, on the thread that draws; without it frames are drawn by the
+// software rasterizer.
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlFrameTarget.h"
+#include "engine/render/gl/GlSceneDrawer.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/raster/FrameBuffer.h"
+
+namespace engine {
+
+class SceneRenderer;
+
+class GlRenderer {
+  public:
+    static constexpr int kSamples = 4;
+
+    // Headless (EGL surfaceless); false with the reason in `why`.
+    static bool startHeadless(std::string& why);
+    // On the context current on this thread (the window's).
+    static bool startOnCurrentContext(std::string& why);
+    static void stop();
+    // The started renderer, or null.
+    [[nodiscard]] static GlRenderer* shared();
+
+    // Every screen camera, by depth, into the frame of `width` x `height`, left resolved.
+    void drawCameras(SceneRenderer& scene, int width, int height);
+    // The resolved frame read into `out` (resized to it); row 0 at the bottom, as GL's.
+    void readInto(FrameBuffer& out) const;
+    [[nodiscard]] const GlFrameTarget& frame() const { return frame_; }
+    [[nodiscard]] GlTextureCache& textures() { return textures_; }
+    [[nodiscard]] const std::string& description() const { return description_; }
+
+  private:
+    explicit GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
+    static bool start(std::unique_ptr<GlContext> context, std::string& why);
+
+    std::unique_ptr<GlContext> context_;
+    GlTextureCache textures_;
+    GlSceneDrawer drawer_{textures_};
+    GlFrameTarget frame_;
+    int samples_ = 1;
+    std::string description_;
+};
+
+}  // namespace engine

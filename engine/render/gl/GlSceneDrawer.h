@@ -1,0 +1,58 @@
+#pragma once
+// The GPU side of a camera pass: takes SceneRenderer's materials and
+// triangles (clip-space corners, as the software rasterizer gets them),
+// queues them in one vertex buffer and draws them at flush() in the order
+// queued, one draw call per run of triangles sharing a material and cull
+// mode. Draws into whatever framebuffer is bound.
+#include <vector>
+
+#include "engine/render/gl/GlMaterialProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/raster/TriangleSink.h"
+
+namespace engine {
+
+class GlSceneDrawer : public TriangleSink {
+  public:
+    explicit GlSceneDrawer(GlTextureCache& textures) : textures_(textures) {}
+    GlSceneDrawer(const GlSceneDrawer&) = delete;
+    GlSceneDrawer& operator=(const GlSceneDrawer&) = delete;
+    ~GlSceneDrawer() override;
+
+    // Makes the program, buffers and samplers; false with the reason in `why`.
+    bool build(std::string& why);
+
+    void begin(const Camera& camera, PixelRect viewport) override;
+    int addMaterial(const RasterMaterial& material) override;
+    void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      int material, CullMode cull) override;
+    void flush() override;
+
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+
+  private:
+    struct Run {
+        int material = 0;
+        CullMode cull = CullMode::Off;
+        int first = 0;  // vertex
+        int count = 0;
+    };
+    void clearView(const Camera& camera);
+    void queueSky();
+    void push(const RasterVertex& v);
+    void applyState(const Run& run);
+    void bindTextures(const RasterMaterial& m);
+    [[nodiscard]] unsigned samplerFor(bool repeat, bool bilinear) const;
+
+    GlTextureCache& textures_;
+    GlMaterialProgram program_;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned samplers_[4] = {};  // repeat x bilinear
+    std::vector<RasterMaterial> materials_;
+    std::vector<float> vertices_;
+    std::vector<Run> runs_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine
