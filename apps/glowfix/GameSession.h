@@ -28,6 +28,7 @@ class GameSession {
     void installInput();
     std::string firstScene() const;
     void openWindow(std::ostream& err);
+    void chooseRenderer(std::ostream& err);
     long drive();
     long driveWindow();
     void finish(std::ostream& out);

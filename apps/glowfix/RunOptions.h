@@ -24,6 +24,7 @@ struct RunOptions {
     bool offline = false;
     std::string launchUrl;
     std::string scene;
+    std::string renderer = "gl";  // "gl" or "software"
     bool printConfig = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -61,9 +63,20 @@ void main() {
 }
 )";
 
+// Desktop GL 3.3 core takes the same shaders under its own version line.
+std::string forThisContext(const char* source) {
+    std::string s(source);
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && std::string_view(version).starts_with("OpenGL ES")) return s;
+    const std::string es = "#version 300 es";
+    return "#version 330 core" + s.substr(es.size());
+}
+
 unsigned compile(unsigned kind, const char* source, std::string& why) {
     const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string text = forThisContext(source);
+    const char* lines = text.c_str();
+    glShaderSource(shader, 1, &lines, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
