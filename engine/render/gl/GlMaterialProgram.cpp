@@ -22,7 +22,8 @@ void main() {
 }
 )";
 
-// Sampler arrays take only constant indices in GLSL ES 3.00, so the layers are spelled out.
+// Sampler arrays take only constant indices in GLSL ES 3.00, so the layers are spelled out;
+// each layer count is a program of its own, as a CPU driver runs every branch.
 const char* const kFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uMain;
@@ -30,7 +31,6 @@ uniform bool uHasMain;
 uniform vec4 uMainST;
 uniform sampler2D uOverlay[8];
 uniform vec4 uOverlayST[8];
-uniform int uOverlayCount;
 uniform float uCutoff;
 uniform bool uOpaque;
 in vec2 vUv;
@@ -47,11 +47,34 @@ vec4 layer(sampler2D s, vec4 st) {
     return texture(s, p);
 }
 
-#define LAYER(k) if (uOverlayCount > k) t = over(layer(uOverlay[k], uOverlayST[k]), t);
+#define LAYER(k) t = over(layer(uOverlay[k], uOverlayST[k]), t);
 
 void main() {
     vec4 t = uHasMain ? texture(uMain, vUv * uMainST.xy + uMainST.zw) : vec4(1.0);
-    LAYER(0) LAYER(1) LAYER(2) LAYER(3) LAYER(4) LAYER(5) LAYER(6) LAYER(7)
+#if OVERLAYS > 0
+    LAYER(0)
+#endif
+#if OVERLAYS > 1
+    LAYER(1)
+#endif
+#if OVERLAYS > 2
+    LAYER(2)
+#endif
+#if OVERLAYS > 3
+    LAYER(3)
+#endif
+#if OVERLAYS > 4
+    LAYER(4)
+#endif
+#if OVERLAYS > 5
+    LAYER(5)
+#endif
+#if OVERLAYS > 6
+    LAYER(6)
+#endif
+#if OVERLAYS > 7
+    LAYER(7)
+#endif
     vec4 c = t * vColor;
     if (uCutoff >= 0.0 && c.a < uCutoff) discard;
     if (uOpaque) {
@@ -64,17 +87,17 @@ void main() {
 )";
 
 // Desktop GL 3.3 core takes the same shaders under its own version line.
-std::string forThisContext(const char* source) {
-    std::string s(source);
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version && std::string_view(version).starts_with("OpenGL ES")) return s;
+std::string forThisContext(const char* source, int overlays) {
     const std::string es = "#version 300 es";
-    return "#version 330 core" + s.substr(es.size());
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const bool isEs = version && std::string_view(version).starts_with("OpenGL ES");
+    return (isEs ? es : std::string("#version 330 core")) + "\n#define OVERLAYS " +
+           std::to_string(overlays) + std::string(source).substr(es.size());
 }
 
-unsigned compile(unsigned kind, const char* source, std::string& why) {
+unsigned compile(unsigned kind, const char* source, int overlays, std::string& why) {
     const unsigned shader = glCreateShader(kind);
-    const std::string text = forThisContext(source);
+    const std::string text = forThisContext(source, overlays);
     const char* lines = text.c_str();
     glShaderSource(shader, 1, &lines, nullptr);
     glCompileShader(shader);
@@ -96,9 +119,10 @@ GlMaterialProgram::~GlMaterialProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlMaterialProgram::build(std::string& why) {
-    const unsigned vertex = compile(GL_VERTEX_SHADER, kVertex, why);
-    const unsigned fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragment, why) : 0;
+bool GlMaterialProgram::build(int overlays, std::string& why) {
+    overlays_ = overlays;
+    const unsigned vertex = compile(GL_VERTEX_SHADER, kVertex, overlays, why);
+    const unsigned fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragment, overlays, why) : 0;
     if (!fragment) {
         if (vertex) glDeleteShader(vertex);
         return false;
@@ -125,7 +149,6 @@ bool GlMaterialProgram::build(std::string& why) {
     }
     hasMain_ = glGetUniformLocation(program_, "uHasMain");
     mainSt_ = glGetUniformLocation(program_, "uMainST");
-    overlayCount_ = glGetUniformLocation(program_, "uOverlayCount");
     cutoff_ = glGetUniformLocation(program_, "uCutoff");
     opaque_ = glGetUniformLocation(program_, "uOpaque");
     return true;
@@ -138,8 +161,7 @@ void GlMaterialProgram::use() const {
 void GlMaterialProgram::setMaterial(const RasterMaterial& m) const {
     glUniform1i(hasMain_, m.main.texture ? 1 : 0);
     glUniform4f(mainSt_, m.main.scale.x, m.main.scale.y, m.main.offset.x, m.main.offset.y);
-    glUniform1i(overlayCount_, m.overlayCount);
-    for (int i = 0; i < m.overlayCount; ++i) {
+    for (int i = 0; i < std::min(m.overlayCount, overlays_); ++i) {
         const RasterMaterial::Layer& o = m.overlays[static_cast<std::size_t>(i)];
         glUniform4f(overlaySt_[static_cast<std::size_t>(i)], o.scale.x, o.scale.y, o.offset.x,
                     o.offset.y);

@@ -1,5 +1,5 @@
 #pragma once
-// The one shader every material draws with, matching the software
+// The shader materials draw with (one program per overlay layer count), matching the software
 // rasterizer's pixel rule: the main texture (or white) at uv x scale +
 // offset, up to eight overlay layers composited over it in order (each
 // transparent outside 0..1), times the vertex colour (tint x light x mesh
@@ -20,16 +20,22 @@ class GlMaterialProgram {
     GlMaterialProgram& operator=(const GlMaterialProgram&) = delete;
     ~GlMaterialProgram();
 
-    // Compiles and links; false with the compiler's words in `why`.
-    bool build(std::string& why);
+    // Compiles and links the program for materials of `overlays` layers; false with the
+    // compiler's words in `why`.
+    bool build(int overlays, std::string& why);
     void use() const;
-    // Sets the uniforms of `m` (textures are bound by the caller on their units).
+    // Sets the uniforms of `m`, which has this program's layer count (textures are bound by
+    // the caller on their units).
     void setMaterial(const RasterMaterial& m) const;
 
   private:
     unsigned program_ = 0;
-    int hasMain_ = -1, mainSt_ = -1, overlayCount_ = -1, cutoff_ = -1, opaque_ = -1;
+    int overlays_ = 0;
+    int hasMain_ = -1, mainSt_ = -1, cutoff_ = -1, opaque_ = -1;
     std::array<int, RasterMaterial::kMaxOverlays> overlaySt_{};
 };
+
+// One program per layer count, 0 .. kMaxOverlays.
+using GlMaterialPrograms = std::array<GlMaterialProgram, RasterMaterial::kMaxOverlays + 1>;
 
 }  // namespace engine

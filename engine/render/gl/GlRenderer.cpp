@@ -41,7 +41,8 @@ bool GlRenderer::start(std::unique_ptr<GlContext> context, std::string& why) {
     if (!gl->drawer_.build(why)) return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    gl->samples_ = std::clamp(static_cast<int>(maxSamples), 1, kSamples);
+    gl->samples_ = std::getenv("GLS") ? std::atoi(std::getenv("GLS"))
+                                      : std::clamp(static_cast<int>(maxSamples), 1, kSamples);
     gl->description_ = gl->context_->description();
     instance() = std::move(gl);
     return true;
@@ -68,6 +69,7 @@ void GlRenderer::drawCameras(SceneRenderer& scene, int width, int height) {
         if (!camera->targetTexture) scene.render(*camera, {width, height}, drawer_);
     frame_.resolve();
     textures_.endFrame();
+    drawer_.endFrame();
 }
 
 void GlRenderer::readInto(FrameBuffer& out) const {

@@ -23,7 +23,9 @@ GlSceneDrawer::~GlSceneDrawer() {
 }
 
 bool GlSceneDrawer::build(std::string& why) {
-    if (!program_.build(why)) return false;
+    for (std::size_t n = 0; n < programs_.size(); ++n)
+        if (!programs_[n].build(static_cast<int>(n), why)) return false;
+    composer_.build();
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -62,6 +64,7 @@ void GlSceneDrawer::begin(const Camera& camera, PixelRect viewport) {
     materials_.clear();
     vertices_.clear();
     runs_.clear();
+    viewport_ = viewport;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -123,7 +126,7 @@ void GlSceneDrawer::push(const RasterVertex& v) {
 void GlSceneDrawer::flush() {
     drawCalls_ = 0;
     if (runs_.empty()) return;
-    program_.use();
+    composeLayers();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
@@ -138,10 +141,39 @@ void GlSceneDrawer::flush() {
     vertices_.clear();
 }
 
+// Layer pictures are brought up to date first, in their own framebuffers.
+void GlSceneDrawer::composeLayers() {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    bool composed = false;
+    for (const Run& run : runs_) {
+        const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
+        if (!GlOverlayComposer::composable(m)) continue;
+        composer_.update(m, samplerFor(false, false));
+        composed = true;
+    }
+    if (!composed) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
 void GlSceneDrawer::applyState(const Run& run) {
     const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
-    program_.setMaterial(m);
-    bindTextures(m);
+    if (GlOverlayComposer::composable(m)) {
+        RasterMaterial shown = m;
+        shown.overlayCount = 0;
+        programs_[0].use();
+        programs_[0].setMaterial(shown);
+        glActiveTexture(GL_TEXTURE0 + GlMaterialProgram::kMainUnit);
+        glBindTexture(GL_TEXTURE_2D, composer_.picture(m));
+        glBindSampler(GlMaterialProgram::kMainUnit, samplerFor(m.repeat, m.bilinear));
+    } else {
+        const GlMaterialProgram& program = programs_[static_cast<std::size_t>(m.overlayCount)];
+        program.use();
+        program.setMaterial(m);
+        bindTextures(m);
+    }
     if (m.blend == BlendMode::Alpha) {
         glEnable(GL_BLEND);
         // Straight alpha over what is there, alpha included (as TextureSampler::over).

@@ -4,9 +4,11 @@
 // queues them in one vertex buffer and draws them at flush() in the order
 // queued, one draw call per run of triangles sharing a material and cull
 // mode. Draws into whatever framebuffer is bound.
+#include <array>
 #include <vector>
 
 #include "engine/render/gl/GlMaterialProgram.h"
+#include "engine/render/gl/GlOverlayComposer.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/raster/TriangleSink.h"
 
@@ -28,7 +30,10 @@ class GlSceneDrawer : public TriangleSink {
                       int material, CullMode cull) override;
     void flush() override;
 
+    // One frame ended: pictures of layers not drawn for long are dropped.
+    void endFrame() { composer_.endFrame(); }
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    [[nodiscard]] const GlOverlayComposer& composer() const { return composer_; }
 
   private:
     struct Run {
@@ -40,12 +45,15 @@ class GlSceneDrawer : public TriangleSink {
     void clearView(const Camera& camera);
     void queueSky();
     void push(const RasterVertex& v);
+    void composeLayers();
     void applyState(const Run& run);
     void bindTextures(const RasterMaterial& m);
     [[nodiscard]] unsigned samplerFor(bool repeat, bool bilinear) const;
 
     GlTextureCache& textures_;
-    GlMaterialProgram program_;
+    GlMaterialPrograms programs_;
+    GlOverlayComposer composer_{textures_, programs_};
+    PixelRect viewport_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned samplers_[4] = {};  // repeat x bilinear
