@@ -41,8 +41,7 @@ bool GlRenderer::start(std::unique_ptr<GlContext> context, std::string& why) {
     if (!gl->drawer_.build(why)) return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    gl->samples_ = std::getenv("GLS") ? std::atoi(std::getenv("GLS"))
-                                      : std::clamp(static_cast<int>(maxSamples), 1, kSamples);
+    gl->samples_ = std::clamp(static_cast<int>(maxSamples), 1, kSamples);
     gl->description_ = gl->context_->description();
     instance() = std::move(gl);
     return true;
