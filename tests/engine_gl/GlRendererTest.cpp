@@ -91,10 +91,14 @@ TEST_F(GlFixture, OverlaysShowTheSkinWhereErased) {
     for (int y = 40; y < 72; ++y)
         for (int x = 30; x < 90; ++x) canvas->SetPixel32(x, y, {0, 0, 0, 0});
     canvas->Apply();
-    const std::uint64_t before = GlRenderer::shared()->textures().texelsUploaded();
+    GlRenderer& gl = *GlRenderer::shared();
+    const std::uint64_t sentBefore = gl.textures().texelsUploaded();
+    const std::uint64_t composedBefore = gl.composer().texelsComposited();
     expectSamePicture("erased patch shows the skin");
-    const std::uint64_t sent = GlRenderer::shared()->textures().texelsUploaded() - before;
-    EXPECT_EQ(sent, 60u * 32u) << "only the erased rectangle goes to the GPU";
+    EXPECT_EQ(gl.textures().texelsUploaded() - sentBefore, 60u * 32u)
+        << "only the erased rectangle goes to the GPU";
+    EXPECT_EQ(gl.composer().texelsComposited() - composedBefore, 60u * 32u)
+        << "and only it is composited again";
 }
 
 TEST_F(GlFixture, SpritesAndParticlesBlendOverTheView) {

@@ -87,6 +87,7 @@ bool SdlWindow::open(const WindowOptions& options) {
 bool SdlWindow::openGl(const WindowOptions& options, glm::ivec2 size, std::uint32_t flags) {
     const int profiles[][3] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
                                {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}};
+    GlRenderer::stop();  // a headless one would take its context back when it ends
     for (const auto& p : profiles) {
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p[0]);

@@ -23,7 +23,13 @@ bool atLeastEs3() {
 
 }  // namespace
 
+// Its objects belong to its own context.
+GlRenderer::~GlRenderer() {
+    context_->makeCurrent();
+}
+
 bool GlRenderer::startHeadless(std::string& why) {
+    stop();
     std::unique_ptr<GlContext> context = GlContext::headless(why);
     return context && start(std::move(context), why);
 }
@@ -33,6 +39,8 @@ bool GlRenderer::startOnCurrentContext(std::string& why) {
 }
 
 bool GlRenderer::start(std::unique_ptr<GlContext> context, std::string& why) {
+    stop();
+    context->makeCurrent();
     if (!atLeastEs3()) {
         why = "the context is older than OpenGL ES 3.0";
         return false;

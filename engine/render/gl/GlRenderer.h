@@ -21,9 +21,15 @@ class GlRenderer {
   public:
     static constexpr int kSamples = 4;
 
-    // Headless (EGL surfaceless); false with the reason in `why`.
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    // Headless (EGL surfaceless); false with the reason in `why`. A renderer already
+    // started is stopped first (its context made current to free what it holds).
     static bool startHeadless(std::string& why);
-    // On the context current on this thread (the window's).
+    // On the context current on this thread (the window's); stop() any other renderer
+    // before making that context.
     static bool startOnCurrentContext(std::string& why);
     static void stop();
     // The started renderer, or null.
@@ -35,6 +41,7 @@ class GlRenderer {
     void readInto(FrameBuffer& out) const;
     [[nodiscard]] const GlFrameTarget& frame() const { return frame_; }
     [[nodiscard]] GlTextureCache& textures() { return textures_; }
+    [[nodiscard]] const GlOverlayComposer& composer() const { return drawer_.composer(); }
     [[nodiscard]] const std::string& description() const { return description_; }
 
   private:
