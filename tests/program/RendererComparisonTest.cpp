@@ -41,8 +41,8 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun runProgram(const std::string& arguments) {
-    const std::string command = GLOWFIX_BINARY " " + arguments + " 2>&1";
+ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " " GLOWFIX_BINARY " " + arguments + " 2>&1";
     ProgramRun out;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -149,5 +149,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"photo", 12}, SceneCase{"demoA", 4}, SceneCase{"demoB", 4},
                       SceneCase{"demoC", 4}, SceneCase{"demoD", 4}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.scene); });
+
+}  // namespace
+
+namespace {
+
+// Without a driver for EGL the program says so in one line and the pictures still come.
+TEST(RendererFallback, NoContextMeansOneLineAndSoftwarePictures) {
+    char pattern[] = "/tmp/glowfix-fallback-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    const ProgramRun run =
+        runProgram("run --headless --seconds 2 --screenshots " + (dir / "shots").string() +
+                       " --data-dir " + (dir / "data").string(),
+                   "LIBGL_DRIVERS_PATH=/nonexistent");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::size_t lines = 0;
+    for (std::size_t at = run.output.find(kNoContext); at != std::string::npos;
+         at = run.output.find(kNoContext, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << run.output;
+    EXPECT_NE(run.output.find("drawing with the software renderer"), std::string::npos);
+    EXPECT_FALSE(pictures(dir / "shots").empty());
+    fs::remove_all(dir);
+}
+
+TEST(RendererFallback, AnUnknownRendererIsRefused) {
+    const ProgramRun run = runProgram("run --headless --renderer vulkan");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("--renderer"), std::string::npos) << run.output;
+}
 
 }  // namespace
