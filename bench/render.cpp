@@ -3,13 +3,17 @@
 // overlay layers, a body, a textured back wall, particles, and the screen
 // layer (icons, gauge, OK button, texts). Prints frames per second against
 // the 60 frames a second the window aims at, with all drawing threads and
-// with one.
+// with one; and what an erasing frame (a brush step on one layer, then the
+// frame) costs against a still frame and against one that blends every layer
+// again.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
@@ -29,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/FrameRenderer.h"
+#include "game/facepainters/EraseCode.h"
 
 namespace {
 
@@ -76,6 +81,8 @@ GameObject* uiBox(GameObject* parent, const char* name, glm::vec2 at, glm::vec2 
     return o;
 }
 
+Texture2DPtr erasable;  // the face's first overlay layer
+
 void buildScene() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
@@ -99,6 +106,7 @@ void buildScene() {
     for (int i = 0; i < 5; ++i)
         face->SetTexture("_Overlay" + std::to_string(i),
                          pattern(1024, {90, 50, 40, 255}, {}, 9 + i * 7, true));
+    erasable = face->GetTexture("_Overlay0");
     GameObject* h = GameObject::Create("Head");
     h->transform().localPosition = {0, 0.4f, 0};
     auto* skin = h->AddComponent<SkinnedMeshRenderer>();
@@ -205,6 +213,49 @@ double framesPerSecond(int threads) {
     return kFrames / s;
 }
 
+// Median seconds of one frame; `before` runs ahead of each frame.
+template <typename Before>
+double frameSeconds(Bench& b, Before&& before) {
+    constexpr int kFrames = 30;
+    std::vector<double> times;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        before(i);
+        b.renderer.render(b.frame);
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A finger dragging about 9 canvas pixels a frame across the face.
+glm::vec2 dragPoint(int frame) {
+    return {-0.3f + 0.009f * static_cast<float>(frame), -0.1f + 0.002f * static_cast<float>(frame)};
+}
+
+void compareErasingFrames() {
+    Bench b;
+    game::EraseCode canvas;
+    canvas.erase_texture = erasable;
+    canvas.keep_texture = erasable;
+    canvas.success_texture = erasable;
+    canvas.ResetCanvas();
+    const double still = frameSeconds(b, [](int) {});
+    const double erasing = frameSeconds(b, [&](int i) { canvas.EraseBrush(dragPoint(i)); });
+    // As if the whole layer had changed: every layer is blended again.
+    const double everything = frameSeconds(b, [&](int i) {
+        canvas.EraseBrush(dragPoint(i + 30));
+        erasable->markDirty({0, 0, erasable->width(), erasable->height()});
+        erasable->Apply();
+    });
+    std::printf("median frame: still %.2f ms, erasing %.2f ms, erasing re-blending all %.2f ms\n",
+                still * 1e3, erasing * 1e3, everything * 1e3);
+    std::printf("ratio: erasing frame, re-blend everything / dirty rectangles = %.2f\n",
+                everything / erasing);
+    std::printf("ratio: erasing frame / still frame = %.2f\n", erasing / still);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,5 +271,7 @@ int main(int argc, char** argv) {
     std::printf("ratio: render fps / 60 fps target = %.2f\n", many / 60.0);
     std::printf("ratio: render fps, one thread / 60 fps target = %.2f\n", one / 60.0);
     std::printf("ratio: render fps, %d threads / one thread = %.2f\n", threads, many / one);
+    RasterThreads::shared().setThreadCount(threads);
+    compareErasingFrames();
     return 0;
 }

@@ -12,6 +12,20 @@ if(GLOWFIX_SANITIZE)
   target_compile_options(glowfix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(glowfix_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(GLOWFIX_TSAN)
+  target_compile_options(glowfix_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(glowfix_options INTERFACE -fsanitize=thread)
+endif()
+if(GLOWFIX_FUZZ)
+  # Every library, not only the fuzz programs, carries coverage for libFuzzer.
+  # clang 14 cannot emit its function-type check in coroutines ("cannot represent a
+  # difference across sections"); the rest of UBSan stays.
+  target_compile_options(glowfix_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+    # The default build holds the warnings; clang's extra ones must not stop a fuzz run.
+    -Wno-error)
+  target_link_options(glowfix_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # glowfix_module(NAME DIR [DEPS ...]): a static library of every .cpp below DIR.
 # Globbing keeps module folders self-contained: adding a file needs no CMake edit.

@@ -8,6 +8,7 @@
 #include "game/main/IntroCode.h"
 #include "game/result/BoxCode.h"
 #include "launcher/Sample/ConsentSettingsControls.h"
+#include "scenes/LocalizedText.h"
 #include "scenes/MainScene.h"
 #include "scenes/dayloop/DayLoopCustomer.h"
 #include "scenes/dayloop/DayLoopUi.h"
@@ -78,6 +79,7 @@ void buildFaceWindow(GameObject* canvas, IntroCode* code) {
     code->objectUIButtonNoThanks =
         button("ButtonNoThanks", window, {0.5f, 0.5f}, {0.0f, -100.0f}, {260.0f, 70.0f}, kGrey,
                "No thanks", [code] { code->pushedNoThanksButton(); });
+    localizeCaption(code->objectUIButtonNoThanks, "LANG_UI_NO_THANKS");
     window->SetActive(false);  // shown when the day is on offer
 }
 
@@ -96,8 +98,10 @@ void buildScreen(IntroCode* code) {
     code->objectUIButtonIdle =
         button("ButtonIdle", canvas, {0.0f, 0.0f}, {90.0f, 90.0f}, {150.0f, 110.0f}, kBlue,
                "Clinic", [code] { code->pushedIdleButton(); });
-    button("ButtonShop", canvas, {1.0f, 0.0f}, {-90.0f, 90.0f}, {150.0f, 110.0f}, kBlue, "Shop",
-           [code] { code->pushedShopButton(); });
+    localizeCaption(code->objectUIButtonIdle, "LANG_UI_CLINIC");
+    localizeCaption(button("ButtonShop", canvas, {1.0f, 0.0f}, {-90.0f, 90.0f}, {150.0f, 110.0f},
+                           kBlue, "Shop", [code] { code->pushedShopButton(); }),
+                    "LANG_UI_SHOP");
 
     // Takes every touch while a VIP day is starting.
     GameObject* cover = stretched("Cover", canvas);

@@ -1,4 +1,5 @@
 #include "scenes/MainScene.h"
+#include "scenes/LocalizedText.h"
 
 #include <algorithm>
 #include <array>
@@ -326,10 +327,11 @@ void buildHud(GameObject* canvas, MainCode& main) {
     main.objectUIOkButton =
         button("OkButton", safeArea, {0.5f, 0.0f}, {0.0f, 150.0f}, {260.0f, 110.0f},
                {46, 204, 113, 255}, "OK", [m] { m->pushedOkButton(); });
+    localizeCaption(main.objectUIOkButton, "LANG_UI_OK");
 
     GameObject* mugen = uiObject("Mugen", safeArea, {0.5f, 0.5f}, {0.0f, -240.0f}, {420.0f, 90.0f});
     addImage(mugen, flat("mugen", {0, 0, 0, 140}));
-    label("Text", mugen, "Drag the tool over the face!", 30.0f);
+    localize(label("Text", mugen, "Drag the tool over the face!", 30.0f), "LANG_UI_DRAG_TOOL");
     main.objectUIMugen = mugen;
 
     GameObject* money =
@@ -345,6 +347,17 @@ void buildHud(GameObject* canvas, MainCode& main) {
         uiObject("DebugText", safeArea, {0.0f, 1.0f}, {170.0f, -120.0f}, {320.0f, 40.0f});
     addText(debugText, "", 22.0f, engine::TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 0.0f, 1.0f});
     main.objectUIDebugText = debugText;
+
+    // Said on every screen while progress is not reaching the store.
+    GameObject* saveNotice =
+        uiObject("SaveNotice", safeArea, {0.5f, 1.0f}, {0.0f, -170.0f}, {680.0f, 56.0f});
+    addImage(saveNotice, flat("save_notice", {150, 30, 30, 210}));
+    GameObject* noticeWindow =
+        uiObject("Window", saveNotice, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f});
+    addText(uiObject("Text", noticeWindow, {0.5f, 0.5f}, {0.0f, 0.0f}, {660.0f, 52.0f}), "", 22.0f,
+            engine::TextAnchor::MiddleCenter, Color{1.0f, 1.0f, 1.0f, 1.0f});
+    saveNotice->SetActive(false);
+    main.objectUISaveNotice = saveNotice;
 
     const Color32 debugColor{80, 80, 80, 200};
     main.objectUIButtonDebugIntro =
@@ -381,8 +394,9 @@ GameObject* messageWindow(const std::string& name, GameObject* canvas,
     GameObject* window = windowFrame(name, canvas, {540.0f, 380.0f}, panel);
     GameObject* text = uiObject("Text", panel, {0.5f, 0.5f}, {0.0f, 50.0f}, {480.0f, 220.0f});
     addText(text, "", 30.0f, engine::TextAnchor::MiddleCenter, Color{0.2f, 0.2f, 0.2f, 1.0f});
-    button("Button", panel, {0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 90.0f}, {52, 152, 219, 255}, "OK",
-           std::move(onConfirm));
+    localizeCaption(button("Button", panel, {0.5f, 0.0f}, {0.0f, 70.0f}, {240.0f, 90.0f},
+                           {52, 152, 219, 255}, "OK", std::move(onConfirm)),
+                    "LANG_UI_OK");
     window->SetActive(false);
     return window;
 }
@@ -391,23 +405,29 @@ void buildWindows(GameObject* canvas, MainCode& main) {
     MainCode* m = &main;
     GameObject* panel = nullptr;
     GameObject* settings = windowFrame("SettingsWindow", canvas, {540.0f, 620.0f}, panel);
-    label("Title", panel, "Settings", 40.0f, Color{0.2f, 0.2f, 0.2f, 1.0f})
+    localize(label("Title", panel, "Settings", 40.0f, Color{0.2f, 0.2f, 0.2f, 1.0f}),
+             "LANG_UI_SETTINGS")
         ->GetComponent<RectTransform>()
         ->setOffsetMin({0.0f, 480.0f});
     const Color32 on{46, 204, 113, 255};
     const Color32 off{160, 160, 160, 255};
-    button("ButtonSoundOn", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f}, on, "Sound: ON",
-           {});
-    button("ButtonSoundOff", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f}, off,
-           "Sound: OFF", {})
+    localizeCaption(button("ButtonSoundOn", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f},
+                           on, "Sound: ON", {}),
+                    "LANG_UI_SOUND_ON");
+    localizeCaption(button("ButtonSoundOff", panel, {0.5f, 1.0f}, {0.0f, -200.0f}, {360.0f, 90.0f},
+                           off, "Sound: OFF", {}),
+                    "LANG_UI_SOUND_OFF")
         ->SetActive(false);
-    button("ButtonVibOn", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, on,
-           "Vibration: ON", {});
-    button("ButtonVibOff", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, off,
-           "Vibration: OFF", {})
+    localizeCaption(button("ButtonVibOn", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f}, on,
+                           "Vibration: ON", {}),
+                    "LANG_UI_VIB_ON");
+    localizeCaption(button("ButtonVibOff", panel, {0.5f, 1.0f}, {0.0f, -310.0f}, {360.0f, 90.0f},
+                           off, "Vibration: OFF", {}),
+                    "LANG_UI_VIB_OFF")
         ->SetActive(false);
-    button("ButtonInfo", panel, {0.5f, 0.0f}, {0.0f, 90.0f}, {360.0f, 70.0f}, {52, 152, 219, 255},
-           "Privacy Policy", [m] { m->pushedInfoButton(); });
+    localizeCaption(button("ButtonInfo", panel, {0.5f, 0.0f}, {0.0f, 90.0f}, {360.0f, 70.0f},
+                           {52, 152, 219, 255}, "Privacy Policy", [m] { m->pushedInfoButton(); }),
+                    "LANG_UI_PRIVACY_POLICY");
     button("ButtonClose", panel, {1.0f, 1.0f}, {-40.0f, -40.0f}, {64.0f, 64.0f}, {231, 76, 60, 255},
            "×", [m] { m->pushedCloseButton(); });
     settings->SetActive(false);
@@ -453,10 +473,11 @@ void buildScreenLayer(MainCode& main) {
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<game::CanvasCode>();
     canvas->AddComponent<game::DontDestroyCode>();
-    // Draw order: HUD, windows, fade, loading overlay on top.
+    // Draw order: HUD, fade, loading overlay, then the windows, so a message
+    // (the loading scene's connection error) is read over the loading screen.
     buildHud(canvas, main);
-    buildWindows(canvas, main);
     buildCovers(canvas, main);
+    buildWindows(canvas, main);
 }
 
 // ---- the surviving components

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/result/ResultCode.h"
+#include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopCustomer.h"
 #include "scenes/dayloop/DayLoopUi.h"
 
@@ -121,6 +122,7 @@ void buildScreen(ResultCode* code) {
     GameObject* canvas = sceneCanvas("Canvas");
     GameObject* logo = rect("Logo", canvas, {0.5f, 1.0f}, {0.0f, -200.0f}, {400.0f, 90.0f});
     addText(logo, "Result", 60.0f, {0.85f, 0.3f, 0.45f, 1.0f});
+    localize(logo, "LANG_UI_RESULT");
     code->objectUILogo = logo;
 
     GameObject* frame =
@@ -147,6 +149,8 @@ void buildScreen(ResultCode* code) {
     code->objectUIButtonNoThanks =
         button("ButtonNoThanks", canvas, {0.5f, 0.0f}, {0.0f, 80.0f}, {260.0f, 70.0f},
                {160, 160, 160, 255}, "No thanks", [code] { code->pushedNoThanksButton(); });
+    localizeCaption(code->objectUIButtonNext, "LANG_UI_TRIPLE_WATCH_AD");
+    localizeCaption(code->objectUIButtonNoThanks, "LANG_UI_NO_THANKS");
 }
 
 void buildResult() {

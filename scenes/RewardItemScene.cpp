@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/result/RewardItemCode.h"
+#include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopUi.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void buildRewardItem() {
     addImage(stretched("Background", canvas), solidSprite("reward_back", {255, 236, 240, 255}));
     GameObject* title = rect("Title", canvas, {0.5f, 1.0f}, {0.0f, -220.0f}, {560.0f, 80.0f});
     addText(title, "New item!", 56.0f, {0.85f, 0.3f, 0.45f, 1.0f});
+    localize(title, "LANG_UI_NEW_ITEM");
     GameObject* halo = rect("Halo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 420.0f});
     addImage(halo, discSprite("reward_halo", {255, 240, 150, 255}));
     GameObject* item = rect("Item", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {300.0f, 300.0f});
@@ -32,6 +34,9 @@ void buildRewardItem() {
     code->objectUIButtonNoThanks =
         button("ButtonNoThanks", canvas, {0.5f, 0.0f}, {0.0f, 190.0f}, {300.0f, 80.0f},
                {160, 160, 160, 255}, "No thanks", [code] { code->pushedNoThanksButton(); });
+    localizeCaption(code->objectUIButtonRewardItem, "LANG_UI_GET_IT_WATCH_AD");
+    localizeCaption(code->objectUIButtonRewardItemSimple, "LANG_UI_GET_IT");
+    localizeCaption(code->objectUIButtonNoThanks, "LANG_UI_NO_THANKS");
 }
 
 }  // namespace

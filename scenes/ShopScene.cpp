@@ -10,6 +10,7 @@
 #include "game/main/MainCode.h"
 #include "game/result/RewardItems.h"
 #include "game/result/ShopCode.h"
+#include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopUi.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
 
@@ -60,7 +61,7 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
     addText(rect("TextMoney", b, {0.5f, 0.0f}, {20.0f, 30.0f}, {140.0f, 40.0f}), "", 28.0f);
     GameObject* get = rect("Get", b, {0.5f, 0.0f}, {0.0f, 30.0f}, {120.0f, 40.0f});
     addImage(get, solidSprite("shop_get", {231, 76, 140, 255}));
-    label("Text", get, "AD", 26.0f);
+    localize(label("Text", get, "AD", 26.0f), "LANG_UI_AD");
     GameObject* selected = rect("Selected", b, {1.0f, 1.0f}, {-24.0f, -24.0f}, {40.0f, 40.0f});
     addImage(selected, discSprite("shop_selected", {46, 204, 113, 255}));
     for (GameObject* part : b->children()) part->SetActive(false);
@@ -84,6 +85,9 @@ void buildPages(GameObject* canvas, ShopCode* code) {
         GameObject* page = rect("window" + std::to_string(p), strip, {0.5f, 0.5f},
                                 {kPageWidth * static_cast<float>(p), 0.0f}, {600.0f, 620.0f});
         addImage(page, solidSprite("shop_page", {255, 245, 248, 255}));
+        // The Japanese page pictures the shop swaps in for that language.
+        code->spriteWindowJP[static_cast<std::size_t>(p)] =
+            solidSprite("shop_page_jp", {255, 236, 244, 255});
         for (int column = 0; column < kToolsPerPage; ++column)
             for (int skin = 0; skin < 3; ++skin) {
                 const int index = p * kToolsPerPage + column + RewardItems::TOOL_MAX * skin;
@@ -112,6 +116,7 @@ void buildShop() {
            {52, 152, 219, 255}, ">", [code] { code->pushedRight(); });
     button("ButtonBack", canvas, {0.0f, 1.0f}, {90.0f, -130.0f}, {150.0f, 80.0f},
            {231, 76, 60, 255}, "Back", [code] { code->pushedIntroButton(); });
+    localizeCaption(canvas->FindChild("ButtonBack"), "LANG_UI_BACK");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "services/AdMediation.h"
+#include "services/SettingsTable.h"
 
 #include "engine/platform/Settings.h"
 #include "services/AdMediationSimulated.h"
@@ -11,14 +12,9 @@ std::unique_ptr<AdMediation>& slot() {
 }
 }  // namespace
 
+// Keys, defaults and secrecy come from the one settings table.
 void AdMediation::registerSettings() {
-    for (std::string_view key :
-         {kSdkKeySetting, kAndroidBannerSetting, kAndroidMrecSetting, kAndroidInterstitialSetting,
-          kAndroidRewardedSetting, kIosBannerSetting, kIosMrecSetting, kIosInterstitialSetting,
-          kIosRewardedSetting}) {
-        engine::Settings::setDefault(std::string(key), "", true);
-        engine::Settings::markSecret(std::string(key));
-    }
+    SettingsTable::install();
 }
 
 AdMediation& AdMediation::instance() {

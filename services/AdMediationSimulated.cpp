@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/draw/AdvertOverlay.h"
+#include "services/SettingsTable.h"
 
 namespace services {
 namespace {
@@ -44,22 +46,13 @@ AdMediationSimulated::AdMediationSimulated() {
     registerSettings();
 }
 
+AdMediationSimulated::~AdMediationSimulated() {
+    uncover();
+}
+
+// Keys, defaults and secrecy come from the one settings table.
 void AdMediationSimulated::registerSettings() {
-    using engine::Settings;
-    Settings::setDefault("ads.sim.init_delay", "0.5");
-    for (AdFormat f :
-         {AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial, AdFormat::Rewarded}) {
-        Settings::setDefault(simKey(f, "load_latency"), "0.5");
-        Settings::setDefault(simKey(f, "fill"), "fill");
-        Settings::setDefault(simKey(f, "fail_every"), "0");
-    }
-    Settings::setDefault("ads.sim.interstitial.show_seconds", "3");
-    Settings::setDefault("ads.sim.interstitial.outcome", "close");
-    Settings::setDefault("ads.sim.rewarded.show_seconds", "5");
-    Settings::setDefault("ads.sim.rewarded.outcome", "reward");
-    Settings::setDefault("ads.sim.cmp.applies", "0");
-    Settings::setDefault("ads.sim.cmp.flow_seconds", "1");
-    Settings::setDefault("ads.sim.cmp.error", "0");
+    SettingsTable::install();
 }
 
 // ---- report queue --------------------------------------------------------------------
@@ -293,9 +286,20 @@ void AdMediationSimulated::showInterstitial(const std::string& adUnitId) {
     showInterstitialNow(adUnitId);
 }
 
+std::string AdMediationSimulated::showOutcome(const char* setting, const char* fallback,
+                                              const std::vector<std::string>& choices) {
+    std::string outcome = engine::Settings::get(setting, fallback);
+    if (outcome != "random") return outcome;
+    if (!outcomeRandom_)
+        outcomeRandom_.emplace(static_cast<unsigned>(engine::Settings::getInt("ads.sim.seed", 1)));
+    std::uniform_int_distribution<std::size_t> pick(0, choices.size() - 1);
+    return choices[pick(*outcomeRandom_)];
+}
+
 void AdMediationSimulated::showInterstitialNow(const std::string& adUnitId) {
     using engine::Settings;
-    if (Settings::get("ads.sim.interstitial.outcome", "close") == "display_fail") {
+    if (showOutcome("ads.sim.interstitial.outcome", "close", {"close", "display_fail"}) ==
+        "display_fail") {
         schedule(0.0, [this, adUnitId] {
             finishShow(interstitials_, adUnitId, "interstitial_display_failed");
             onInterstitialDisplayFailed.raise(AdError{kErrorDisplay, "failed to display"},
@@ -303,16 +307,23 @@ void AdMediationSimulated::showInterstitialNow(const std::string& adUnitId) {
         });
         return;
     }
+    const long id = cover(engine::AdvertOverlay::Kind::Interstitial, "Advert",
+                          [this, adUnitId] { endInterstitial(adUnitId); });
     schedule(0.0, [this, adUnitId] {
         onInterstitialDisplayed.raise(info(adUnitId));
         onAdRevenuePaid.raise(AdFormat::Interstitial, info(adUnitId));
     });
     const float seconds =
         Settings::getFloat("ads.sim.interstitial.show_seconds", kDefaultInterstitialSeconds);
-    schedule(seconds, [this, adUnitId] {
-        finishShow(interstitials_, adUnitId, "hide_interstitial");
-        onInterstitialHidden.raise(info(adUnitId));
+    schedule(seconds, [this, adUnitId, id] {
+        if (id == covering_) endInterstitial(adUnitId);
     });
+}
+
+void AdMediationSimulated::endInterstitial(const std::string& adUnitId) {
+    uncover();
+    finishShow(interstitials_, adUnitId, "hide_interstitial");
+    onInterstitialHidden.raise(info(adUnitId));
 }
 
 void AdMediationSimulated::showRewardedAd(const std::string& adUnitId) {
@@ -324,7 +335,8 @@ void AdMediationSimulated::showRewardedAd(const std::string& adUnitId) {
 
 void AdMediationSimulated::showRewardedNow(const std::string& adUnitId) {
     using engine::Settings;
-    const std::string outcome = Settings::get("ads.sim.rewarded.outcome", "reward");
+    const std::string outcome = showOutcome("ads.sim.rewarded.outcome", "reward",
+                                            {"reward", "close_early", "display_fail"});
     if (outcome == "display_fail") {
         schedule(0.0, [this, adUnitId] {
             finishShow(rewardeds_, adUnitId, "rewarded_display_failed");
@@ -333,6 +345,9 @@ void AdMediationSimulated::showRewardedNow(const std::string& adUnitId) {
         });
         return;
     }
+    // The player's close button ends it before the reward.
+    const long id = cover(engine::AdvertOverlay::Kind::Rewarded, "Rewarded advert",
+                          [this, adUnitId] { endRewarded(adUnitId, false); });
     schedule(0.0, [this, adUnitId] {
         onRewardedDisplayed.raise(info(adUnitId));
         onAdRevenuePaid.raise(AdFormat::Rewarded, info(adUnitId));
@@ -341,14 +356,39 @@ void AdMediationSimulated::showRewardedNow(const std::string& adUnitId) {
         Settings::getFloat("ads.sim.rewarded.show_seconds", kDefaultRewardedSeconds);
     const bool earns = outcome != "close_early";
     // A player who closes early leaves halfway, before the reward is earned.
-    schedule(earns ? seconds : seconds * 0.5, [this, adUnitId, earns] {
-        if (earns) {
-            traceAd("reward_earned");
-            onRewardedReceivedReward.raise(AdReward{"reward", 1}, info(adUnitId));
-        }
-        finishShow(rewardeds_, adUnitId, "hide_rewarded");
-        onRewardedHidden.raise(info(adUnitId));
+    schedule(earns ? seconds : seconds * 0.5, [this, adUnitId, earns, id] {
+        if (id == covering_) endRewarded(adUnitId, earns);
     });
+}
+
+void AdMediationSimulated::endRewarded(const std::string& adUnitId, bool earned) {
+    uncover();
+    if (earned) {
+        traceAd("reward_earned");
+        onRewardedReceivedReward.raise(AdReward{"reward", 1}, info(adUnitId));
+    }
+    finishShow(rewardeds_, adUnitId, "hide_rewarded");
+    onRewardedHidden.raise(info(adUnitId));
+}
+
+// The advert covers the game from the moment it shows; a press on its close
+// button is reported between frames, as the service's other reports are.
+long AdMediationSimulated::cover(engine::AdvertOverlay::Kind kind, std::string caption,
+                                 std::function<void()> close) {
+    const long id = ++lastCover_;
+    covering_ = id;
+    engine::AdvertOverlay::show(kind, std::move(caption), [this, id, close = std::move(close)] {
+        schedule(0.0, [this, id, close] {
+            if (id == covering_) close();
+        });
+    });
+    return id;
+}
+
+void AdMediationSimulated::uncover() {
+    if (covering_ == 0) return;
+    covering_ = 0;
+    engine::AdvertOverlay::hide();
 }
 
 // ---- consent

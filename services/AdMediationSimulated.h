@@ -7,9 +7,10 @@
 //   ads.sim.<format>.fill              "fill" or "no_fill"
 //   ads.sim.<format>.fail_every        every n-th load of the format fails (0: none)
 //   ads.sim.interstitial.show_seconds  time on screen before it is hidden
-//   ads.sim.interstitial.outcome       "close" or "display_fail"
+//   ads.sim.interstitial.outcome       "close", "display_fail" or "random" (each show)
 //   ads.sim.rewarded.show_seconds      time on screen when watched to the end
-//   ads.sim.rewarded.outcome           "reward", "close_early" or "display_fail"
+//   ads.sim.rewarded.outcome           "reward", "close_early", "display_fail" or "random"
+//   ads.sim.seed                       seed of the random outcomes
 //   ads.sim.cmp.applies                the consent flow runs during initialisation
 //   ads.sim.cmp.flow_seconds           time the consent flow stays open
 //   ads.sim.cmp.error                  the consent flow for an existing user reports an error
@@ -19,10 +20,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/platform/FrameHook.h"
+#include "engine/ui/draw/AdvertOverlay.h"
 #include "services/AdMediation.h"
 
 namespace services {
@@ -37,6 +40,9 @@ class AdMediationSimulated : public AdMediation {
     };
 
     AdMediationSimulated();
+    ~AdMediationSimulated() override;
+    AdMediationSimulated(const AdMediationSimulated&) = delete;
+    AdMediationSimulated& operator=(const AdMediationSimulated&) = delete;
 
     static void registerSettings();
 
@@ -95,6 +101,9 @@ class AdMediationSimulated : public AdMediation {
     static void attachToWorld() { engine::FrameHook::ensureInstalled(); }
     [[nodiscard]] double now();
     [[nodiscard]] std::optional<AdError> loadOutcome(AdFormat format);
+    // The outcome setting's value, or one of choices drawn when it says "random".
+    [[nodiscard]] std::string showOutcome(const char* setting, const char* fallback,
+                                          const std::vector<std::string>& choices);
     [[nodiscard]] AdInfo info(const std::string& adUnitId) const;
 
     void createView(std::map<std::string, ViewState>& views, AdFormat format,
@@ -107,10 +116,16 @@ class AdMediationSimulated : public AdMediation {
               const std::string& adUnitId);
     void showInterstitialNow(const std::string& adUnitId);
     void showRewardedNow(const std::string& adUnitId);
+    void endInterstitial(const std::string& adUnitId);
+    void endRewarded(const std::string& adUnitId, bool earned);
+    // Puts the advert panel over the game; returns the id of this showing.
+    long cover(engine::AdvertOverlay::Kind kind, std::string caption, std::function<void()> close);
+    void uncover();
     void finishShow(std::map<std::string, SlotState>& slots, const std::string& adUnitId,
                     const char* op);
 
     std::string sdkKey_;
+    std::optional<std::mt19937> outcomeRandom_;  // seeded at the first random outcome
     bool initialized_ = false;
     bool initializing_ = false;
     bool doNotSell_ = false;
@@ -124,6 +139,8 @@ class AdMediationSimulated : public AdMediation {
     std::map<std::string, SlotState> rewardeds_;
     std::map<AdFormat, int> loadCounts_;
 
+    long covering_ = 0;  // the showing whose panel is up, 0 for none
+    long lastCover_ = 0;
     std::vector<Report> reports_;
     long nextSeq_ = 0;
     double lastNow_ = 0.0;

@@ -1,4 +1,5 @@
 #include "services/Attribution.h"
+#include "services/SettingsTable.h"
 
 #include "engine/platform/Settings.h"
 #include "services/AttributionSimulated.h"
@@ -11,9 +12,9 @@ std::unique_ptr<Attribution>& slot() {
 }
 }  // namespace
 
+// Keys, defaults and secrecy come from the one settings table.
 void Attribution::registerSettings() {
-    engine::Settings::setDefault(std::string(kApiKeySetting), "", true);
-    engine::Settings::markSecret(std::string(kApiKeySetting));
+    SettingsTable::install();
 }
 
 Attribution& Attribution::instance() {

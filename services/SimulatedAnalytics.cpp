@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Settings.h"
 
@@ -19,12 +20,6 @@ nlohmann::json paramsJson(const AnalyticsParams& params) {
             out[name] = std::get<std::string>(value);
     }
     return out;
-}
-
-// Texts from the game may hold bytes that are not UTF-8; they are written
-// with replacement characters rather than lost.
-std::string dumpLine(const nlohmann::json& j) {
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string defaultPath() {
@@ -55,7 +50,9 @@ AnalyticsResult SimulatedAnalytics::CustomEvent(const std::string& eventName,
         return AnalyticsResult::InvalidData;
     events_.push_back({eventName, params});
     nlohmann::json line = {{"event", eventName}, {"params", paramsJson(params)}};
-    std::string text = dumpLine(line);
+    // Texts from the game may hold bytes that are not UTF-8; they are written
+    // with replacement characters rather than lost.
+    std::string text = engine::JsonText::dump(line);
     append(text);
     engine::Trace::emit("analytics", nlohmann::json::parse(text));
     return AnalyticsResult::Ok;

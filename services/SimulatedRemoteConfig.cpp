@@ -2,16 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 
 namespace services {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
 double now() {
     return static_cast<double>(engine::Time::unscaledTime);
@@ -20,16 +20,12 @@ double now() {
 // An object read from a file, or nothing for a missing, oversized or non-JSON file.
 std::optional<nlohmann::json> readObject(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    return j;
+    std::string why;
+    std::optional<std::string> text = engine::JsonText::readFile(path, kMaxFileBytes, why);
+    if (!text) return std::nullopt;
+    engine::JsonText::Result read = engine::JsonText::parseObject(*text, kMaxFileBytes);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.doc);
 }
 
 std::string defaultCacheFile() {
@@ -109,7 +105,7 @@ void SimulatedRemoteConfig::storeCache(const nlohmann::json& values) {
     std::string temp = cacheFile_ + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        out << engine::JsonText::dump(values);
         if (!out) {
             engine::Debug::LogWarning("RemoteConfig: cannot write the cache " + cacheFile_);
             return;

@@ -1,17 +1,35 @@
 #include "apps/glowfix/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 
 namespace glowfix {
 namespace {
+
+// Game time a run may last: finite, positive and well inside the frame counter (a year).
+constexpr double kMaxSeconds = 365.0 * 24.0 * 3600.0;
+
+// Refuses nan, inf and spans no run could reach, which the plain positive check lets through.
+CLI::Validator secondsSpan() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(text, value)) return "'" + text + "' is not a number";
+            if (!std::isfinite(value) || value <= 0.0 || value > kMaxSeconds)
+                return "'" + text + "' is not between 0 and " +
+                       std::to_string(static_cast<long>(kMaxSeconds)) + " seconds";
+            return {};
+        },
+        "SECONDS");
+}
 
 void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets) {
     run.add_flag("--headless", o.headless, "run without a window (also when no display is there)");
     auto* frames =
         run.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
     auto* seconds = run.add_option("--seconds", o.seconds, "stop after S seconds of game time")
-                        ->check(CLI::PositiveNumber);
+                        ->check(secondsSpan());
     frames->excludes(seconds);
     run.add_option("--days", o.days, "stop once the N-th completed day reaches the photo scene")
         ->check(CLI::PositiveNumber);
@@ -32,7 +50,7 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
     run.add_option("--screenshots", o.screenshotsDir,
                    "save a PNG at every scene change and at the end");
     run.add_option("--screenshot-every", o.screenshotEvery, "also save a PNG every S seconds")
-        ->check(CLI::PositiveNumber);
+        ->check(secondsSpan());
     run.add_option("--lang", o.lang, "device language, e.g. en or ja");
     run.add_flag("--offline", o.offline,
                  "the device reports no network and every web request fails");

@@ -1,6 +1,10 @@
 #include "apps/glowfix/DataDirectory.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -15,12 +19,14 @@ std::string DataDirectory::resolve(const std::string& requested) {
     return ".glowfix";
 }
 
-std::string DataDirectory::ensure(const std::string& path) {
+std::string DataDirectory::ensure(const std::string& path, const std::string& what) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) return "cannot create data directory '" + path + "': " + ec.message();
+    if (ec) return "cannot create " + what + " '" + path + "': " + ec.message();
     if (!std::filesystem::is_directory(path, ec))
-        return "data directory '" + path + "' is not a directory";
+        return what + " '" + path + "' is not a directory";
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return "cannot write to " + what + " '" + path + "': " + std::strerror(errno);
     return {};
 }
 

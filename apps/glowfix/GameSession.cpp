@@ -16,6 +16,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -24,10 +25,10 @@
 #include "engine/platform/window/SdlWindow.h"
 #include "engine/platform/window/WindowDriver.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/raster/FontCache.h"
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/ui/draw/AdvertOverlay.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
@@ -46,16 +47,16 @@ struct GameSession::State {
     std::unique_ptr<SceneCamera> camera;
     std::unique_ptr<SceneViewer> viewer;
     std::unique_ptr<engine::SdlWindow> window;
-    int advertListener = 0;
+    std::shared_ptr<game::Autopilot> autopilot;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
     : options_(std::move(options)), sets_(std::move(sets)), state_(std::make_unique<State>()) {}
 
 GameSession::~GameSession() {
-    if (state_->advertListener) engine::Trace::removeListener(state_->advertListener);
     state_->camera.reset();
     state_->world.reset();
+    engine::PlayerPrefs::setProblemListener(nullptr);
     engine::PlayerPrefs::close();
 }
 
@@ -69,6 +70,13 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
         for (auto& [key, value] : engine::Settings::masked()) out << key << " = " << value << "\n";
         return 0;
     }
+    // Said once per run of failed saves, and once when saving resumes.
+    engine::PlayerPrefs::setProblemListener([&err](const std::string& problem) {
+        if (problem.empty())
+            err << "glowfix: progress is being saved again\n";
+        else
+            err << "glowfix: progress is not being saved: " << problem << "\n";
+    });
     if (std::string error = prepareFiles(); !error.empty()) {
         err << "glowfix: " << error << "\n";
         return 2;
@@ -95,7 +103,29 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     state_->summary->setFrames(frames);
     finish(out);
     engine::GlRenderer::stop();
-    return 0;
+    if (autopilotGaveUp()) {
+        err << "glowfix: autopilot gave up: " << state_->autopilot->gaveUp() << "\n";
+        return 1;
+    }
+    return reportOutputFaults(err);
+}
+
+// Output asked for on the command line that could not be written fails the run.
+int GameSession::reportOutputFaults(std::ostream& err) const {
+    int code = 0;
+    if (!state_->trace.error().empty()) {
+        err << "glowfix: " << state_->trace.error() << "\n";
+        code = 1;
+    }
+    if (state_->camera && !state_->camera->failure().empty()) {
+        err << "glowfix: screenshots: " << state_->camera->failure() << "\n";
+        code = 1;
+    }
+    return code;
+}
+
+bool GameSession::autopilotGaveUp() const {
+    return state_->autopilot && !state_->autopilot->gaveUp().empty();
 }
 
 // Defaults, then the config file, the environment, and the flags last.
@@ -104,12 +134,9 @@ std::string GameSession::configure(char** environment) {
     if (!options_.configFile.empty())
         if (std::string e = SettingsLoader::applyConfigFile(options_.configFile); !e.empty())
             return e;
-    SettingsLoader::applyEnvironment(environment);
-    for (const std::string& s : sets_) {
-        std::size_t eq = s.find('=');
-        if (eq == std::string::npos || eq == 0) return "--set needs KEY=VALUE, got '" + s + "'";
-        engine::Settings::set(s.substr(0, eq), s.substr(eq + 1));
-    }
+    if (std::string e = SettingsLoader::applyEnvironment(environment); !e.empty()) return e;
+    for (const std::string& s : sets_)
+        if (std::string e = SettingsLoader::applySet(s); !e.empty()) return e;
     if (!options_.dataUrl.empty()) engine::Settings::set("data.url", options_.dataUrl);
     if (!options_.dataDir.empty()) engine::Settings::set("data.dir", options_.dataDir);
     if (!options_.lang.empty()) engine::Settings::set("device.language", options_.lang);
@@ -121,17 +148,35 @@ std::string GameSession::configure(char** environment) {
         return "no scene named '" + options_.scene + "'";
     state_->dataDir = DataDirectory::resolve(engine::Settings::get("data.dir"));
     engine::Settings::set("data.dir", state_->dataDir);
+    locateShippedFiles();
     return {};
+}
+
+// What ships with the program is found relative to the executable.
+void GameSession::locateShippedFiles() {
+    const std::string sheets(game::BundledPackage::kSheetsDirSetting);
+    if (engine::Settings::get(sheets).empty())
+        engine::Settings::set(sheets, engine::AppPaths::sheetsDir().string());
+    engine::FontCache::shared().setFontDirectory(engine::AppPaths::fontsDir().string());
 }
 
 std::string GameSession::prepareFiles() {
     if (std::string e = DataDirectory::ensure(state_->dataDir); !e.empty()) return e;
+    if (!options_.screenshotsDir.empty())
+        if (std::string e = DataDirectory::ensure(options_.screenshotsDir, "screenshots folder");
+            !e.empty())
+            return e;
     if (!options_.traceFile.empty())
         if (std::string e = state_->trace.open(options_.traceFile); !e.empty()) return e;
     if (std::string e = state_->log.open(state_->dataDir + "/log.txt"); !e.empty()) return e;
+    // A file the player named may be anything; only one this game made is ever set aside.
     std::string prefs = engine::Settings::get("prefs.file");
+    const auto adoption = prefs.empty() ? engine::PlayerPrefs::Adoption::AnyDamagedFile
+                                        : engine::PlayerPrefs::Adoption::OwnFilesOnly;
     if (prefs.empty()) prefs = state_->dataDir + "/prefs.sqlite";
-    engine::PlayerPrefs::open(prefs);
+    engine::PlayerPrefs::open(prefs, adoption);
+    if (!engine::PlayerPrefs::refusal().empty())
+        return "--prefs: " + engine::PlayerPrefs::refusal();
     engine::Device::setOffline(engine::Settings::getBool("net.offline"));
     return {};
 }
@@ -159,8 +204,9 @@ void GameSession::installInput() {
     game::AutopilotGoal goal = options_.autopilot == "success" ? game::AutopilotGoal::Success
                                : options_.autopilot == "fail"  ? game::AutopilotGoal::Fail
                                                                : game::AutopilotGoal::Random;
-    engine::Input::setSource(
-        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed));
+    state_->autopilot =
+        std::make_shared<game::Autopilot>(goal, options_.ads == "watch", options_.seed);
+    engine::Input::setSource(state_->autopilot);
 }
 
 std::string GameSession::firstScene() const {
@@ -183,17 +229,6 @@ void GameSession::openWindow(std::ostream& err) {
     }
     if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
     state_->window = std::move(window);
-    state_->advertListener = engine::Trace::addListener([](const nlohmann::json& line) {
-        if (line.value("kind", "") != "ad") return;
-        const std::string op = line.value("op", "");
-        if (op == "show_interstitial")
-            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Interstitial, "Advert");
-        if (op == "show_rewarded")
-            engine::AdvertOverlay::show(engine::AdvertOverlay::Kind::Rewarded, "Rewarded advert");
-        if (op == "hide_interstitial" || op == "hide_rewarded" ||
-            op.find("display_failed") != std::string::npos)
-            engine::AdvertOverlay::hide();
-    });
 }
 
 // GL where a context can be made (the window's, else a headless one when pictures are
@@ -218,7 +253,9 @@ long GameSession::driveWindow() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty() ||
+            autopilotGaveUp())
+            return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(options_.frames ? *options_.frames : -1,
@@ -237,7 +274,9 @@ long GameSession::drive() {
         if (state_->camera) state_->camera->afterFrame();
     };
     driver.shouldStop = [this] {
-        if (engine::Application::quitRequested()) return true;
+        if (engine::Application::quitRequested() || !state_->trace.error().empty() ||
+            autopilotGaveUp())
+            return true;
         return options_.days && state_->summary->daysCompleted() >= *options_.days;
     };
     return driver.run(maxFrames);
@@ -246,6 +285,8 @@ long GameSession::drive() {
 void GameSession::finish(std::ostream& out) {
     state_->summary->setMoneyAfter(engine::PlayerPrefs::GetInt("data_money"));
     engine::PlayerPrefs::Save();
+    state_->summary->setSaving(engine::PlayerPrefs::savingProblem(),
+                               engine::PlayerPrefs::savedInt("data_money"));
     state_->summary->print(out);
 }
 

@@ -26,12 +26,15 @@ class GameSession {
     std::string prepareFiles();
     std::string startPackageServer();
     void installInput();
+    void locateShippedFiles();
+    [[nodiscard]] bool autopilotGaveUp() const;
     std::string firstScene() const;
     void openWindow(std::ostream& err);
     void chooseRenderer(std::ostream& err);
     long drive();
     long driveWindow();
     void finish(std::ostream& out);
+    [[nodiscard]] int reportOutputFaults(std::ostream& err) const;
 
     RunOptions options_;
     std::vector<std::string> sets_;

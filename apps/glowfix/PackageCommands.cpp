@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "apps/glowfix/PackageServer.h"
 #include "game/data/BundledPackage.h"
 #include "game/data/PackageBuilder.h"
+#include "game/data/PackageJson.h"
 #include "game/data/PackageValidator.h"
 
 namespace glowfix {
@@ -16,6 +18,20 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) {
     g_stop = 1;
+}
+
+// At most limit bytes of the file: a package past the size limit is refused as
+// such without reading it all (a device file or a huge file would never end).
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string text;
+    char buffer[64 * 1024];
+    while (text.size() < limit && file.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+    if (file.bad()) return std::nullopt;
+    if (text.size() > limit) text.resize(limit);
+    return text;
 }
 
 void printFaults(const std::vector<game::PackageFault>& faults, std::ostream& err) {
@@ -70,14 +86,14 @@ int PackageCommands::pack(const PackOptions& options, std::ostream& out, std::os
 
 int PackageCommands::validate(const ValidateOptions& options, std::ostream& out,
                               std::ostream& err) {
-    std::ifstream file(options.package, std::ios::binary);
-    if (!file) {
+    // One byte past the limit is enough for the validator to call it too large.
+    std::optional<std::string> text =
+        readAtMost(options.package, game::PackageJson::maxBytes() + 1);
+    if (!text) {
         err << "glowfix: cannot read '" << options.package << "'\n";
         return 2;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto faults = game::PackageValidator::validate(text.str());
+    auto faults = game::PackageValidator::validate(*text);
     if (!faults.empty()) {
         printFaults(faults, err);
         err << faults.size() << " fault(s)\n";

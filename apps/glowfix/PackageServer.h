@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for data packages: serves a folder (nothing
-// outside it) and texts held in memory, such as the bundled package built at
-// start-up. It runs on a thread of its own until stopped or destroyed.
+// outside it, no dotfiles) and texts held in memory, such as the bundled package
+// built at start-up. It runs on threads of its own until stopped or destroyed.
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -11,17 +11,18 @@
 #include <thread>
 #include <vector>
 
+#include "apps/glowfix/ServedFolder.h"
 #include "game/data/PackageFault.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace glowfix {
+
+class GuardedHttpServer;
+struct ConnectionLimits;
 
 class PackageServer {
   public:
     PackageServer();
+    explicit PackageServer(const ConnectionLimits& limits);
     PackageServer(const PackageServer&) = delete;
     PackageServer& operator=(const PackageServer&) = delete;
     ~PackageServer();
@@ -48,7 +49,10 @@ class PackageServer {
         std::string body;
         std::string contentType;
     };
-    std::unique_ptr<httplib::Server> server_;
+    void answer(const std::string& path, std::string& body, std::string& contentType) const;
+
+    std::unique_ptr<GuardedHttpServer> server_;
+    ServedFolder folder_;
     std::map<std::string, File, std::less<>> files_;
     std::thread thread_;
     std::atomic<bool> listening_{false};

@@ -54,6 +54,17 @@ void RunSummary::print(std::ostream& out) const {
     for (int s : stars_) out << " " << s;
     out << "\n";
     out << "money: " << moneyBefore_ << " -> " << moneyAfter_ << "\n";
+    out << "progress saved: ";
+    if (savingProblem_.empty())
+        out << "yes";
+    else
+        out << "no (" << savingProblem_ << ")";
+    out << "; the store holds money ";
+    if (savedMoney_)
+        out << *savedMoney_;
+    else
+        out << "-";
+    out << "\n";
     out << "adverts shown: " << adverts_ << "\n";
     out << "analytics events: " << analytics_ << "\n";
     out << "frames: " << frames_ << "\n";

@@ -1,5 +1,6 @@
 #pragma once
 // Watches the trace of a run and prints the few lines a person reads at its end.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ class RunSummary {
     void setMoneyAfter(long money) { moneyAfter_ = money; }
     void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
     void setFrames(long frames) { frames_ = frames; }
+    // What reached the store: the problem that stopped saves ("" when none) and the money
+    // the store holds.
+    void setSaving(std::string problem, std::optional<long> savedMoney) {
+        savingProblem_ = std::move(problem);
+        savedMoney_ = savedMoney;
+    }
 
     // A day counts once its result screen has led back to the photo scene.
     [[nodiscard]] int daysCompleted() const { return static_cast<int>(stars_.size()); }
@@ -41,6 +48,8 @@ class RunSummary {
     long moneyAfter_ = 0;
     long frames_ = 0;
     std::string dataDir_;
+    std::string savingProblem_;
+    std::optional<long> savedMoney_;
 };
 
 }  // namespace glowfix

@@ -36,4 +36,8 @@ void SceneCamera::atEnd() {
     recorder_->capture("end");
 }
 
+std::string SceneCamera::failure() const {
+    return recorder_->failure();
+}
+
 }  // namespace glowfix

@@ -23,6 +23,8 @@ class SceneCamera {
     // After every frame.
     void afterFrame();
     void atEnd();
+    // Why pictures stopped being taken, empty while all were written.
+    [[nodiscard]] std::string failure() const;
 
   private:
     static constexpr int kSettleFrames = 30;

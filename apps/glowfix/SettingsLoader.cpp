@@ -1,80 +1,64 @@
 #include "apps/glowfix/SettingsLoader.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/JsonText.h"
 #include "engine/platform/Settings.h"
+#include "services/SettingsTable.h"
 
 namespace glowfix {
 namespace {
 
-struct Known {
-    const char* key;
-    const char* value;
-    bool secret;
-};
-
-// Deployment values are settings, never literals in the code that uses them.
-constexpr Known kDefaults[] = {
-    {"data.url", "", false},
-    {"data.dir", "", false},
-    {"prefs.file", "", false},
-    {"device.language", "en", false},
-    {"device.model", "Glowfix Desktop", false},
-    {"device.os", "Linux", false},
-    {"net.offline", "0", false},
-    {"net.ca_file", "", false},
-    {"launch.url", "", false},
-    {"ads.sdk_key", "", true},
-    {"ads.unit.android.banner", "", true},
-    {"ads.unit.android.mrec", "", true},
-    {"ads.unit.android.interstitial", "", true},
-    {"ads.unit.android.rewarded", "", true},
-    {"ads.unit.ios.banner", "", true},
-    {"ads.unit.ios.mrec", "", true},
-    {"ads.unit.ios.interstitial", "", true},
-    {"ads.unit.ios.rewarded", "", true},
-    {"attribution.key", "", true},
-    {"remote.file", "", false},
-};
-
-void flatten(const nlohmann::json& node, const std::string& prefix) {
+// Every leaf is checked against the table before anything is set.
+std::string flatten(const nlohmann::json& node, const std::string& prefix,
+                    std::vector<std::pair<std::string, std::string>>& out) {
     for (auto& [k, v] : node.items()) {
         std::string key = prefix.empty() ? k : prefix + "." + k;
-        if (v.is_object())
-            flatten(v, key);
-        else if (v.is_string())
-            engine::Settings::set(key, v.get<std::string>());
+        std::string value;
+        if (v.is_object()) {
+            if (std::string e = flatten(v, key, out); !e.empty()) return e;
+            continue;
+        }
+        if (v.is_null()) continue;
+        if (v.is_string())
+            value = v.get<std::string>();
         else if (v.is_boolean())
-            engine::Settings::set(key, v.get<bool>() ? "1" : "0");
-        else if (!v.is_null())
-            engine::Settings::set(key, v.dump());
+            value = v.get<bool>() ? "1" : "0";
+        else
+            value = engine::JsonText::dump(v);
+        if (std::string e = engine::Settings::check(key, value); !e.empty()) return e;
+        out.emplace_back(std::move(key), std::move(value));
     }
+    return {};
 }
 
 }  // namespace
 
 void SettingsLoader::registerDefaults() {
-    for (const Known& k : kDefaults) engine::Settings::setDefault(k.key, k.value, k.secret);
+    services::SettingsTable::install();
 }
 
 std::string SettingsLoader::applyConfigFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read config file '" + path + "'";
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error = applyConfigText(text.str());
+    std::string why;
+    std::optional<std::string> text =
+        engine::JsonText::readFile(path, engine::JsonText::kDefaultMaxBytes, why);
+    if (!text) return "cannot read config file '" + path + "': " + why;
+    std::string error = applyConfigText(*text);
     return error.empty() ? error : "config file '" + path + "': " + error;
 }
 
 std::string SettingsLoader::applyConfigText(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return "not valid JSON";
-    if (!doc.is_object()) return "must be a JSON object";
-    flatten(doc, "");
+    engine::JsonText::Result read = engine::JsonText::parseObject(text);
+    if (read.refusal == engine::JsonText::Refusal::NotJson) return "not valid JSON";
+    if (read.refusal == engine::JsonText::Refusal::NotObject) return "must be a JSON object";
+    if (!read.ok()) return std::string(engine::JsonText::describe(read.refusal));
+    std::vector<std::pair<std::string, std::string>> values;
+    if (std::string e = flatten(read.doc, "", values); !e.empty()) return e;
+    for (auto& [key, value] : values) engine::Settings::set(key, value);
     return {};
 }
 
@@ -85,19 +69,52 @@ std::string SettingsLoader::environmentName(const std::string& key) {
     return name;
 }
 
-void SettingsLoader::applyEnvironment(char** environment) {
-    if (!environment) return;
-    auto known = engine::Settings::masked();  // every key registered so far
+std::string SettingsLoader::applyEnvironment(char** environment) {
+    if (!environment) return {};
     for (char** e = environment; *e; ++e) {
         std::string_view entry(*e);
         if (entry.rfind("GLOWFIX_", 0) != 0) continue;
         std::size_t eq = entry.find('=');
         if (eq == std::string_view::npos) continue;
-        std::string name(entry.substr(0, eq));
-        std::string value(entry.substr(eq + 1));
-        for (auto& [key, unused] : known)
-            if (environmentName(key) == name) engine::Settings::set(key, value);
+        const std::string name(entry.substr(0, eq));
+        const std::string value(entry.substr(eq + 1));
+        const engine::SettingSpec* row = rowOfEnvironmentName(name);
+        if (!row) return unknownVariable(name);
+        if (std::string error = engine::Settings::check(row->key, value); !error.empty())
+            return "environment variable " + name + ": " + error;
+        engine::Settings::set(std::string(row->key), value);
     }
+    return {};
+}
+
+std::string SettingsLoader::applySet(const std::string& assignment) {
+    const std::size_t eq = assignment.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return "--set needs KEY=VALUE, got '" + assignment + "'";
+    const std::string key = assignment.substr(0, eq);
+    const std::string value = assignment.substr(eq + 1);
+    if (std::string error = engine::Settings::check(key, value); !error.empty())
+        return "--set " + error;
+    engine::Settings::set(key, value);
+    return {};
+}
+
+const engine::SettingSpec* SettingsLoader::rowOfEnvironmentName(const std::string& name) {
+    for (const engine::SettingSpec& row : engine::Settings::table())
+        if (environmentName(std::string(row.key)) == name) return &row;
+    return nullptr;
+}
+
+// GLOWFIX_REMOTE_FILE reads as remote.file for the nearest keys.
+std::string SettingsLoader::unknownVariable(const std::string& name) {
+    std::string key;
+    for (char c : name.substr(8))
+        key += c == '_' ? '.' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string message = "unknown environment variable " + name;
+    const std::vector<std::string> near = engine::Settings::nearestKeys(key);
+    for (std::size_t i = 0; i < near.size(); ++i)
+        message += (i == 0 ? "; nearest known: " : ", ") + environmentName(near[i]);
+    return message;
 }
 
 }  // namespace glowfix

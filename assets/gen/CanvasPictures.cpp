@@ -351,8 +351,8 @@ engine::Texture2DPtr CanvasPictures::drawBrowGuide(int shape) {
 // ---- the sets ----------------------------------------------------------------------------------
 
 CanvasPictures::Picture CanvasPictures::picture(engine::Texture2DPtr drawn, const char* name) {
-    auto keep = std::make_shared<engine::Texture2D>(drawn->width(), drawn->height());
-    keep->SetPixels32(drawn->GetPixels32());
+    // One block of pixels until a canvas erases the sprite's texture.
+    auto keep = std::make_shared<engine::Texture2D>(*drawn);
     keep->name = std::string(name) + "Keep";
     keep->Apply();
     drawn->name = name;
@@ -362,38 +362,67 @@ CanvasPictures::Picture CanvasPictures::picture(engine::Texture2DPtr drawn, cons
     return {sprite, keep};
 }
 
-std::unique_ptr<CanvasPictures> CanvasPictures::make() {
-    auto set = std::make_unique<CanvasPictures>();
-    for (int i = 0; i < 3; ++i)
-        set->spots[static_cast<std::size_t>(i)] =
-            picture(drawSpots(i), ("Spots" + std::to_string(i)).c_str());
-    for (int i = 0; i < 2; ++i) {
-        set->unwantedHair[static_cast<std::size_t>(i)] =
+// Pieces in order: spots 0-2, unwanted hair 0-1, teeth 0-1, for each of the
+// four brows the neat and the bushy picture, the brow guides.
+void CanvasPictures::makePiece(int piece) {
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    if (piece < 3) {
+        spots[at(piece)] = picture(drawSpots(piece), ("Spots" + std::to_string(piece)).c_str());
+    } else if (piece < 5) {
+        const int i = piece - 3;
+        unwantedHair[at(i)] =
             picture(drawUnwantedHair(i), ("UnwantedHair" + std::to_string(i)).c_str());
-        set->teeth[static_cast<std::size_t>(i)] =
-            picture(drawTeeth(i), ("Teeth" + std::to_string(i)).c_str());
-    }
-    for (int i = 0; i < 4; ++i) {
+    } else if (piece < 7) {
+        const int i = piece - 5;
+        teeth[at(i)] = picture(drawTeeth(i), ("Teeth" + std::to_string(i)).c_str());
+    } else if (piece < 15) {
+        const int i = (piece - 7) / 2;
+        const bool bushy = (piece - 7) % 2 == 1;
         const Side side = i < 2 ? Side::Left : Side::Right;
         const int shape = i % 2;
         const std::string tag = std::string(side == Side::Left ? "L" : "R") + std::to_string(shape);
-        set->eyeBrow[static_cast<std::size_t>(i)] =
-            picture(drawBrow(side, shape, false), ("EyeBrow" + tag).c_str());
-        set->eyeBrowWild[static_cast<std::size_t>(i)] =
-            picture(drawBrow(side, shape, true), ("EyeBrowWild" + tag).c_str());
-    }
-    for (int i = 0; i < kBrowShapes; ++i) {
+        (bushy ? eyeBrowWild : eyeBrow)[at(i)] = picture(
+            drawBrow(side, shape, bushy), ((bushy ? "EyeBrowWild" : "EyeBrow") + tag).c_str());
+    } else if (piece < kPieces) {
+        const int i = piece - 15;
         engine::Texture2DPtr guide = drawBrowGuide(i);
-        set->browGuides[static_cast<std::size_t>(i)] = engine::Sprite::Create(
-            guide, {0, 0, kGuideSize, kGuideSize}, {0.5f, 0.5f}, static_cast<float>(kGuideSize));
-        set->browGuides[static_cast<std::size_t>(i)]->name = guide->name;
+        browGuides[at(i)] = engine::Sprite::Create(guide, {0, 0, kGuideSize, kGuideSize},
+                                                   {0.5f, 0.5f}, static_cast<float>(kGuideSize));
+        browGuides[at(i)]->name = guide->name;
     }
+}
+
+std::unique_ptr<CanvasPictures> CanvasPictures::make() {
+    auto set = std::make_unique<CanvasPictures>();
+    for (int piece = 0; piece < kPieces; ++piece) set->makePiece(piece);
     return set;
 }
 
+namespace {
+
+struct SharedSet {
+    std::unique_ptr<CanvasPictures> set = std::make_unique<CanvasPictures>();
+    int made = 0;
+};
+
+SharedSet& sharedSet() {
+    static SharedSet shared;
+    return shared;
+}
+
+}  // namespace
+
 CanvasPictures& CanvasPictures::shared() {
-    static std::unique_ptr<CanvasPictures> set = make();
-    return *set;
+    while (prepareShared()) {
+    }
+    return *sharedSet().set;
+}
+
+bool CanvasPictures::prepareShared() {
+    SharedSet& s = sharedSet();
+    if (s.made >= kPieces) return false;
+    s.set->makePiece(s.made++);
+    return true;
 }
 
 }  // namespace assets

@@ -37,8 +37,12 @@ class CanvasPictures {
     std::array<engine::SpritePtr, kBrowShapes> browGuides;
 
     // The set the game shares across scenes: what a play erases from a sprite's
-    // texture stays erased in later scenes until a canvas is reset. Built on first use.
+    // texture stays erased in later scenes until a canvas is reset. Built on first
+    // use, as far as prepareShared has not built it already.
     [[nodiscard]] static CanvasPictures& shared();
+    // Draws the next picture of the shared set; false once the set is complete.
+    // A loading scene calls it once a frame to spread the drawing over its frames.
+    static bool prepareShared();
     // A set of its own.
     [[nodiscard]] static std::unique_ptr<CanvasPictures> make();
 
@@ -58,6 +62,8 @@ class CanvasPictures {
     [[nodiscard]] static float browHalfThickness(int shape, float t);
 
   private:
+    static constexpr int kPieces = 17;  // the pictures above, one piece each
+    void makePiece(int piece);
     [[nodiscard]] static Picture picture(engine::Texture2DPtr drawn, const char* name);
 };
 

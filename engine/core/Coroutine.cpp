@@ -1,13 +1,36 @@
 #include "engine/core/Coroutine.h"
 
+#include <string>
+
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
+namespace {
+std::string describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+}  // namespace
+
 void Coroutine::promise_type::unhandled_exception() noexcept {
-    Debug::LogError("coroutine ended by an exception");
+    *error = std::current_exception();
+    if (awaited) return;
+    const std::string what = describe(*error);
+    Debug::LogError("coroutine ended by an exception: " + what);
+    if (!onFailure) return;
+    try {
+        onFailure(what);
+    } catch (...) {
+        Debug::LogError("coroutine failure handler threw");
+    }
 }
 
 namespace {
@@ -19,6 +42,8 @@ void suspendOn(Coroutine::Handle h, std::function<bool()> ready) {
 
 void Coroutine::Awaiter::await_suspend(Handle parent) {
     std::shared_ptr<bool> childDone = child.handle_.promise().done;
+    child.handle_.promise().awaited = true;
+    childError = child.handle_.promise().error;
     auto& p = parent.promise();
     suspendOn(parent, [childDone] { return *childDone; });
     if (CoroutineScheduler::current) {

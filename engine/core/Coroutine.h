@@ -3,9 +3,15 @@
 // component (Component::StartCoroutine) and then belongs to the scheduler, which
 // resumes it between frames once its wait is over and destroys it when its
 // object goes away. Every wait lasts at least until the next frame.
+//
+// An exception that leaves a sequence ends it: an awaited sequence hands it on to
+// the one awaiting it, an outermost one to its failure handler, so whoever drives
+// a scene's state can take its failure path instead of waiting for ever.
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -18,6 +24,9 @@ public:
         std::shared_ptr<bool> done = std::make_shared<bool>(false);
         const void* owner = nullptr;  // the component that started it
         const void* ownerObject = nullptr;
+        bool awaited = false;  // another sequence waits on this one and takes its exception
+        std::shared_ptr<std::exception_ptr> error = std::make_shared<std::exception_ptr>();
+        std::function<void(std::string_view what)> onFailure;
 
         Coroutine get_return_object() {
             return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -48,6 +57,10 @@ public:
 
     [[nodiscard]] bool valid() const noexcept { return static_cast<bool>(handle_); }
     Handle release() noexcept { return std::exchange(handle_, {}); }
+    // Called with the exception's text when the sequence ends by an exception.
+    void setFailureHandler(std::function<void(std::string_view what)> handler) {
+        if (handle_) handle_.promise().onFailure = std::move(handler);
+    }
 
     // Awaiting a coroutine starts it under the awaiting one's owner and resumes
     // the awaiting one after it has finished.
@@ -64,9 +77,14 @@ private:
 
 struct Coroutine::Awaiter {
     Coroutine child;
+    std::shared_ptr<std::exception_ptr> childError;
     bool await_ready() const noexcept { return !child.valid(); }
     void await_suspend(Handle parent);
-    void await_resume() const noexcept {}
+    // Rethrows what ended the awaited sequence, so the awaiting one does not go on as if it had
+    // finished.
+    void await_resume() const {
+        if (childError && *childError) std::rethrow_exception(*childError);
+    }
 };
 inline Coroutine::Awaiter Coroutine::operator co_await() && { return Awaiter{std::move(*this)}; }
 

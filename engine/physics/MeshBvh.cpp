@@ -39,10 +39,14 @@ bool boxesTouch(glm::vec3 mn, glm::vec3 mx, glm::vec3 bmn, glm::vec3 bmx) {
 void MeshBvh::clear() {
     triangles_.clear();
     nodes_.clear();
+    sourceIndices_.clear();
+    sourceVertexCount_ = 0;
 }
 
 void MeshBvh::build(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices) {
     clear();
+    sourceIndices_ = indices;
+    sourceVertexCount_ = vertices.size();
     const std::size_t n = vertices.size();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
@@ -67,6 +71,39 @@ void MeshBvh::build(const std::vector<glm::vec3>& vertices, const std::vector<in
     sorted.reserve(triangles_.size());
     for (int i : order) sorted.push_back(triangles_[static_cast<std::size_t>(i)]);
     triangles_ = std::move(sorted);
+}
+
+bool MeshBvh::refit(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices) {
+    if (nodes_.empty() || vertices.size() != sourceVertexCount_ || indices != sourceIndices_)
+        return false;
+    const auto at = [&](std::size_t corner) {
+        return vertices[static_cast<std::size_t>(indices[corner])];
+    };
+    for (Triangle& t : triangles_) {
+        const std::size_t first = static_cast<std::size_t>(t.index) * 3;
+        t.a = at(first);
+        t.b = at(first + 1);
+        t.c = at(first + 2);
+    }
+    // Children come after their parent, so going backwards meets them first.
+    for (std::size_t k = nodes_.size(); k-- > 0;) {
+        Node& node = nodes_[k];
+        if (node.left < 0) {
+            node.mn = glm::vec3(INFINITY);
+            node.mx = glm::vec3(-INFINITY);
+            for (int i = node.first; i < node.first + node.count; ++i) {
+                const Triangle& t = triangles_[static_cast<std::size_t>(i)];
+                node.mn = glm::min(node.mn, glm::min(t.a, glm::min(t.b, t.c)));
+                node.mx = glm::max(node.mx, glm::max(t.a, glm::max(t.b, t.c)));
+            }
+        } else {
+            const Node& l = nodes_[static_cast<std::size_t>(node.left)];
+            const Node& r = nodes_[static_cast<std::size_t>(node.right)];
+            node.mn = glm::min(l.mn, r.mn);
+            node.mx = glm::max(l.mx, r.mx);
+        }
+    }
+    return true;
 }
 
 // Splits the widest centroid axis; leaves hold a few triangles.
@@ -165,6 +202,10 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
                 if (v < 0.0f || u + v > 1.0f) continue;
                 float t = glm::dot(e2, q) * inv;
                 if (t <= 0.0f || t > best) continue;
+                // Equally near: the lower source triangle, whatever the tree's shape.
+                if (found && t == best &&
+                    tri.index > triangles_[static_cast<std::size_t>(hit.triangle)].index)
+                    continue;
                 best = t;
                 hit = {t, u, v, i};
                 found = true;
@@ -197,18 +238,19 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
 void MeshBvh::query(const Bounds& box, const std::function<bool(const Triangle&)>& visit) const {
     if (nodes_.empty()) return;
     const glm::vec3 bmn = box.min(), bmx = box.max();
-    std::vector<int> stack{0};
-    while (!stack.empty()) {
-        const Node& node = nodes_[static_cast<std::size_t>(stack.back())];
-        stack.pop_back();
+    int stack[kStackSize];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<std::size_t>(stack[--top])];
         if (!boxesTouch(node.mn, node.mx, bmn, bmx)) continue;
         if (node.left < 0) {
             for (int i = node.first; i < node.first + node.count; ++i)
                 if (!visit(triangles_[static_cast<std::size_t>(i)])) return;
             continue;
         }
-        stack.push_back(node.left);
-        stack.push_back(node.right);
+        stack[top++] = node.left;
+        stack[top++] = node.right;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Bounding-volume tree over a mesh's triangles in the mesh's own space, built
 // once per mesh assignment so ray casts and overlap queries touch only the few
-// triangles near them.
+// triangles near them. A mesh that only moved its vertices (a new bake of the
+// same skinned mesh) refits the tree's boxes instead of building it again.
 #include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -24,6 +25,10 @@ class MeshBvh {
     };
 
     void build(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices);
+    // Moves the triangles to new positions of the vertices the tree was built
+    // over and refits the boxes; false, and nothing changed, when the vertex
+    // count or the triangle list is not the one the tree was built from.
+    bool refit(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices);
     void clear();
     [[nodiscard]] bool empty() const { return triangles_.empty(); }
     [[nodiscard]] const std::vector<Triangle>& triangles() const { return triangles_; }
@@ -48,6 +53,9 @@ class MeshBvh {
 
     std::vector<Triangle> triangles_;
     std::vector<Node> nodes_;
+    // What the tree was built from, so a refit can tell it is the same mesh.
+    std::vector<int> sourceIndices_;
+    std::size_t sourceVertexCount_ = 0;
 };
 
 }  // namespace engine

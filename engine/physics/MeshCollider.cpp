@@ -11,10 +11,10 @@ namespace engine {
 
 void MeshCollider::setSharedMesh(MeshPtr mesh) {
     mesh_ = std::move(mesh);
-    if (mesh_)
-        bvh_.build(mesh_->vertices, mesh_->triangles);
-    else
+    if (!mesh_)
         bvh_.clear();
+    else if (!bvh_.refit(mesh_->vertices, mesh_->triangles))
+        bvh_.build(mesh_->vertices, mesh_->triangles);
 }
 
 Bounds MeshCollider::bounds() const {

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -58,8 +59,7 @@ void PhysicsWorld::remove(Collider& c) {
     if (id == 0) return;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
     byId_.erase(id);
-    for (auto it = contacts_.begin(); it != contacts_.end();)
-        it = (it->first == id || it->second == id) ? contacts_.erase(it) : std::next(it);
+    std::erase_if(contacts_, [id](const Pair& p) { return p.first == id || p.second == id; });
 }
 
 void PhysicsWorld::add(Rigidbody& body) {
@@ -79,15 +79,18 @@ Collider* PhysicsWorld::byId(int id) const {
 }
 
 bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
-    Pair p = std::minmax(a.physicsId_, b.physicsId_);
-    return contacts_.contains(p);
+    return inContact(std::minmax(a.physicsId_, b.physicsId_));
+}
+
+bool PhysicsWorld::inContact(const Pair& p) const {
+    return std::binary_search(contacts_.begin(), contacts_.end(), p);
 }
 
 // ---- stepping ------------------------------------------------------------------------
 
 void PhysicsWorld::step(float dt) {
-    const std::vector<Rigidbody*> bodies = bodies_;
-    for (Rigidbody* body : bodies)
+    stepBodies_.assign(bodies_.begin(), bodies_.end());
+    for (Rigidbody* body : stepBodies_)
         if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end() &&
             body->isActiveAndEnabled())
             body->integrate(dt);
@@ -114,33 +117,83 @@ bool PhysicsWorld::overlaps(const Collider& a, const Collider& b) {
 // kept pairs stay, then pairs that came apart exit. A pair with a collider that
 // is no longer live is dropped without an exit.
 void PhysicsWorld::updateContacts() {
-    std::vector<Collider*> live;
-    std::vector<Bounds> boxes;
+    collectLive();
+    findTouchingPairs();
+    listEvents();
+    contacts_.swap(touching_);
+    for (const auto& [kind, pair] : events_) deliver(kind, pair);
+}
+
+void PhysicsWorld::collectLive() {
+    live_.clear();
+    boxes_.clear();
     for (Collider* c : colliders_)
         if (c->isLive()) {
-            live.push_back(c);
-            boxes.push_back(c->bounds());
+            live_.push_back(c);
+            boxes_.push_back(c->bounds());
         }
-    std::set<Pair> now;
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        if (!live[i]->isTrigger) continue;
-        for (std::size_t j = 0; j < live.size(); ++j) {
-            if (i == j || (live[j]->isTrigger && j < i)) continue;
-            if (!boxes[i].Intersects(boxes[j]) || sameBody(*live[i], *live[j])) continue;
-            if (overlaps(*live[i], *live[j]))
-                now.insert(std::minmax(live[i]->physicsId_, live[j]->physicsId_));
+}
+
+// Sweep and prune along x: only boxes whose x ranges meet are tested. The
+// ranges are widened a little so rounding never drops a pair the exact box
+// test would keep.
+void PhysicsWorld::findTouchingPairs() {
+    touching_.clear();
+    sweep_.clear();
+    wild_.clear();
+    float reach = 0.0f;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        const Bounds& b = boxes_[i];
+        if (std::isfinite(b.center.x) && std::isfinite(b.extents.x)) {
+            sweep_.push_back(i);
+            reach = std::max(reach, std::abs(b.center.x) + std::abs(b.extents.x));
+        } else {
+            wild_.push_back(i);
         }
     }
-    std::vector<std::pair<Kind, Pair>> events;
-    for (const Pair& p : now) events.emplace_back(contacts_.contains(p) ? kStay : kEnter, p);
+    const float slack = 1e-5f * (1.0f + reach);
+    const auto low = [&](std::size_t i) { return boxes_[i].center.x - boxes_[i].extents.x; };
+    std::sort(sweep_.begin(), sweep_.end(), [&](std::size_t a, std::size_t b) {
+        return low(a) != low(b) ? low(a) < low(b) : a < b;
+    });
+    for (std::size_t a = 0; a < sweep_.size(); ++a) {
+        const std::size_t i = sweep_[a];
+        const float high = boxes_[i].center.x + boxes_[i].extents.x + slack;
+        for (std::size_t b = a + 1; b < sweep_.size() && low(sweep_[b]) <= high; ++b)
+            considerPair(i, sweep_[b]);
+    }
+    for (std::size_t a = 0; a < wild_.size(); ++a) {
+        for (std::size_t i : sweep_) considerPair(wild_[a], i);
+        for (std::size_t b = a + 1; b < wild_.size(); ++b) considerPair(wild_[a], wild_[b]);
+    }
+    std::sort(touching_.begin(), touching_.end());
+    touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+}
+
+// One unordered pair of live colliders, tested as the trigger against the
+// other (the earlier one first when both are triggers).
+void PhysicsWorld::considerPair(std::size_t i, std::size_t j) {
+    if (i > j) std::swap(i, j);
+    Collider* a = live_[i];
+    Collider* b = live_[j];
+    if (!a->isTrigger) {
+        if (!b->isTrigger) return;
+        std::swap(a, b);
+        std::swap(i, j);
+    }
+    if (!boxes_[i].Intersects(boxes_[j]) || sameBody(*a, *b)) return;
+    if (overlaps(*a, *b)) touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+}
+
+void PhysicsWorld::listEvents() {
+    events_.clear();
+    for (const Pair& p : touching_) events_.emplace_back(inContact(p) ? kStay : kEnter, p);
     for (const Pair& p : contacts_) {
-        if (now.contains(p)) continue;
+        if (std::binary_search(touching_.begin(), touching_.end(), p)) continue;
         Collider* a = byId(p.first);
         Collider* b = byId(p.second);
-        if (a && b && a->isLive() && b->isLive()) events.emplace_back(kExit, p);
+        if (a && b && a->isLive() && b->isLive()) events_.emplace_back(kExit, p);
     }
-    contacts_ = std::move(now);
-    for (const auto& [kind, pair] : events) deliver(kind, pair);
 }
 
 namespace {
@@ -168,7 +221,16 @@ void PhysicsWorld::deliver(int kind, const Pair& pair) {
             if (!body || &body->gameObject() == target) return;
             target = &body->gameObject();
         }
-        std::vector<Component*> receivers;
+        // A hook that starts another delivery gets a list of its own.
+        struct Restore {
+            bool& flag;
+            bool was;
+            ~Restore() { flag = was; }
+        } restore{delivering_, delivering_};
+        std::vector<Component*> nested;
+        std::vector<Component*>& receivers = restore.was ? nested : receivers_;
+        delivering_ = true;
+        receivers.clear();
         for (const auto& c : target->components()) receivers.push_back(c.get());
         for (Component* receiver : receivers) {
             if (!byId(selfId) || !byId(otherId) || target->isDestroyed()) return;

@@ -5,14 +5,16 @@
 // starts with a fresh one.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Bounds.h"
+
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 
 class PhysicsWorld {
@@ -40,14 +42,30 @@ class PhysicsWorld {
   private:
     using Pair = std::pair<int, int>;  // physics ids, smaller first
     void updateContacts();
+    void collectLive();
+    void findTouchingPairs();
+    void considerPair(std::size_t i, std::size_t j);
+    void listEvents();
     void deliver(int kind, const Pair& pair);
     [[nodiscard]] Collider* byId(int id) const;
+    [[nodiscard]] bool inContact(const Pair& p) const;
 
     std::vector<Collider*> colliders_;
     std::unordered_map<int, Collider*> byId_;
     std::vector<Rigidbody*> bodies_;
-    std::set<Pair> contacts_;
+    std::vector<Pair> contacts_;  // sorted
     int nextId_ = 1;
+
+    // Working lists of a step, kept so a step allocates nothing once warm.
+    std::vector<Rigidbody*> stepBodies_;
+    std::vector<Collider*> live_;
+    std::vector<Bounds> boxes_;
+    std::vector<std::size_t> sweep_;  // into live_, by the boxes' low x
+    std::vector<std::size_t> wild_;   // boxes not finite along x: tested against all
+    std::vector<Pair> touching_;
+    std::vector<std::pair<int, Pair>> events_;
+    std::vector<Component*> receivers_;
+    bool delivering_ = false;
 };
 
 }  // namespace engine

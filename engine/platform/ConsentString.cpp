@@ -4,8 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/platform/Settings.h"
 
 namespace engine {
@@ -15,12 +15,11 @@ ConsentString::Read readFile(const std::string& path, std::string_view defValue)
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) return {std::string(defValue), {}};
     if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "not a file: " + path};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read " + path + ": " + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return {std::nullopt, "cannot read " + path};
-    return {text.str(), {}};
+    // A consent string is a few hundred bytes; an endless file is refused unread.
+    std::string why;
+    std::optional<std::string> text = JsonText::readFile(path, JsonText::kDefaultMaxBytes, why);
+    if (!text) return {std::nullopt, "cannot read " + path + ": " + why};
+    return {std::move(*text), {}};
 }
 
 }  // namespace

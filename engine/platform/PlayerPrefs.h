@@ -2,10 +2,12 @@
 // The persistent key-value preference store: integers, floats and texts by key,
 // kept in one SQLite file (table "prefs"). Values are cached in memory, so reads
 // never touch the disk; writes go through at once, and a Transaction makes many
-// writes (one whole save) land together or not at all.
+// writes (one whole save) land together or not at all. A save that fails leaves
+// the file at the last whole save and the next save writes everything again.
 //
 // Before open() (or after close()) the store works in memory only, which is
 // what most tests want.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +23,17 @@ struct PrefsRecovery {
 
 class PlayerPrefs {
   public:
+    // Which unusable files open() may set aside: any (the store in our own data
+    // directory), or only those this program made (a file the user named).
+    enum class Adoption { AnyDamagedFile, OwnFilesOnly };
+
     // Opens (creating if needed) the store at path and loads every value. A file
     // that is not a preference store is kept aside as "<path>.corrupt-<UTC time>"
-    // and a fresh store started; returns false only when no file could be used
-    // at all (the store then runs in memory).
-    static bool open(const std::string& path);
+    // and a fresh store started; with OwnFilesOnly a file this program did not
+    // make is left untouched and refused (see refusal()). Returns false when no
+    // file could be used (the store then runs in memory; a file that cannot be
+    // written yet, read-only or on a full disk, is tried again by later saves).
+    static bool open(const std::string& path, Adoption adoption = Adoption::AnyDamagedFile);
     static void close();
     [[nodiscard]] static bool isOpen();
     [[nodiscard]] static const std::string& path();
@@ -43,6 +51,19 @@ class PlayerPrefs {
     static void DeleteAll();
     // Makes every committed write durable on disk (also against power loss).
     static void Save();
+
+    // Why the last open() refused its file; empty when it did not.
+    [[nodiscard]] static const std::string& refusal();
+
+    // Why progress is not reaching the file (SQLite's words for the first cause),
+    // empty while saves land. The listener hears each change, once per run of
+    // failures and once when saving resumes.
+    using ProblemListener = std::function<void(const std::string& problem)>;
+    [[nodiscard]] static const std::string& savingProblem();
+    static void setProblemListener(ProblemListener listener);
+    // The integer the file holds for key (not the memory's newer value while saves fail);
+    // nothing when the file holds none or cannot be read.
+    [[nodiscard]] static std::optional<int> savedInt(std::string_view key);
 
     // True when the last open() had to set an unusable file aside.
     [[nodiscard]] static bool wasReset();

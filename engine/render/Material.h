@@ -13,6 +13,20 @@
 
 namespace engine {
 
+struct OverlayPicture;
+
+// What a drawer made from a material and keeps with it: dropped with the
+// material, never copied with it (a copy is a new material).
+class MaterialDrawCache {
+  public:
+    MaterialDrawCache() = default;
+    MaterialDrawCache(const MaterialDrawCache&) {}
+    MaterialDrawCache& operator=(const MaterialDrawCache&) { return *this; }
+    ~MaterialDrawCache() = default;
+
+    std::shared_ptr<OverlayPicture> overlays;
+};
+
 class Material {
   public:
     static constexpr int kGeometryQueue = 2000;
@@ -46,6 +60,8 @@ class Material {
     void SetTexture(std::string_view property, Texture2DPtr texture);
     [[nodiscard]] Texture2DPtr GetTexture(std::string_view property) const;
     [[nodiscard]] bool HasProperty(std::string_view property) const;
+
+    mutable MaterialDrawCache drawCache;
 
   private:
     std::map<std::string, float, std::less<>> floats_;

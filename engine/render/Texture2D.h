@@ -2,6 +2,11 @@
 // An RGBA8 picture with pixel read and write. Writes change the CPU copy;
 // Apply() marks the changed rectangle for upload to whatever draws it.
 // Pixel (0, 0) is the bottom-left corner; index = y * width + x.
+//
+// Copies (and SharePixels) share one block of pixels until one of them is
+// written, so a picture kept untouched beside the one a player changes costs
+// memory only once it has been changed.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +21,8 @@ class RenderTexture;
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+    // The smallest rectangle holding both.
+    [[nodiscard]] PixelRect united(PixelRect o) const;
 };
 
 class Texture2D {
@@ -29,11 +36,20 @@ class Texture2D {
 
     [[nodiscard]] Color32 GetPixel32(int x, int y) const;  // clamped to the edge
     void SetPixel32(int x, int y, Color32 c);              // ignored outside
-    [[nodiscard]] const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    [[nodiscard]] const std::vector<Color32>& GetPixels32() const { return *pixels_; }
     // Replaces every pixel; a vector of another size is refused (returns false).
     bool SetPixels32(const std::vector<Color32>& pixels);
+    // Takes the pixels of a picture of the same size without copying them
+    // (refused, false, for another size).
+    bool SharePixels(const Texture2D& from);
+    [[nodiscard]] bool sharesPixelsWith(const Texture2D& other) const {
+        return pixels_ == other.pixels_;
+    }
     // Direct access for code that stamps in place; call markDirty for what it changed.
-    [[nodiscard]] std::vector<Color32>& pixels() { return pixels_; }
+    [[nodiscard]] std::vector<Color32>& pixels() {
+        if (pixels_.use_count() > 1) ownPixels();
+        return *pixels_;
+    }
     void markDirty(PixelRect rect);
 
     // Copies a rectangle of a render target (by default RenderTexture::active()) to
@@ -46,18 +62,23 @@ class Texture2D {
     [[nodiscard]] PixelRect pendingDirty() const { return dirty_; }
     // Counts Apply calls that published something, so a drawer can tell it must re-read.
     [[nodiscard]] std::uint64_t version() const { return version_; }
-    // What the latest publishing Apply changed (a GPU copy one version behind sends only this).
-    [[nodiscard]] PixelRect lastPublished() const { return lastPublished_; }
+    // The part that the Apply calls after `version` changed (empty when none
+    // did); the whole picture when that is further back than the picture keeps.
+    [[nodiscard]] PixelRect changedSince(std::uint64_t version) const;
     // Unique among all textures ever made, so a cache keyed by address can tell a new one.
     [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
   private:
+    // Enough for the layers a drawer reads once a frame, each applied a few times.
+    static constexpr std::size_t kKeptChanges = 16;
+    void ownPixels();
+
     int width_;
     int height_;
-    std::vector<Color32> pixels_;
+    std::shared_ptr<std::vector<Color32>> pixels_;
     PixelRect dirty_;
     std::uint64_t version_ = 0;
-    PixelRect lastPublished_;
+    std::array<PixelRect, kKeptChanges> published_{};  // by version % kKeptChanges
     std::uint64_t serial_;
 };
 

@@ -16,6 +16,8 @@ void Component::StartCoroutine(Coroutine coroutine) { StartCoroutine("", std::mo
 void Component::StartCoroutine(std::string name, Coroutine coroutine) {
     // An inactive object cannot run sequences, as the engine this stands in for.
     if (!gameObject_->activeInHierarchy()) return;
+    coroutine.setFailureHandler(
+        [this, name](std::string_view what) { OnCoroutineFailed(name, what); });
     World::current().coroutines().start(std::move(coroutine), this, gameObject_, std::move(name));
 }
 

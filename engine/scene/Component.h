@@ -30,6 +30,8 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // A sequence this component started ended by an exception (already logged).
+    virtual void OnCoroutineFailed(std::string_view /*name*/, std::string_view /*what*/) {}
 
     [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
     [[nodiscard]] Transform& transform() const;

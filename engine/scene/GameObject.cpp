@@ -18,15 +18,21 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !destroyed_;
+    return activeInTree_ && !destroyed_;
+}
+
+void GameObject::refreshActiveInTree() {
+    const bool now = active_ && (!parent_ || parent_->activeInTree_);
+    if (now == activeInTree_) return;  // the children already agree
+    activeInTree_ = now;
+    for (GameObject* c : children_) c->refreshActiveInTree();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
     bool was = activeInHierarchy();
     active_ = active;
+    refreshActiveInTree();
     onActivationChanged(was);
 }
 
@@ -54,6 +60,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent_->children_.push_back(this);
         scene_ = parent_->scene_;
     }
+    refreshActiveInTree();
     if (worldPositionStays) {
         glm::mat4 local = parent_ ? parent_->transform_.worldToLocalMatrix() * world : world;
         transform_.localPosition = glm::vec3(local[3]);
@@ -99,6 +106,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    componentsChanged();
     World::current().registerComponent(raw);
 }
 

@@ -59,11 +59,19 @@ class GameObject {
         attach(std::move(owned));
         return raw;
     }
+    // The first component that is a T. Answers are kept by type until the
+    // object's component list changes, so a lookup repeated every frame is a
+    // short scan of ids, not a dynamic_cast over every component.
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
+        const void* key = typeKey<T>();
+        for (const Lookup& l : lookups_)
+            if (l.type == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
@@ -95,6 +103,17 @@ class GameObject {
 
   private:
     friend class World;
+    struct Lookup {
+        const void* type;
+        void* found;  // a T* for that type, or null
+    };
+    // One address per type, the same in every translation unit.
+    template <typename T>
+    [[nodiscard]] static const void* typeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    void componentsChanged() { lookups_.clear(); }
     GameObject(std::string n, int scene) : name(std::move(n)), scene_(scene) {}
     void attach(std::unique_ptr<Component> component);
     void onActivationChanged(bool wasActive);
@@ -110,7 +129,12 @@ class GameObject {
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
+    void refreshActiveInTree();
     bool active_ = true;
+    // This object and every ancestor active: kept up to date by SetActive and
+    // SetParent, so asking costs no walk up the parents.
+    bool activeInTree_ = true;
     bool destroyed_ = false;
     int scene_ = 0;
 };

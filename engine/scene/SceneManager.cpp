@@ -18,7 +18,9 @@ void SceneManager::registerScene(std::string name, Builder builder) {
     registry()[std::move(name)] = std::move(builder);
 }
 
-bool SceneManager::hasScene(std::string_view name) { return registry().find(name) != registry().end(); }
+bool SceneManager::hasScene(std::string_view name) {
+    return registry().find(name) != registry().end();
+}
 
 const SceneManager::Builder* SceneManager::builder(std::string_view name) {
     auto it = registry().find(name);
@@ -31,7 +33,9 @@ std::vector<std::string> SceneManager::registeredNames() {
     return out;
 }
 
-void SceneManager::clearRegistry() { registry().clear(); }
+void SceneManager::clearRegistry() {
+    registry().clear();
+}
 
 void SceneManager::LoadScene(std::string_view name) {
     if (!hasScene(name)) {
@@ -44,6 +48,10 @@ void SceneManager::LoadScene(std::string_view name) {
 
 std::vector<std::string> SceneManager::loadedSceneNames() {
     return World::exists() ? World::current().loadedSceneNames() : std::vector<std::string>{};
+}
+
+int SceneManager::activeSceneHandle() {
+    return World::exists() ? World::current().buildingScene() : 0;
 }
 
 std::string SceneManager::activeSceneName() {

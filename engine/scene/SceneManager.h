@@ -9,7 +9,7 @@
 namespace engine {
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
 
     static void registerScene(std::string name, Builder builder);
@@ -22,6 +22,8 @@ public:
     static void LoadScene(std::string_view name);
     [[nodiscard]] static std::vector<std::string> loadedSceneNames();
     [[nodiscard]] static std::string activeSceneName();
+    // Tells one load of a scene from the next, even of the same name; 0 without a world.
+    [[nodiscard]] static int activeSceneHandle();
     [[nodiscard]] static bool isLoaded(std::string_view name);
 };
 

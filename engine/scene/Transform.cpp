@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -21,7 +22,9 @@ Transform* Transform::Find(std::string_view path) const {
     return found ? &found->transform() : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(owner_.children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(owner_.children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& c = owner_.children();
@@ -30,13 +33,41 @@ Transform* Transform::GetChild(int index) const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    return world();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+// Bit for bit, so a kept matrix is exactly the one a new product would give.
+bool Transform::localUnchanged() const {
+    return std::memcmp(&cache_.position, &localPosition, sizeof localPosition) == 0 &&
+           std::memcmp(&cache_.rotation, &localRotation, sizeof localRotation) == 0 &&
+           std::memcmp(&cache_.scale, &localScale, sizeof localScale) == 0;
+}
+
+const glm::mat4& Transform::world() const {
+    static std::uint64_t stamps = 0;
+    const bool sameLocal = cache_.stamp != 0 && localUnchanged();
+    if (!sameLocal) {
+        cache_.position = localPosition;
+        cache_.rotation = localRotation;
+        cache_.scale = localScale;
+        cache_.local = glm::translate(glm::mat4(1.0f), localPosition) *
+                       glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+    }
+    const Transform* p = parent();
+    const glm::mat4* parentWorld = p ? &p->world() : nullptr;
+    const std::uint64_t parentStamp = p ? p->cache_.stamp : 0;
+    if (!sameLocal || p != cache_.parent || parentStamp != cache_.parentStamp) {
+        cache_.world = parentWorld ? *parentWorld * cache_.local : cache_.local;
+        cache_.parent = p;
+        cache_.parentStamp = parentStamp;
+        cache_.stamp = ++stamps;
+    }
+    return cache_.world;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     Transform* p = parent();
@@ -83,12 +114,22 @@ glm::vec3 toEuler(glm::quat q) {
 }
 }  // namespace
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation = fromEuler(degrees); }
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(fromEuler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(localRotation);
+}
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    localRotation = fromEuler(degrees);
+}
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 degrees) {
+    setRotation(fromEuler(degrees));
+}
 
-void Transform::Rotate(glm::vec3 eulerDegrees) { localRotation = localRotation * fromEuler(eulerDegrees); }
+void Transform::Rotate(glm::vec3 eulerDegrees) {
+    localRotation = localRotation * fromEuler(eulerDegrees);
+}
 
 void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     glm::vec3 dir = worldTarget - position();
@@ -103,6 +144,8 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
+    return rotation() * local;
+}
 
 }  // namespace engine

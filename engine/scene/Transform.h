@@ -1,5 +1,11 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent.
+//
+// The world matrix is kept from one call to the next and made again only when
+// this transform's local values or its parent's world matrix changed since, so
+// the many reads of a frame (physics, drawing, ray casts) each cost a compare
+// up the parent chain rather than a matrix product per level.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -10,7 +16,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -50,8 +56,23 @@ public:
     [[nodiscard]] glm::vec3 InverseTransformPoint(glm::vec3 world) const;
     [[nodiscard]] glm::vec3 TransformDirection(glm::vec3 local) const;
 
-private:
+  private:
+    // The world matrix as last made, and what it was made from.
+    struct WorldCache {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        glm::mat4 local{1.0f};
+        glm::mat4 world{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentStamp = 0;
+        std::uint64_t stamp = 0;  // 0: never made; unique across transforms otherwise
+    };
+    [[nodiscard]] const glm::mat4& world() const;
+    [[nodiscard]] bool localUnchanged() const;
+
     GameObject& owner_;
+    mutable WorldCache cache_;
 };
 
 }  // namespace engine

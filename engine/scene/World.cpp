@@ -140,10 +140,12 @@ void World::runDestroys() {
         auto& list = components_;
         std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
         componentsDirty_ = true;
-        auto& owned = c->gameObject_->components_;
+        GameObject* owner = c->gameObject_;
+        auto& owned = owner->components_;
         owned.erase(std::remove_if(owned.begin(), owned.end(),
                                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                     owned.end());
+        owner->componentsChanged();
     }
     auto objects = std::exchange(destroyQueue_, {});
     for (GameObject* o : objects) {

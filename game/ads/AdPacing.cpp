@@ -4,6 +4,7 @@
 #include "game/data/DataCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/RemoteConfigCode.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/UtilityCode.h"
 
 namespace game {
@@ -46,7 +47,7 @@ bool AdPacing::tryIdleInterstitial(MainCode& main, MaxCode& max) {
 
 bool AdPacing::tryRewarded(MainCode& main, MaxCode& max, const std::string& placement) {
     if (!max.checkRewarded()) return false;
-    main.data_reward_show_count += 1;
+    main.data_reward_show_count = SavedCounter::next(main.data_reward_show_count);
     main.saveData();
     if (main.utilityCode)
         main.utilityCode->sendUACustomEvent_INT("watch_ad", placement, main.data_reward_show_count);

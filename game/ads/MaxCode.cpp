@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Color.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 
 namespace game {
 
@@ -46,6 +47,12 @@ void MaxCode::Start() {
         initSdk();
         engine::SceneManager::LoadScene("resource");
     });
+}
+
+// Runs before any scene component's frame hook ("main" is built first), so a
+// scene loaded after an advert was shown never sees that advert's outcome.
+void MaxCode::Update() {
+    dropOutcomesOfLeftScenes();
 }
 
 void MaxCode::OnDestroy() {
@@ -139,10 +146,27 @@ void MaxCode::onInterstitialLoadFailed() {
     StartCoroutine(loadInterstitialLater());
 }
 
+bool MaxCode::sceneStillShown(int owner) {
+    return owner == engine::SceneManager::activeSceneHandle() &&
+           !engine::World::current().loadPending();
+}
+
+void MaxCode::dropOutcomesOfLeftScenes() {
+    if (interstitial_dismissed && !sceneStillShown(interstitialOwner_)) {
+        engine::Debug::Log("###:Max:interstitial closed after its scene was left");
+        interstitial_dismissed = false;
+    }
+    if (rewarded_dismissed && !sceneStillShown(rewardedOwner_)) {
+        engine::Debug::Log("###:Max:reward earned after its scene was left");
+        rewarded_dismissed = false;
+    }
+}
+
 void MaxCode::onInterstitialDisplayFailed() {
     engine::Debug::Log("###:Max:InterstitialFailedToDisplayEvent");
     interstitial_dismissed = true;
     interstitial_playing = false;
+    dropOutcomesOfLeftScenes();
     loadInterstitial();
 }
 
@@ -150,6 +174,7 @@ void MaxCode::onInterstitialHidden() {
     engine::Debug::Log("###:Max:OnInterstitialHiddenEvent");
     interstitial_dismissed = true;
     interstitial_playing = false;
+    dropOutcomesOfLeftScenes();
     loadInterstitial();
 }
 
@@ -171,6 +196,7 @@ void MaxCode::onRewardedHidden() {
 void MaxCode::onRewardedReceivedReward() {
     engine::Debug::Log("###:Max:OnRewardedAdReceivedRewardEvent");
     rewarded_dismissed = true;
+    dropOutcomesOfLeftScenes();
 }
 
 // ---- placements
@@ -215,6 +241,7 @@ void MaxCode::showInterstitial() {
     if (!checkInterstitial()) return;
     interstitial_dismissed = false;
     interstitial_playing = true;
+    interstitialOwner_ = engine::SceneManager::activeSceneHandle();
     ads().showInterstitial(interstitialAdUnitId);
 }
 
@@ -228,6 +255,7 @@ void MaxCode::showRewarded() {
     if (!ads().isRewardedAdReady(rewardedAdUnitId)) return;
     rewarded_dismissed = false;
     rewarded_playing = true;
+    rewardedOwner_ = engine::SceneManager::activeSceneHandle();
     ads().showRewardedAd(rewardedAdUnitId);
 }
 

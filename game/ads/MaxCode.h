@@ -18,6 +18,7 @@ class MaxCode : public engine::Component {
     MaxCode();
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void initSdk();
@@ -86,6 +87,9 @@ class MaxCode : public engine::Component {
     void onRewardedDisplayFailed();
     void onRewardedHidden();
     void onRewardedReceivedReward();
+    // An advert's outcome belongs to the scene that showed it.
+    [[nodiscard]] static bool sceneStillShown(int owner);
+    void dropOutcomesOfLeftScenes();
 
     template <typename Event, typename Handler>
     void subscribe(Event& event, Handler handler) {
@@ -93,6 +97,8 @@ class MaxCode : public engine::Component {
         unsubscribers_.push_back([&event, id] { event.remove(id); });
     }
 
+    int interstitialOwner_ = 0;  // the scene load that showed the advert
+    int rewardedOwner_ = 0;
     services::AdMediation* ads_ = nullptr;  // the service our handlers are subscribed to
     std::vector<std::function<void()>> unsubscribers_;
 };

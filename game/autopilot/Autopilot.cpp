@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {
@@ -33,6 +35,11 @@ const std::vector<ScreenChoice>& screenChoices() {
         {"shop", {"ButtonBack"}, {"ButtonBack"}},
     };
     return choices;
+}
+
+glm::vec2 centreOf(engine::GameObject& object) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    return rect ? rect->screenCenter() : glm::vec2(-1.0f);
 }
 
 int playKindOf(const std::string& scene) {
@@ -67,6 +74,8 @@ engine::PointerSample Autopilot::sample() {
         idleFrames_ = 0;
         plan_.reset();
         planDone_ = false;
+        taps_.clear();
+        windowAnswers_ = 0;
         script_.clear();
         script_.release();
     }
@@ -84,6 +93,8 @@ engine::PointerSample Autopilot::sample() {
 }
 
 void Autopilot::think() {
+    // An advert covers the game: wait for it as a person would.
+    if (!gaveUp_.empty() || engine::Input::modal()) return;
     if (answerOpenWindow()) return;
     int kind = playKindOf(scene_);
     if (kind >= 0) {
@@ -97,11 +108,28 @@ void Autopilot::think() {
 bool Autopilot::answerOpenWindow() {
     for (const char* path :
          {"MainCanvas/ErrorWindow/Window/Button", "MainCanvas/SystemWindow/Window/Button"}) {
-        if (engine::GameObject* button = engine::GameObject::Find(path)) {
-            if (tapButtonNamed(button->name)) return true;
+        engine::GameObject* button = engine::GameObject::Find(path);
+        if (!button || engine::EventSystem::FindButtonAt(centreOf(*button)) == nullptr) continue;
+        if (windowAnswers_ == kMaxWindowAnswers) {
+            giveUp(*button);
+            return true;
         }
+        ++windowAnswers_;
+        return tapButtonNamed(button->name);
     }
     return false;
+}
+
+void Autopilot::giveUp(engine::GameObject& windowButton) {
+    std::string message;
+    if (engine::GameObject* panel = windowButton.parent())
+        if (engine::GameObject* text = panel->FindChild("Text"))
+            if (auto* label = text->GetComponent<engine::Text>()) message = label->text;
+    for (char& c : message)
+        if (c == '\n') c = ' ';
+    gaveUp_ = "the window on \"" + scene_ + "\" came back after " +
+              std::to_string(kMaxWindowAnswers) + " answers: " + message;
+    lastAction_ = scene_ + ": gave up";
 }
 
 void Autopilot::playScene(int kind) {
@@ -123,9 +151,14 @@ bool Autopilot::pressScreenButtons() {
     for (const ScreenChoice& choice : screenChoices()) {
         if (scene_ != choice.scene) continue;
         for (const char* name : watchAds_ ? choice.watching : choice.declining)
-            if (tapButtonNamed(name)) return true;
+            if (tapAllowed(name) && tapButtonNamed(name)) return true;
     }
     return false;
+}
+
+bool Autopilot::tapAllowed(const std::string& name) const {
+    auto it = taps_.find(name);
+    return it == taps_.end() || it->second < kMaxTapsPerButton;
 }
 
 // Taps the button of that name when a tap at its centre would press it.
@@ -133,6 +166,7 @@ bool Autopilot::tapButtonNamed(const std::string& name) {
     for (engine::Button* button : engine::EventSystem::clickableButtons()) {
         if (button->gameObject().name != name) continue;
         tapObject(button->gameObject(), name);
+        ++taps_[name];
         return true;
     }
     return false;

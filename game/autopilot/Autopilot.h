@@ -42,13 +42,25 @@ class Autopilot : public engine::InputSource {
     engine::PointerSample sample() override;
 
     [[nodiscard]] const std::string& lastAction() const { return lastAction_; }
+    // Why it stopped playing, empty while it plays: a message window that came
+    // back after every answer.
+    [[nodiscard]] const std::string& gaveUp() const { return gaveUp_; }
+
+    // A person tries a button this often on one visit of a screen (a rewarded
+    // advert closed early), then takes the next choice.
+    static constexpr int kMaxTapsPerButton = 3;
+    // Answers to a message window on one screen before giving up (a download
+    // that keeps failing).
+    static constexpr int kMaxWindowAnswers = 5;
 
   private:
     void think();
     bool answerOpenWindow();
+    void giveUp(engine::GameObject& windowButton);
     void playScene(int kind);
     bool pressScreenButtons();
     bool tapButtonNamed(const std::string& name);
+    bool tapAllowed(const std::string& name) const;
     void tapObject(engine::GameObject& object, const std::string& why);
 
     static std::map<int, PlanFactory>& plans();
@@ -63,6 +75,9 @@ class Autopilot : public engine::InputSource {
     std::unique_ptr<PlayPlan> plan_;
     bool planDone_ = false;
     std::string lastAction_;
+    std::map<std::string, int> taps_;  // per button, on this visit of the screen
+    int windowAnswers_ = 0;
+    std::string gaveUp_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/AppPaths.h"
 #include "engine/platform/Settings.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 std::filesystem::path BundledPackage::sheetsDir() {
     std::string configured = engine::Settings::get(kSheetsDirSetting);
     if (!configured.empty()) return configured;
-    return std::filesystem::path(GLOWFIX_SOURCE_DIR) / "assets" / "data";
+    return engine::AppPaths::sheetsDir();
 }
 
 PackageBuilder::Result BundledPackage::build() {

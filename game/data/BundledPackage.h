@@ -1,7 +1,8 @@
 #pragma once
 // The data package that ships with the game: built at start-up from the CSV
-// sheets under assets/data (or the folder the setting "data.sheets_dir"
-// names) and served on loopback, so a fresh checkout plays without setup.
+// sheets (under <prefix>/share/glowfix/data when installed, assets/data in
+// the source tree, or the folder the setting "data.sheets_dir" names) and
+// served on loopback, so a fresh checkout plays without setup.
 #include <filesystem>
 #include <string_view>
 

@@ -8,9 +8,11 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/DataCode.h"
+#include "game/data/PackageDigest.h"
 #include "game/data/PackageJson.h"
 #include "game/data/PackageLayout.h"
 #include "game/data/PackageLoader.h"
+#include "game/data/PackageValidator.h"
 #include "game/data/URLAddTimeStump.h"
 #include "game/main/MainCode.h"
 
@@ -35,6 +37,12 @@ void ConnectionCode::Start() {
     connection_status = CONNECTION_NULL;
 }
 
+void ConnectionCode::OnCoroutineFailed(std::string_view name, std::string_view what) {
+    if (name != "HttpAccess") return;
+    engine::Debug::Log("### data download failed: " + std::string(what));
+    connection_status = CONNECTION_ERROR;
+}
+
 void ConnectionCode::connectionDataTable() {
     StopCoroutine("HttpAccess");
     API_OUT_DATA = apiOutData();
@@ -50,6 +58,15 @@ engine::Coroutine ConnectionCode::CheckTimeOut(const engine::WebRequest& www, fl
         }
         co_await engine::NextFrame{};
     }
+}
+
+void ConnectionCode::reportFaults(const std::vector<PackageFault>& faults) {
+    constexpr std::size_t kShown = 20;
+    for (std::size_t i = 0; i < faults.size() && i < kShown; ++i)
+        engine::Debug::LogError("### data refused: " + faults[i].toString());
+    if (faults.size() > kShown)
+        engine::Debug::LogError("### data refused: " + std::to_string(faults.size() - kShown) +
+                                " more fault(s)");
 }
 
 void ConnectionCode::moveGauge() {
@@ -76,11 +93,19 @@ engine::Coroutine ConnectionCode::HttpAccess(std::string api) {
         connection_status = CONNECTION_ERROR;
         co_return;
     }
-    engine::Debug::Log("data is:" + body);
+    // The body itself would grow the log by the package's size at every start.
+    engine::Debug::Log("data is:" + PackageDigest::describe(body));
     PackageJson::Result package = PackageJson::read(body);
     if (!package.ok() || !dataCode) {
         engine::Debug::Log("### data refused: " +
                            std::string(PackageJson::describe(package.refusal)));
+        connection_status = CONNECTION_ERROR;
+        co_return;
+    }
+    // The same rules as the validate command: a package it would refuse never reaches the tables.
+    if (const std::vector<PackageFault> faults = PackageValidator::validateDocument(package.doc);
+        !faults.empty()) {
+        reportFaults(faults);
         connection_status = CONNECTION_ERROR;
         co_return;
     }

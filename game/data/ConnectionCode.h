@@ -4,9 +4,11 @@
 // connection_status, that the loading scene polls.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "game/data/PackageFault.h"
 
 namespace engine {
 class WebRequest;
@@ -33,6 +35,8 @@ class ConnectionCode : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    // A download that ends by an exception is a failed download, not one still running.
+    void OnCoroutineFailed(std::string_view name, std::string_view what) override;
 
     // Starts the download sequence (a download still running is dropped first).
     void connectionDataTable();
@@ -53,6 +57,7 @@ class ConnectionCode : public engine::Component {
 
   private:
     void moveGauge();
+    void reportFaults(const std::vector<PackageFault>& faults);
 };
 
 }  // namespace game

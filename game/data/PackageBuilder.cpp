@@ -1,8 +1,12 @@
 #include "game/data/PackageBuilder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,18 +33,36 @@ void checkHeader(const CsvSheet& csv, const PackageSheet& sheet,
                           "more rows than the sheet holds (" + std::to_string(sheet.rows) + ")"});
 }
 
-ordered_json sheetObject(const CsvSheet& csv) {
+using Members = std::vector<std::pair<const std::string, ordered_json>>;
+
+// Filled from a range, an ordered object takes its members in one pass; member by
+// member, each insert would first search all the keys so far. Keys come unique:
+// rows are numbered, and repeated header or settings keys are faults of their own.
+ordered_json objectOf(Members& members) {
     ordered_json object = ordered_json::object();
-    const auto& header = csv.header();
-    for (std::size_t r = 0; r < csv.rows().size(); ++r) {
-        ordered_json row = ordered_json::object();
-        for (std::size_t c = 0; c < header.size(); ++c) row[header[c]] = csv.rows()[r][c];
-        object[PackageLayout::rowKey(static_cast<int>(r))] = std::move(row);
-    }
+    object.get_ref<ordered_json::object_t&>() = ordered_json::object_t(
+        std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
     return object;
 }
 
-void addSettings(const CsvSheet& csv, ordered_json& doc, std::vector<PackageFault>& faults) {
+// Rows past what the sheet holds are a fault already; they are not built.
+ordered_json sheetObject(const CsvSheet& csv, const PackageSheet& sheet) {
+    const auto& header = csv.header();
+    const std::size_t count = std::min(csv.rows().size(), static_cast<std::size_t>(sheet.rows));
+    Members rows;
+    rows.reserve(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        Members cells;
+        cells.reserve(header.size());
+        for (std::size_t c = 0; c < header.size(); ++c)
+            cells.emplace_back(header[c], csv.rows()[r][c]);
+        rows.emplace_back(PackageLayout::rowKey(static_cast<int>(r)), objectOf(cells));
+    }
+    return objectOf(rows);
+}
+
+void addSettings(const CsvSheet& csv, Members& doc, std::unordered_set<std::string>& keys,
+                 std::vector<PackageFault>& faults) {
     const auto& header = csv.header();
     auto keyAt = std::find(header.begin(), header.end(), "key");
     auto valueAt = std::find(header.begin(), header.end(), "value");
@@ -52,11 +74,11 @@ void addSettings(const CsvSheet& csv, ordered_json& doc, std::vector<PackageFaul
     auto v = static_cast<std::size_t>(valueAt - header.begin());
     for (std::size_t r = 0; r < csv.rows().size(); ++r) {
         const std::string& key = csv.rows()[r][k];
-        if (doc.contains(key)) {
+        if (!keys.insert(key).second) {
             faults.push_back({csv.name(), static_cast<int>(r), key, "key given twice"});
             continue;
         }
-        doc[key] = csv.rows()[r][v];
+        doc.emplace_back(key, csv.rows()[r][v]);
     }
 }
 }  // namespace
@@ -67,18 +89,21 @@ std::string PackageBuilder::fileName(const PackageSheet& sheet) {
 
 PackageBuilder::Result PackageBuilder::build(const std::filesystem::path& sheetsDir, bool pretty) {
     Result result;
-    ordered_json doc = ordered_json::object();
+    Members members;
+    std::unordered_set<std::string> keys;
     for (const PackageSheet& sheet : PackageLayout::allSheets()) {
         std::optional<CsvSheet> csv =
             CsvSheet::load(sheetsDir / fileName(sheet), std::string(sheet.key), result.faults);
         if (!csv) continue;
         checkHeader(*csv, sheet, result.faults);
-        doc[std::string(sheet.key)] = sheetObject(*csv);
+        if (keys.insert(std::string(sheet.key)).second)
+            members.emplace_back(std::string(sheet.key), sheetObject(*csv, sheet));
     }
     std::string settingsName(kSettingsFile);
     if (std::optional<CsvSheet> csv =
             CsvSheet::load(sheetsDir / settingsName, settingsName, result.faults))
-        addSettings(*csv, doc, result.faults);
+        addSettings(*csv, members, keys, result.faults);
+    const ordered_json doc = objectOf(members);
     result.text = doc.dump(pretty ? 1 : -1, '\t', false, ordered_json::error_handler_t::replace);
     if (result.faults.empty()) result.faults = PackageValidator::validate(result.text);
     return result;

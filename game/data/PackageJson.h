@@ -3,28 +3,23 @@
 // without trusting its size or nesting: a body over the size limit or nested
 // deeper than any package could be is refused before the parser sees it.
 // Backslashes are removed first, as the package format requires (it carries no
-// escape sequences), so an escaped quote breaks the parse.
+// escape sequences), so an escaped quote breaks the parse. The limits are those
+// of every reader of outside JSON (engine::JsonText).
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonText.h"
 
 namespace game {
 
 class PackageJson {
   public:
-    enum class Refusal { None, TooLarge, TooDeep, NotJson, NotObject };
+    using Refusal = engine::JsonText::Refusal;
+    using Result = engine::JsonText::Result;
 
-    struct Result {
-        nlohmann::json doc;  // an object when refusal is None
-        Refusal refusal = Refusal::None;
-        [[nodiscard]] bool ok() const { return refusal == Refusal::None; }
-    };
-
-    // A package is three levels deep (document, sheet, row); this leaves room and no more.
-    static constexpr std::size_t kMaxDepth = 32;
-    static constexpr std::size_t kDefaultMaxBytes = 8u * 1024u * 1024u;
+    static constexpr std::size_t kMaxDepth = engine::JsonText::kMaxDepth;
+    static constexpr std::size_t kDefaultMaxBytes = engine::JsonText::kDefaultMaxBytes;
     // Setting that overrides kDefaultMaxBytes.
     static constexpr std::string_view kMaxBytesSetting = "data.max_bytes";
 
@@ -33,9 +28,6 @@ class PackageJson {
     [[nodiscard]] static std::size_t maxBytes();
 
     [[nodiscard]] static std::string removeBackslashes(std::string_view text);
-    // True when no array or object opens deeper than maxDepth (texts are skipped;
-    // the text must hold no backslashes).
-    [[nodiscard]] static bool nestingWithin(std::string_view text, std::size_t maxDepth);
     [[nodiscard]] static std::string_view describe(Refusal refusal);
 };
 

@@ -95,7 +95,7 @@ void EraseCode::ResetCanvas() {
         return;
     }
     if (keep_texture && sameSize(*keep_texture, *erase_texture)) {
-        replacePixels(keep_texture->GetPixels32());
+        replacePixels(*keep_texture);
     } else {
         // Without a usable starting picture the canvas keeps what it shows and
         // scores against that.
@@ -113,7 +113,7 @@ void EraseCode::setSuccessReset() {
         warnOnce(kSuccessMismatch, "success texture missing or of another size");
         return;
     }
-    replacePixels(success_texture->GetPixels32());
+    replacePixels(*success_texture);
     ApplyMarkedPixelChanges();
 }
 
@@ -355,7 +355,7 @@ int EraseCode::spriteWidth() const {
 }
 
 std::size_t EraseCode::pixelCount() const {
-    return erase_texture ? erase_texture->pixels().size() : 0;
+    return erase_texture ? erase_texture->GetPixels32().size() : 0;
 }
 
 bool EraseCode::canvasReady() {
@@ -379,7 +379,7 @@ void EraseCode::recountAll() {
     target_.valid = false;
     live_opaque_ = 0;
     if (!erase_texture) return;
-    for (const Color32& c : erase_texture->pixels()) live_opaque_ += c.a != 0 ? 1 : 0;
+    for (const Color32& c : erase_texture->GetPixels32()) live_opaque_ += c.a != 0 ? 1 : 0;
     markSynced();
 }
 
@@ -387,13 +387,11 @@ void EraseCode::markSynced() {
     synced_version_ = erase_texture ? erase_texture->version() : 0;
 }
 
-void EraseCode::replacePixels(const std::vector<Color32>& source) {
-    std::vector<Color32>& px = erase_texture->pixels();
+// The canvas shows the source's own pixels until the brush next writes.
+void EraseCode::replacePixels(const engine::Texture2D& source) {
+    erase_texture->SharePixels(source);
     int opaque = 0;
-    for (std::size_t i = 0; i < px.size(); ++i) {
-        px[i] = source[i];
-        opaque += source[i].a != 0 ? 1 : 0;
-    }
+    for (const Color32& c : source.GetPixels32()) opaque += c.a != 0 ? 1 : 0;
     bound_texture_ = erase_texture;
     live_opaque_ = opaque;
     target_.valid = false;
@@ -420,7 +418,7 @@ void EraseCode::rebuildTargetCounts() {
     }
     const auto& target = success_texture->GetPixels32();
     const auto& keep = keep_texture->GetPixels32();
-    const auto& now = erase_texture->pixels();
+    const auto& now = erase_texture->GetPixels32();
     target_.in_target.assign(now.size(), 0);
     target_.inside_max = target_.outside_max = 0;
     target_.inside_erased = target_.outside_remaining = 0;

@@ -114,7 +114,7 @@ class EraseCode : public engine::Component {
     void sync();
     void recountAll();
     void markSynced();
-    void replacePixels(const std::vector<engine::Color32>& source);
+    void replacePixels(const engine::Texture2D& source);
     [[nodiscard]] bool targetCountsCurrent() const;
     void rebuildTargetCounts();
 

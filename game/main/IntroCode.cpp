@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/data/DataCode.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 #include "game/result/BoxCode.h"
@@ -58,11 +60,13 @@ void IntroCode::Start() {
     state = 0;
     timer = 1.0f;  // the screen settles before it offers the day
     first_scene.clear();
+    starting_ = false;
     Support::setActive(objectUIButtonStart, false);
     Support::setActive(objectUIButtonVipStart, false);
     Support::setActive(objectUIButtonNoThanks, false);
     Support::setActive(objectUICover, false);
     if (!found_) return;
+    mainCode->checkSavedDayIndex(dataCode->USE_DAYS_MAX);
     if (womanCode) womanCode->setup();
     if (boxCode) {
         boxCode->clear();
@@ -149,8 +153,12 @@ void IntroCode::runState() {
             timer = 0.0f;
             break;
         case 3:
-            startPlay();
-            state = 4;
+            if (startPlay()) {
+                state = 4;
+            } else {
+                Support::setActive(objectUICover, false);
+                state = 1;
+            }
             break;
         default:  // 1: the buttons drive it; 4: the day is starting
             break;
@@ -264,7 +272,7 @@ void IntroCode::pushedSettingsButton() {
 }
 
 void IntroCode::pushedStartButton() {
-    if (!found_ || !first_scene.empty()) return;
+    if (!found_ || starting_) return;
     playButtonSound();
     startPlay();
 }
@@ -272,7 +280,7 @@ void IntroCode::pushedStartButton() {
 // The reward arrives through the frame hook; a closed-early advert leaves the
 // day on offer.
 void IntroCode::pushedStartVipButton() {
-    if (!found_ || !first_scene.empty()) return;
+    if (!found_ || starting_) return;
     playButtonSound();
     AdPacing::tryRewarded(*mainCode, *maxCode, "reward_vip");
 }
@@ -312,8 +320,8 @@ std::string IntroCode::idleLockMessage() const {
 
 // ---- leaving --------------------------------------------------------------------------------
 
-void IntroCode::startPlay() {
-    if (!found_) return;
+bool IntroCode::startPlay() {
+    if (!found_ || starting_) return false;
     const int row = mainCode->data_current_day_index;
     mainCode->play_list.resize(DataCode::PLAY_MAX);
     mainCode->play_score_list.resize(DataCode::PLAY_MAX);
@@ -329,8 +337,24 @@ void IntroCode::startPlay() {
         RewardItems::checkedDayItem(dataCode->getDataDays_RewardItem(row), "IntroCode");
     mainCode->current_step_index = 0;
     mainCode->current_day_index = row;
+    if (!playableDay(row)) return false;
+    starting_ = true;
     first_scene = MainCode::getPlaySceneName(mainCode->play_list[0]);
     StartCoroutine("lateFirstPlayScene", lateFirstPlayScene());
+    return true;
+}
+
+// Every step up to play_list_max must name a play scene, or the day cannot start (the package
+// loader refuses such tables; this holds the line for whatever else reaches here).
+bool IntroCode::playableDay(int row) {
+    bool playable = mainCode->play_list_max > 0;
+    for (int s = 0; playable && s < mainCode->play_list_max; ++s)
+        playable =
+            !MainCode::getPlaySceneName(mainCode->play_list[static_cast<std::size_t>(s)]).empty();
+    if (!playable && !reportedUnplayable_)
+        engine::Debug::LogError("### day row " + std::to_string(row) + " has no play to start");
+    reportedUnplayable_ |= !playable;
+    return playable;
 }
 
 engine::Coroutine IntroCode::lateFirstPlayScene() {
@@ -342,7 +366,7 @@ engine::Coroutine IntroCode::lateFirstPlayScene() {
     if (starts && *starts == 0 && mainCode->utilityCode)
         mainCode->utilityCode->sendUACustomEvent_INT_STR("level_start", "level_index", dayNumber,
                                                          "dl_version", mainCode->data_dl_version);
-    if (starts) *starts += 1;
+    if (starts) *starts = SavedCounter::next(*starts);
     mainCode->saveData();
     if (mainCode->utilityCode)
         mainCode->utilityCode->sendUACustomEvent_INT_STR("game_start", "stage_no", dayNumber,

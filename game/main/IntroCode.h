@@ -41,7 +41,8 @@ class IntroCode : public engine::Component {
     void pushedIdleButton();
     void pushedShopButton();
 
-    void startPlay();
+    // False when the day cannot start (no playable play in its row, or already starting).
+    bool startPlay();
     engine::Coroutine lateFirstPlayScene();
     void nextDay();
     void startIdle();
@@ -72,6 +73,9 @@ class IntroCode : public engine::Component {
     std::string first_scene;  // set once the day has been started
 
   private:
+    bool playableDay(int row);
+    bool starting_ = false;
+    bool reportedUnplayable_ = false;
     [[nodiscard]] bool windowOpen(engine::GameObject* window) const;
     // Rules for the three shared windows; true while one of them holds the screen.
     bool handleWindows();

@@ -19,6 +19,88 @@ LangCode::LangCode()
       LANG_IDLE_SURGERY_SPEED{"Treatment speed", "施術スピード"},
       LANG_IDLE_REWARD{"Treatment fee", "施術料金"},
       LANG_IDLE_BACK_NOME_MESSAGE{"Go home to treat your next customer!",
-                                  "ホームに戻って\n次のお客様を施術しよう！"} {}
+                                  "ホームに戻って\n次のお客様を施術しよう！"},
+      LANG_SAVE_FAILED{"Progress is not being saved: the device storage cannot be written.",
+                       "進行状況を保存できません：端末のストレージに書き込めません。"},
+      LANG_UI_DRAG_TOOL{"Drag the tool over the face!", "道具を顔の上でドラッグしよう！"},
+      LANG_UI_OK{"OK", "OK"},
+      LANG_UI_SETTINGS{"Settings", "設定"},
+      LANG_UI_SOUND_ON{"Sound: ON", "サウンド：オン"},
+      LANG_UI_SOUND_OFF{"Sound: OFF", "サウンド：オフ"},
+      LANG_UI_VIB_ON{"Vibration: ON", "バイブ：オン"},
+      LANG_UI_VIB_OFF{"Vibration: OFF", "バイブ：オフ"},
+      LANG_UI_PRIVACY_POLICY{"Privacy Policy", "プライバシーポリシー"},
+      LANG_UI_NO_THANKS{"No thanks", "いいえ"},
+      LANG_UI_CLINIC{"Clinic", "クリニック"},
+      LANG_UI_SHOP{"Shop", "ショップ"},
+      LANG_UI_BACK{"Back", "戻る"},
+      LANG_UI_AD{"AD", "広告"},
+      LANG_UI_RESULT{"Result", "結果"},
+      LANG_UI_TRIPLE_WATCH_AD{"x3 (watch ad)", "3倍（広告を見る）"},
+      LANG_UI_GET_MONEY{"Get money!", "お金をゲット！"},
+      LANG_UI_NEW_ITEM{"New item!", "新しいアイテム！"},
+      LANG_UI_GET_IT_WATCH_AD{"Get it (watch ad)", "もらう（広告を見る）"},
+      LANG_UI_GET_IT{"Get it!", "もらう！"} {}
+
+namespace {
+
+using Field = LangCode::Texts LangCode::*;
+
+const std::vector<std::pair<std::string_view, Field>>& fields() {
+    static const std::vector<std::pair<std::string_view, Field>> all = {
+        {"LANG_CONNECTION_ERROR", &LangCode::LANG_CONNECTION_ERROR},
+        {"LANG_CONNECTION_ERROR_RESTART", &LangCode::LANG_CONNECTION_ERROR_RESTART},
+        {"LANG_IDLE_LOCK", &LangCode::LANG_IDLE_LOCK},
+        {"LANG_IDLE_LOCK_COMING_SOON", &LangCode::LANG_IDLE_LOCK_COMING_SOON},
+        {"LANG_IDLE_ADD_ASSISTANT", &LangCode::LANG_IDLE_ADD_ASSISTANT},
+        {"LANG_IDLE_MOVE_SPEED", &LangCode::LANG_IDLE_MOVE_SPEED},
+        {"LANG_IDLE_ASSISTANT_MOVE_SPEED", &LangCode::LANG_IDLE_ASSISTANT_MOVE_SPEED},
+        {"LANG_IDLE_SURGERY_SPEED", &LangCode::LANG_IDLE_SURGERY_SPEED},
+        {"LANG_IDLE_REWARD", &LangCode::LANG_IDLE_REWARD},
+        {"LANG_IDLE_BACK_NOME_MESSAGE", &LangCode::LANG_IDLE_BACK_NOME_MESSAGE},
+        {"LANG_SAVE_FAILED", &LangCode::LANG_SAVE_FAILED},
+        {"LANG_UI_DRAG_TOOL", &LangCode::LANG_UI_DRAG_TOOL},
+        {"LANG_UI_OK", &LangCode::LANG_UI_OK},
+        {"LANG_UI_SETTINGS", &LangCode::LANG_UI_SETTINGS},
+        {"LANG_UI_SOUND_ON", &LangCode::LANG_UI_SOUND_ON},
+        {"LANG_UI_SOUND_OFF", &LangCode::LANG_UI_SOUND_OFF},
+        {"LANG_UI_VIB_ON", &LangCode::LANG_UI_VIB_ON},
+        {"LANG_UI_VIB_OFF", &LangCode::LANG_UI_VIB_OFF},
+        {"LANG_UI_PRIVACY_POLICY", &LangCode::LANG_UI_PRIVACY_POLICY},
+        {"LANG_UI_NO_THANKS", &LangCode::LANG_UI_NO_THANKS},
+        {"LANG_UI_CLINIC", &LangCode::LANG_UI_CLINIC},
+        {"LANG_UI_SHOP", &LangCode::LANG_UI_SHOP},
+        {"LANG_UI_BACK", &LangCode::LANG_UI_BACK},
+        {"LANG_UI_AD", &LangCode::LANG_UI_AD},
+        {"LANG_UI_RESULT", &LangCode::LANG_UI_RESULT},
+        {"LANG_UI_TRIPLE_WATCH_AD", &LangCode::LANG_UI_TRIPLE_WATCH_AD},
+        {"LANG_UI_GET_MONEY", &LangCode::LANG_UI_GET_MONEY},
+        {"LANG_UI_NEW_ITEM", &LangCode::LANG_UI_NEW_ITEM},
+        {"LANG_UI_GET_IT_WATCH_AD", &LangCode::LANG_UI_GET_IT_WATCH_AD},
+        {"LANG_UI_GET_IT", &LangCode::LANG_UI_GET_IT},
+    };
+    return all;
+}
+
+}  // namespace
+
+const LangCode::Texts* LangCode::texts(std::string_view field) const {
+    for (const auto& [name, member] : fields())
+        if (name == field) return &(this->*member);
+    return nullptr;
+}
+
+std::vector<std::string_view> LangCode::fieldNames() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : fields()) names.push_back(entry.first);
+    return names;
+}
+
+const std::string& LangCode::pick(const Texts& table, int lang) {
+    static const std::string none;
+    if (lang >= 0 && static_cast<std::size_t>(lang) < table.size())
+        return table[static_cast<std::size_t>(lang)];
+    return table.empty() ? none : table.front();
+}
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
-// The few texts code puts on screen, two entries each: index 0 for every
+// The texts the game puts on screen, two entries each: index 0 for every
 // language but Japanese, index 1 for Japanese. Readers pick table[MainCode.lang].
+// Besides the messages, the labels the scenes build (buttons, titles, hints)
+// are here too, found by field name through texts() (LangTextCode).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -24,6 +27,35 @@ class LangCode : public engine::Component {
     Texts LANG_IDLE_SURGERY_SPEED;
     Texts LANG_IDLE_REWARD;
     Texts LANG_IDLE_BACK_NOME_MESSAGE;
+    Texts LANG_SAVE_FAILED;  // the store cannot be written: progress lives only until the app ends
+
+    // Labels of the screens.
+    Texts LANG_UI_DRAG_TOOL;
+    Texts LANG_UI_OK;
+    Texts LANG_UI_SETTINGS;
+    Texts LANG_UI_SOUND_ON;
+    Texts LANG_UI_SOUND_OFF;
+    Texts LANG_UI_VIB_ON;
+    Texts LANG_UI_VIB_OFF;
+    Texts LANG_UI_PRIVACY_POLICY;
+    Texts LANG_UI_NO_THANKS;
+    Texts LANG_UI_CLINIC;
+    Texts LANG_UI_SHOP;
+    Texts LANG_UI_BACK;
+    Texts LANG_UI_AD;
+    Texts LANG_UI_RESULT;
+    Texts LANG_UI_TRIPLE_WATCH_AD;
+    Texts LANG_UI_GET_MONEY;
+    Texts LANG_UI_NEW_ITEM;
+    Texts LANG_UI_GET_IT_WATCH_AD;
+    Texts LANG_UI_GET_IT;
+
+    // The table of that field name, or nullptr.
+    [[nodiscard]] const Texts* texts(std::string_view field) const;
+    // Every field name texts() knows.
+    [[nodiscard]] static std::vector<std::string_view> fieldNames();
+    // table[lang], the default language's entry for an unknown lang.
+    [[nodiscard]] static const std::string& pick(const Texts& table, int lang);
 };
 
 }  // namespace game

@@ -20,8 +20,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataCode.h"
+#include "game/main/LangCode.h"
 #include "game/main/RemoteConfigCode.h"
 #include "game/main/SaveData.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 
@@ -114,6 +116,7 @@ void MainCode::Start() {
     applyVolume();
     lang = utilityCode ? utilityCode->checkLang() : 0;
     hideDebugControls();
+    updateSaveNotice();
 }
 
 void MainCode::Update() {
@@ -175,7 +178,7 @@ void MainCode::hideScreenFurniture() {
 // player started with.
 void MainCode::countStart() {
     const int previous = data_active_count;
-    data_active_count = previous + 1;
+    data_active_count = SavedCounter::next(previous);
     if (previous == 0 && utilityCode)
         utilityCode->sendUACustomEvent_STR("dl_version", "dl_version", data_dl_version);
 }
@@ -315,6 +318,27 @@ void MainCode::saveData() {
     }
     checkPending_ = false;
     engine::Trace::emit("save", {{"keys", SaveData::keyCount()}});
+    updateSaveNotice();
+}
+
+void MainCode::checkSavedDayIndex(int daysMax) {
+    if (data_current_day_index >= 0 && data_current_day_index < daysMax) return;
+    engine::Debug::LogWarning("### saved day index " + std::to_string(data_current_day_index) +
+                              " is outside the day table of " + std::to_string(daysMax) +
+                              " days; playing day row 0");
+    data_current_day_index = 0;
+    saveData();
+}
+
+void MainCode::updateSaveNotice() {
+    if (!objectUISaveNotice) return;
+    const bool failing = !engine::PlayerPrefs::savingProblem().empty();
+    if (failing == objectUISaveNotice->activeSelf()) return;
+    const std::string text =
+        failing && langCode ? LangCode::pick(langCode->LANG_SAVE_FAILED, lang) : std::string();
+    if (failing) setText(child(objectUISaveNotice, "Window/Text"), text);
+    objectUISaveNotice->SetActive(failing);
+    engine::Trace::emit("window", {{"which", "save_notice"}, {"open", failing}, {"text", text}});
 }
 
 void MainCode::loadData() {

@@ -59,6 +59,10 @@ class MainCode : public engine::Component {
     // ---- save data --------------------------------------------------------------------
     void saveData();
     void loadData();
+    // A saved day row outside the day table (an edited or damaged save) plays row 0 again.
+    void checkSavedDayIndex(int daysMax);
+    // Shows the save notice while progress is not reaching the store, hides it once it does.
+    void updateSaveNotice();
 
     // ---- screen furniture -----------------------------------------------------------
     void setPlayIcons(bool flag, int index);
@@ -101,6 +105,8 @@ class MainCode : public engine::Component {
     engine::GameObject* objectUIOkButton = nullptr;
     engine::GameObject* objectUIFade = nullptr;
     engine::GameObject* objectUIDebugText = nullptr;
+    // One line on screen while the store cannot be written ("Window/Text" holds the text).
+    engine::GameObject* objectUISaveNotice = nullptr;
     engine::GameObject* objectUIButtonDebugIntro = nullptr;
     engine::GameObject* objectUIButtonDebugForward = nullptr;
     engine::GameObject* objectUIButtonDebugBack = nullptr;

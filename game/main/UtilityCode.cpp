@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "services/StoreReview.h"
 #include "services/Vibration.h"
@@ -116,14 +117,6 @@ bool UtilityCode::hitCheck(float ax, float ay, float ar, float bx, float by, flo
 
 namespace {
 
-// hundredths, e.g. 150 -> "1.50", 100000 -> "1,000.00"
-std::string groupedTwoDecimals(long long hundredths) {
-    std::string whole = std::to_string(hundredths / 100);
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(i, ",");
-    const long long cents = hundredths % 100;
-    return whole + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
-}
-
 // num / divisor in hundredths, rounded half away from zero (num is positive here).
 long long scaledHundredths(long long num, long long divisor) {
     const long long step = divisor / 100;
@@ -134,8 +127,10 @@ long long scaledHundredths(long long num, long long divisor) {
 
 std::string UtilityCode::num2Str(long long num) {
     if (num <= 999) return std::to_string(num);
-    if (num <= 999'999) return groupedTwoDecimals(scaledHundredths(num, 1'000)) + "K";
-    if (num <= 999'999'999) return groupedTwoDecimals(scaledHundredths(num, 1'000'000)) + "M";
+    // Grouping and decimal mark as the device writes numbers.
+    const engine::NumberFormat format = engine::NumberFormat::device();
+    if (num <= 999'999) return format.twoDecimals(scaledHundredths(num, 1'000)) + "K";
+    if (num <= 999'999'999) return format.twoDecimals(scaledHundredths(num, 1'000'000)) + "M";
     return "";
 }
 

@@ -27,8 +27,9 @@ int DayLoopSupport::addMoney(long long balance, long long amount) {
 }
 
 int DayLoopSupport::nextDayIndex(int day, int daysMax) {
-    const int next = day + 1;
-    return next >= daysMax ? 0 : next;
+    // A day outside the table (a damaged save) goes on from row 0; no overflow at INT_MAX.
+    if (day < 0 || day >= daysMax - 1) return 0;
+    return day + 1;
 }
 
 engine::SpritePtr DayLoopSupport::photoSprite(const MainCode& main) {

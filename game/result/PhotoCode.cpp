@@ -34,6 +34,7 @@ void PhotoCode::Start() {
     mainCode->setDebugText("");
     mainCode->setLoading(-1);
     chooseSheet();
+    mainCode->checkSavedDayIndex(dataCode->USE_DAYS_MAX);
     if (womanCode) womanCode->setup();
     mainCode->setPlayIcons(false, -1);
     mainCode->setOkButton(false);

@@ -13,7 +13,9 @@
 #include "game/ads/MaxCode.h"
 #include "game/customer/WomanCode.h"
 #include "game/data/DataCode.h"
+#include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
+#include "game/main/SavedCounter.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 #include "game/result/DayLoopSupport.h"
@@ -113,7 +115,8 @@ void ResultCode::Update() {
             return;
         case AdWait::RewardEarned:
             mainCode->showSystemWindow(
-                true, "Get money!\n+" + std::to_string(static_cast<long long>(reward_money) * 3));
+                true,
+                moneyMessage() + "\n+" + std::to_string(static_cast<long long>(reward_money) * 3));
             return;
         case AdWait::None:
             break;
@@ -242,7 +245,8 @@ void ResultCode::nextScene(bool rewarded) {
     playButtonSound();
     maxCode->hideMrec();
     const int day = mainCode->current_day_index;
-    if (int* completed = Support::entry(mainCode->data_day_complete_count, day)) *completed += 1;
+    if (int* completed = Support::entry(mainCode->data_day_complete_count, day))
+        *completed = SavedCounter::next(*completed);
     mainCode->data_current_day_index =
         Support::nextDayIndex(mainCode->data_current_day_index, dataCode->USE_DAYS_MAX);
     const long long earned = rewarded ? static_cast<long long>(money) * 3 : money;
@@ -251,6 +255,12 @@ void ResultCode::nextScene(bool rewarded) {
     mainCode->showMoney(false, -1);
     const bool item = RewardItems::isItem(mainCode->current_get_reward_item_index);
     engine::SceneManager::LoadScene(item ? "reward_item" : "photo");
+}
+
+std::string ResultCode::moneyMessage() const {
+    LangCode* lang = mainCode->langCode ? mainCode->langCode
+                                        : engine::GameObject::FindComponent<LangCode>("LangCode");
+    return lang ? LangCode::pick(lang->LANG_UI_GET_MONEY, mainCode->lang) : "Get money!";
 }
 
 void ResultCode::playButtonSound() {

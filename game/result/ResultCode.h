@@ -3,6 +3,7 @@
 // five stars, the day's money counts up, the customer shows the outcome, and
 // the player takes the money or triples it by watching a rewarded advert.
 // Then the day is booked and the game goes on to the reward item or "photo".
+#include <string>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -79,6 +80,7 @@ class ResultCode : public engine::Component {
     [[nodiscard]] bool systemWindowOpen() const;
     [[nodiscard]] engine::GameObject* star(int i, const char* part) const;
     void playButtonSound();
+    [[nodiscard]] std::string moneyMessage() const;
 
     bool found_ = false;
     bool left_ = false;

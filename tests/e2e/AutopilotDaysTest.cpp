@@ -2,50 +2,22 @@
 // would, on the bundled package.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "ProgramRun.h"
 #include "game/data/BundledPackage.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-    std::string trace;
-};
+using e2e::play;
+using e2e::ProgramRun;
 
-ProgramRun play(const std::string& flags, const std::filesystem::path& dir) {
-    std::filesystem::create_directories(dir);
-    const std::string trace = (dir / "trace.jsonl").string();
-    std::string command = std::string(GLOWFIX_BINARY) + " run --headless --lang en --data-dir " +
-                          (dir / "data").string() + " --trace " + trace + " " + flags + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(trace);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.trace = text.str();
-    return run;
-}
-
-// The summary line that starts with `label`, without the label.
 std::string summary(const ProgramRun& run, const std::string& label) {
-    std::size_t at = run.output.find(label);
-    if (at == std::string::npos) return {};
-    std::size_t end = run.output.find('\n', at);
-    return run.output.substr(at + label.size(), end - at - label.size());
+    return run.summary(label);
 }
 
 // What the package pays for its first `days` days.
@@ -74,6 +46,15 @@ TEST_F(AutopilotDays, SuccessEarnsFiveStarsAndTheFullPayEachDay) {
     EXPECT_EQ(summary(run, "days played: "), "3") << run.output;
     EXPECT_EQ(summary(run, "stars per day: "), "5 5 5") << run.output;
     EXPECT_EQ(summary(run, "money: "), "0 -> " + std::to_string(packagePay(3))) << run.output;
+}
+
+// Everything the program reads by name is in the settings table.
+TEST_F(AutopilotDays, EverySettingReadIsInTheTable) {
+    ProgramRun run = play("--autopilot random --ads watch --days 2", dir_);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dir_ / "data" / "log.txt");
+    for (std::string line; std::getline(in, line);)
+        EXPECT_EQ(line.find("not in the settings table"), std::string::npos) << line;
 }
 
 TEST_F(AutopilotDays, FailureEarnsOneStarAndAFifthOfThePay) {
@@ -114,6 +95,22 @@ TEST_F(AutopilotDays, TheTraceNamesTheStartUpScenesInOrder) {
     std::vector<std::string> expected{"launcher", "main", "resource", "photo", "intro"};
     ASSERT_GE(scenes.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 5), expected);
+}
+
+// A package that never comes: the autopilot answers the error window a few
+// times, then the program stops with one clear line and a non-zero status, and
+// the log holds each repeated line once with its count.
+TEST_F(AutopilotDays, AnUnreachablePackageEndsTheRunWithOneLine) {
+    ProgramRun run =
+        play("--data-url http://127.0.0.1:9/none.json --autopilot success --days 1", dir_);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("glowfix: autopilot gave up: "), std::string::npos) << run.output;
+    std::ifstream in(dir_ / "data" / "log.txt");
+    std::size_t failures = 0;
+    for (std::string line; std::getline(in, line);)
+        failures += line.find("data download failed") != std::string::npos;
+    EXPECT_EQ(failures, 1u);
+    EXPECT_LT(run.trace.size(), 100'000u);
 }
 
 }  // namespace

@@ -157,6 +157,55 @@ TEST_F(SceneDraw, ErasingAnOverlayChangesOnlyThePixelsWhereItLostPixels) {
     }
 }
 
+// Each erase step blends again only the rectangle it changed, and the picture
+// stays the one a fresh renderer composites from scratch.
+TEST_F(SceneDraw, ErasingReblendsOnlyTheChangedRectangles) {
+    constexpr int kSide = 128;
+    Screen::width = Screen::height = kSide;
+    Camera* cam = orthoCamera(0.5f);
+    auto skin = std::make_shared<Texture2D>(kSide, kSide, Color32{230, 180, 150, 255});
+    auto spots = std::make_shared<Texture2D>(kSide, kSide, Color32{90, 40, 30, 255});
+    auto hair = std::make_shared<Texture2D>(kSide, kSide, Color32{20, 20, 20, 128});
+    MaterialPtr face = unlit(Color::white(), skin);
+    face->SetTexture(RasterMaterial::overlayProperty(0), spots);
+    face->SetTexture(RasterMaterial::overlayProperty(1), hair);
+    face->SetFloat("_Point", 1);
+    addMesh("Face", quadMesh(), face);
+
+    SceneRenderer renderer;
+    FrameBuffer frame(kSide, kSide);
+    renderer.render(*cam, frame.surface());
+    EXPECT_EQ(renderer.blendedOverlayPixels(), static_cast<std::uint64_t>(kSide * kSide));
+
+    const std::vector<std::pair<Texture2DPtr, PixelRect>> steps = {
+        {spots, {10, 10, 6, 6}}, {hair, {40, 70, 5, 3}}, {spots, {100, 20, 4, 4}}};
+    for (const auto& [layer, cut] : steps) {
+        const std::uint64_t before = renderer.blendedOverlayPixels();
+        for (int y = cut.y; y < cut.y + cut.height; ++y)
+            for (int x = cut.x; x < cut.x + cut.width; ++x) layer->SetPixel32(x, y, {});
+        layer->Apply();
+        renderer.render(*cam, frame.surface());
+        EXPECT_EQ(renderer.blendedOverlayPixels() - before,
+                  static_cast<std::uint64_t>(cut.width * cut.height));
+    }
+    // Two layers changed before one draw: both rectangles are blended.
+    spots->SetPixel32(0, 0, {});
+    spots->Apply();
+    hair->SetPixel32(127, 127, {});
+    hair->Apply();
+    SceneRenderer fresh;
+    FrameBuffer expected(kSide, kSide);
+    renderer.render(*cam, frame.surface());
+    fresh.render(*cam, expected.surface());
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            ASSERT_EQ(frame.pixel(x, y), expected.pixel(x, y)) << x << ", " << y;
+    // Drawing again with nothing changed blends nothing.
+    const std::uint64_t still = renderer.blendedOverlayPixels();
+    renderer.render(*cam, frame.surface());
+    EXPECT_EQ(renderer.blendedOverlayPixels(), still);
+}
+
 TEST_F(SceneDraw, OverlaysBlendAtTheirEdgesWhenFiltered) {
     constexpr int kSide = 32;
     Screen::width = Screen::height = kSide;

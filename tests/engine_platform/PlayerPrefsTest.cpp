@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -206,6 +207,83 @@ TEST_F(PlayerPrefsTest, UnusableFilesAreSetAsideAndAFreshStoreStarts) {
         PlayerPrefs::close();
         fs::remove(path);
     }
+}
+
+static std::string fileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file the player named is set aside only when this program made it; a stranger's
+// file is refused and left exactly as it was.
+TEST_F(PlayerPrefsTest, OnlyAFileThisProgramMadeIsSetAsideWhenThePlayerNamedIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool ours;
+    };
+    const Case cases[] = {
+        {"a user's notes",
+         [](const std::string& p) {
+             std::ofstream(p) << "shopping: milk\n" << std::string(900, '-');
+         },
+         false},
+        {"an unrelated database",
+         [](const std::string& p) { execSql(p, "CREATE TABLE songs(title TEXT)"); }, false},
+        {"a store of ours, damaged",
+         [](const std::string& p) {
+             ASSERT_TRUE(PlayerPrefs::open(p));
+             PlayerPrefs::SetInt("data_money", 5);
+             PlayerPrefs::close();
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096);
+             f << std::string(4096, '\x5a');
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(path);
+        const std::string before = fileText(path);
+        Debug::clearCaptured();
+        const bool opened = PlayerPrefs::open(path, PlayerPrefs::Adoption::OwnFilesOnly);
+        if (c.ours) {
+            EXPECT_TRUE(opened);
+            EXPECT_TRUE(PlayerPrefs::refusal().empty());
+            ASSERT_EQ(setAside().size(), 1u);
+            EXPECT_TRUE(fileText(setAside()[0].string()) == before);
+        } else {
+            EXPECT_FALSE(opened);
+            EXPECT_NE(PlayerPrefs::refusal().find("not a preference store made by this game"),
+                      std::string::npos)
+                << PlayerPrefs::refusal();
+            EXPECT_TRUE(fileText(path) == before) << "the file was changed";
+            EXPECT_TRUE(setAside().empty());
+        }
+        PlayerPrefs::close();
+        for (const fs::path& aside : setAside()) fs::remove(aside);
+        fs::remove(path);
+    }
+}
+
+// The store's integers are 32-bit; a wider one in the file is refused with a line
+// that names it, never read as another number (2^63-1 as -1).
+TEST_F(PlayerPrefsTest, IntegersWiderThanTheStoreAreRefusedNotCut) {
+    ASSERT_TRUE(PlayerPrefs::open(path));
+    PlayerPrefs::SetInt("data_money", 1);
+    PlayerPrefs::close();
+    execSql(path,
+            "INSERT INTO prefs VALUES('big', 'int', 9223372036854775807);"
+            "INSERT INTO prefs VALUES('low', 'int', -2147483649);"
+            "UPDATE prefs SET value = 4294967295 WHERE key = 'data_money'");
+    Debug::clearCaptured();
+    ASSERT_TRUE(PlayerPrefs::open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("big", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("low", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("data_money", 7), 7);
+    EXPECT_TRUE(
+        Debug::capturedContains("big holds 9223372036854775807, outside the integer range"));
+    EXPECT_TRUE(Debug::capturedContains("data_money holds 4294967295"));
 }
 
 // A writer killed at any moment of a loop of whole saves leaves the last whole

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Input.h"
+#include "engine/core/ScriptedInput.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -246,3 +249,66 @@ TEST_F(MaxCodeTest, KeyAndAdUnitIdsNeverReachTheLog) {
 }
 
 }  // namespace
+
+// A full-screen advert covers the game: no press reaches it while it shows,
+// and a press held when it came counts only once released after it.
+TEST_F(MaxCodeTest, AShowingAdvertTakesEveryPress) {
+    auto pointer = std::make_shared<engine::ScriptedInput>();
+    engine::Input::setSource(pointer);
+    startUp();
+    for (const char* format : {"interstitial", "rewarded"}) {
+        SCOPED_TRACE(format);
+        std::string(format) == "interstitial" ? max->showInterstitial() : max->showRewarded();
+        int downs = 0;
+        pointer->press({10.0f, 10.0f});
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            if (frame % 20 == 10) pointer->release();
+            if (frame % 20 == 0) pointer->press({10.0f, 10.0f});
+            world->step(1.0f / 60);
+            downs += engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButtonUp(0);
+            if (!max->interstitial_playing && !max->rewarded_playing) break;
+        }
+        EXPECT_EQ(downs, 0) << "a press reached the game under the advert";
+        EXPECT_FALSE(engine::Input::modal());
+        pointer->clear();
+        pointer->release();
+        run(0.6f);
+        pointer->press({10.0f, 10.0f});
+        world->step(1.0f / 60);
+        EXPECT_TRUE(engine::Input::GetMouseButtonDown(0)) << "the game takes presses again";
+        pointer->release();
+        run(0.6f);
+    }
+}
+
+// An advert's outcome belongs to the scene that showed it: a scene loaded while
+// it showed never sees "dismissed" or "reward granted".
+TEST_F(MaxCodeTest, AnOutcomeNeverReachesASceneLoadedMeanwhile) {
+    engine::SceneManager::registerScene("photo", [] { engine::GameObject::Create("PhotoCode"); });
+    startUp();
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        std::function<bool()> outcome;
+    };
+    const Case cases[] = {
+        {"interstitial", [this] { max->showInterstitial(); },
+         [this] { return max->interstitial_dismissed; }},
+        {"rewarded", [this] { max->showRewarded(); }, [this] { return max->rewarded_dismissed; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        engine::SceneManager::LoadScene("photo");
+        run(4.1f);
+        EXPECT_FALSE(c.outcome());
+        EXPECT_FALSE(max->interstitial_playing || max->rewarded_playing);
+        run(0.6f);
+        // The scene that shows the next one gets its outcome.
+        c.show();
+        run(4.1f);
+        EXPECT_TRUE(c.outcome());
+        max->interstitial_dismissed = max->rewarded_dismissed = false;
+        run(0.6f);
+    }
+}

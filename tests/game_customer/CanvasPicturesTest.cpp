@@ -96,3 +96,30 @@ TEST(CanvasPicturesTest, PicturesAreTheSameEveryTimeAndDistinctByVariant) {
             ASSERT_LE(v, FaceLayout::kBandTopV);
         }
 }
+
+namespace {
+
+// The shared set made a piece at a time (as the loading scene makes it) is the
+// set made at once, name for name and pixel for pixel.
+TEST(CanvasPicturesTest, SharedSetMadePieceByPieceIsTheSetMadeAtOnce) {
+    int pieces = 0;
+    while (CanvasPictures::prepareShared()) ++pieces;
+    EXPECT_LE(pieces, 17);
+    EXPECT_FALSE(CanvasPictures::prepareShared());
+    const CanvasPictures& shared = CanvasPictures::shared();
+    const auto whole = CanvasPictures::make();
+    const auto a = all(shared), b = all(*whole);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->sprite->name, b[i]->sprite->name);
+        EXPECT_EQ(a[i]->keep->name, b[i]->keep->name);
+        EXPECT_TRUE(a[i]->keep->GetPixels32() == b[i]->keep->GetPixels32()) << b[i]->keep->name;
+    }
+    for (std::size_t i = 0; i < shared.browGuides.size(); ++i) {
+        EXPECT_EQ(shared.browGuides[i]->name, whole->browGuides[i]->name);
+        EXPECT_TRUE(shared.browGuides[i]->texture()->GetPixels32() ==
+                    whole->browGuides[i]->texture()->GetPixels32());
+    }
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "game/data/PackageLoader.h"
 #include "game/data/PackageValidator.h"
 #include "game/data/URLAddTimeStump.h"
+#include "tests/harness/JsonCases.h"
 
 namespace fs = std::filesystem;
 using game::DataCode;
@@ -94,18 +95,13 @@ TEST(PackageJson, RefusesWhatIsNoPackageBeforeParsing) {
     EXPECT_EQ(PackageJson::read("{\"a\":\"x\\\\y\"}", 100).doc["a"], "xy");
 }
 
-// Every file of the public JSON suite: no crash; without backslashes (which the
-// package reader drops) a file that must fail fails and one that must parse parses.
-TEST(PackageJson, PublicJsonSuiteNeverCrashesTheReader) {
-    fs::path dir = fs::path(GLOWFIX_CORPUS_DIR) / "json-test-suite" / "test_parsing";
-    if (!fs::is_directory(dir)) GTEST_SKIP() << "no corpus at " << dir;
+// Every document: no crash; without backslashes (which the package reader
+// drops) a document that must fail fails and one that must parse parses.
+int readEveryDocument(const fs::path& dir) {
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string body = ss.str();
-        std::string name = entry.path().filename().string();
+    for (const auto& document : testing_support::JsonCases::read(dir)) {
+        const std::string& body = document.body;
+        const std::string& name = document.name;
         SCOPED_TRACE(name);
         PackageJson::Result r = PackageJson::read(body, 1u << 20);
         (void)game::PackageValidator::validate(body);
@@ -119,7 +115,17 @@ TEST(PackageJson, PublicJsonSuiteNeverCrashesTheReader) {
                         r.refusal == PackageJson::Refusal::NotObject);
         }
     }
-    EXPECT_GT(files, 300);
+    return files;
+}
+
+TEST(PackageJson, HostileJsonCasesNeverCrashTheReader) {
+    EXPECT_GT(readEveryDocument(testing_support::JsonCases::hostileDir()), 30);
+}
+
+TEST(PackageJson, PublicJsonSuiteNeverCrashesTheReader) {
+    if (!testing_support::JsonCases::havePublicSuite())
+        GTEST_SKIP() << testing_support::JsonCases::noPublicSuite();
+    EXPECT_GT(readEveryDocument(testing_support::JsonCases::publicSuiteDir()), 300);
 }
 
 // ---- loader ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "DayLoopFixture.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/main/UtilityCode.h"
 #include "game/plays/autopilot/SpotsPlan.h"
 #include "game/result/ResultCode.h"
 
@@ -47,7 +48,8 @@ TEST_F(DayLoopEndToEndTest, ADayOfSpotsFromHomeToTheNextHome) {
     ASSERT_TRUE(
         stepUntil([] { return component<game::ResultCode>("ResultCode").state == 3; }, 60 * 8));
     EXPECT_EQ(component<game::ResultCode>("ResultCode").star_max, 5);
-    EXPECT_EQ(text("Canvas/GaugeText"), "+100");
+    const int pay = data().getDataDays_Money(0);
+    EXPECT_EQ(text("Canvas/GaugeText"), "+" + game::UtilityCode::num2Str(pay));
     press("Canvas/ButtonNoThanks");
     // Whether or not an interstitial was due, the day leads on to its reward.
     ASSERT_TRUE(stepUntilScene("reward_item", 60 * 5));
@@ -61,7 +63,7 @@ TEST_F(DayLoopEndToEndTest, ADayOfSpotsFromHomeToTheNextHome) {
     EXPECT_EQ(text("Canvas/FaceWindow/ButtonStart/TMP"), "Day 2");
 
     // What the store holds after the day.
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("data_money"), 100);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("data_money"), pay);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("data_current_day_index"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("data_day_complete_count[0]"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("data_day_start_count[0]"), 1);

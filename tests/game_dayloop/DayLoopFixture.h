@@ -23,7 +23,9 @@
 #include "engine/ui/Text.h"
 #include "game/ads/MaxCode.h"
 #include "game/data/BundledPackage.h"
+#include "game/data/ConnectionCode.h"
 #include "game/data/DataCode.h"
+#include "game/data/PackageLayout.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/RemoteConfigCode.h"
@@ -91,6 +93,47 @@ class DayLoopTest : public ::testing::Test {
         boot(edit, settings);
         ASSERT_TRUE(game_->stepUntilScene("intro", 60 * 30)) << "never reached the home screen";
         ASSERT_TRUE(stepUntil([&] { return find("Canvas/FaceWindow") != nullptr; }, 120));
+    }
+
+    // One cell of a table, by its package sheet, row and column key.
+    struct Cell {
+        std::string sheet;
+        int row;
+        std::string column;
+        std::string value;
+    };
+
+    // Boots on the bundled package and writes `cells` into the tables once it has loaded:
+    // values the package loader refuses, for the readers' own fallbacks.
+    void startWithCells(const std::vector<Cell>& cells,
+                        const std::function<void()>& settings = {}) {
+        boot({}, settings);
+        ASSERT_TRUE(stepUntil(
+            [] {
+                auto* c = engine::GameObject::FindComponent<game::ConnectionCode>("ConnectionCode");
+                return c && c->connection_status == game::ConnectionCode::CONNECTION_SUCCESS;
+            },
+            60 * 30))
+            << "the package never loaded";
+        for (const Cell& cell : cells) writeCell(cell);
+        ASSERT_TRUE(game_->stepUntilScene("intro", 60 * 30)) << "never reached the home screen";
+        ASSERT_TRUE(stepUntil([&] { return find("Canvas/FaceWindow") != nullptr; }, 120));
+    }
+
+    static void writeCell(const Cell& cell) {
+        auto* data = engine::GameObject::FindComponent<game::DataCode>("DataCode");
+        ASSERT_NE(data, nullptr);
+        for (const game::PackageSheet& sheet : game::PackageLayout::allSheets()) {
+            if (sheet.key != cell.sheet) continue;
+            for (const game::PackageColumn& column : game::PackageLayout::columns(sheet.family)) {
+                if (column.key != cell.column) continue;
+                for (int c : column.columns)
+                    (data->*sheet.table)[static_cast<std::size_t>(cell.row * sheet.width + c)] =
+                        cell.value;
+                return;
+            }
+        }
+        FAIL() << "no column " << cell.column << " in " << cell.sheet;
     }
 
     void boot(const PackageEdit& edit, const std::function<void()>& settings) {

@@ -46,7 +46,7 @@ TEST_F(IntroTest, OffersTheDayWithItsNumber) {
 }
 
 TEST_F(IntroTest, ADayNumberThatDoesNotParseReadsAsZeroAndTheDayStillStarts) {
-    start([](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysA", 0, "Day", "first"); });
+    startWithCells({{"dataPac_DaysA", 0, "Day", "first"}});
     EXPECT_EQ(text(std::string(kStart) + "/TMP"), "Day 0");
     press(kStart);
     ASSERT_TRUE(stepUntilScene("play0_spots", 60));
@@ -65,6 +65,46 @@ TEST_F(IntroTest, StartPressedTwiceStartsTheDayOnce) {
     EXPECT_EQ(main().data_day_start_count[0], 1);
     EXPECT_EQ(main().play_list_max, 3);  // day 1 of the bundled table: spots, lips, acne
     EXPECT_EQ(main().current_get_reward_item_index, 10);
+}
+
+// A damaged or edited save may hold any day index: the home screen plays row 0 then.
+TEST_F(IntroTest, ASavedDayIndexOutsideTheTablePlaysRowZero) {
+    for (int saved : {1000000000, -7}) {
+        SCOPED_TRACE(saved);
+        start();
+        main().data_current_day_index = saved;
+        engine::Debug::clearCaptured();
+        engine::SceneManager::LoadScene("photo");
+        awaitHome();
+        EXPECT_EQ(main().data_current_day_index, 0);
+        EXPECT_EQ(
+            logCount("### saved day index " + std::to_string(saved) + " is outside the day table"),
+            1);
+        press(kStart);
+        ASSERT_TRUE(stepUntilScene("play0_spots", 60));
+        EXPECT_EQ(eventCount("game_start"), 1);
+    }
+}
+
+// A day row whose play is no play (the loader refuses such a table; this is what
+// reaches the home screen if anything else fills it) never starts, whatever is pressed.
+TEST_F(IntroTest, ADayWithoutAPlayableStepIsNeverStartedNorSavedPerPress) {
+    for (const char* kind : {"42", "-1", ""}) {
+        SCOPED_TRACE(std::string("Play0 = \"") + kind + "\"");
+        engine::Debug::clearCaptured();
+        startWithCells({{"dataPac_DaysA", 0, "Play0", kind}});
+        const int saves = logCount("=== SAVE DATA ===");
+        for (int i = 0; i < 5; ++i) {
+            press(kStart);
+            step(30);
+        }
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), "intro");
+        EXPECT_EQ(eventCount("game_start"), 0);
+        EXPECT_EQ(eventCount("level_start"), 0);
+        EXPECT_EQ(logCount("=== SAVE DATA ==="), saves) << "no save per press";
+        EXPECT_EQ(logCount("### day row 0 has no play to start"), 1);
+        EXPECT_TRUE(pressable(find("Canvas/ButtonShop"))) << "the screen stays usable";
+    }
 }
 
 TEST_F(IntroTest, VipDayWithAReadyAdvertPaysTheVipMoneyBeforeThePlays) {

@@ -39,9 +39,8 @@ TEST_F(PhotoTest, LeadsHomeToTheClinicInvitationOnceOrToAClinicOnlyGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        start([&](nlohmann::ordered_json& doc) {
-            setCell(doc, "dataPac_DaysA", 1, "ShowIdle", c.showIdleColumn);
-        });
+        // The loader refuses an unreadable cell: it is written in after the load.
+        startWithCells({{"dataPac_DaysA", 1, "ShowIdle", c.showIdleColumn}});
         data().IDLE_ONLY = c.idleOnly;  // a package saying so would never reach the home screen
         main().data_current_day_index = 1;
         main().data_day_show_idle[1] = c.shownBefore;

@@ -115,7 +115,7 @@ TEST_F(ResultTest, StarsAppearOneByOneAndTheCountLastsGaugeMaxSeconds) {
     EXPECT_EQ(result().state, 1);
     seconds(0.65f);
     EXPECT_EQ(result().state, 2);
-    EXPECT_EQ(result().money, 60);
+    EXPECT_EQ(result().money, data().getDataDays_Money(0) * 3 / 5) << "three of five plays";
 }
 
 TEST_F(ResultTest, TheRewardedAdvertTriplesTheMoneyAndSaysSo) {
@@ -127,10 +127,12 @@ TEST_F(ResultTest, TheRewardedAdvertTriplesTheMoneyAndSaysSo) {
     press("Canvas/ButtonNext");
     EXPECT_EQ(lastIntParam("watch_ad", "result"), 1);
     ASSERT_TRUE(stepUntil([] { return shown("MainCanvas/SystemWindow"); }, 60 * 5));
-    EXPECT_EQ(text("MainCanvas/SystemWindow/Window/Text"), "Get money!\n+300");
+    const int tripled = 3 * data().getDataDays_Money(0);
+    EXPECT_EQ(text("MainCanvas/SystemWindow/Window/Text"),
+              "Get money!\n+" + std::to_string(tripled));
     seconds(0.3f);
     press("MainCanvas/SystemWindow/Window/Button");
-    EXPECT_EQ(main().data_money, 307);
+    EXPECT_EQ(main().data_money, 7 + tripled);
     EXPECT_EQ(main().data_day_complete_count[0], 1);
     EXPECT_EQ(main().data_current_day_index, 1);
     EXPECT_TRUE(stepUntilScene("photo", 10));
@@ -168,7 +170,7 @@ TEST_F(ResultTest, ADayWithAnItemLeadsToTheRewardSceneAndACompletedDaySendsNoLev
     EXPECT_EQ(main().data_day_complete_count[0], 2);
     ASSERT_TRUE(stepUntilScene("reward_item", 60 * 5));
     EXPECT_EQ(main().data_day_complete_count[0], 3);
-    EXPECT_EQ(main().data_money, 100);
+    EXPECT_EQ(main().data_money, data().getDataDays_Money(0));
 }
 
 }  // namespace

@@ -106,8 +106,7 @@ TEST_F(RewardItemTest, TheHomeScreenShowsEveryItemInTheBox) {
 }
 
 TEST_F(RewardItemTest, ADayItemOutsideTheItemsGrantsNothing) {
-    start(
-        [](nlohmann::ordered_json& doc) { setCell(doc, "dataPac_DaysA", 0, "RewardItem", "35"); });
+    startWithCells({{"dataPac_DaysA", 0, "RewardItem", "35"}});
     press("Canvas/FaceWindow/ButtonStart");
     EXPECT_EQ(main().current_get_reward_item_index, -1);
     EXPECT_EQ(logCount("reward item 35 is not an item"), 1);

@@ -16,6 +16,12 @@ class ShopTest : public DayLoopTest {
         open("shop");
         seconds(1.1f);  // the shop's start delay
     }
+    // With cells the package loader would refuse, written in after the load.
+    void openShopWithCells(const std::vector<Cell>& cells) {
+        startWithCells(cells);
+        open("shop");
+        seconds(1.1f);
+    }
     static game::ShopCode& shop() { return component<game::ShopCode>("ShopCode"); }
     static std::string buttonPath(int item) { return "ButtonItem" + std::to_string(item); }
     static engine::GameObject* partOf(int item, const char* name) {
@@ -147,10 +153,8 @@ TEST_F(ShopTest, PagesWrapWithTheLongerClipAndIgnorePressesWhileTurning) {
 }
 
 TEST_F(ShopTest, AnUnreadableOrNegativePriceIsNeverBought) {
-    openShop([](nlohmann::ordered_json& doc) {
-        setCell(doc, "dataPac_ShopInfoA", 3, "Money", "cheap");
-        setCell(doc, "dataPac_ShopInfoA", 2, "Money", "-500");
-    });
+    openShopWithCells(
+        {{"dataPac_ShopInfoA", 3, "Money", "cheap"}, {"dataPac_ShopInfoA", 2, "Money", "-500"}});
     main().data_money = 50;
     pressItem(3);
     pressItem(3);

@@ -249,6 +249,21 @@ TEST_F(EraseCanvasTest, SuccessResetAndClearReplaceThePicture) {
     EXPECT_EQ(code.score, 100);
 }
 
+// A reset canvas shows its starting picture's own pixels: the erasable copy is
+// made by the first brush stroke and given up by the next reset, and erasing
+// never reaches the starting picture.
+TEST_F(EraseCanvasTest, ErasableCopyExistsOnlyBetweenTheFirstStrokeAndTheReset) {
+    EXPECT_TRUE(code.erase_texture->sharesPixelsWith(*code.keep_texture));
+    stroke({{500.5f, 500.5f}});
+    EXPECT_FALSE(code.erase_texture->sharesPixelsWith(*code.keep_texture));
+    EXPECT_EQ(code.keep_texture->GetPixel32(500, 500), kSkin);
+    EXPECT_EQ(code.erase_texture->GetPixel32(500, 500).a, 0);
+    code.ResetCanvas();
+    EXPECT_TRUE(code.erase_texture->sharesPixelsWith(*code.keep_texture));
+    EXPECT_EQ(code.erase_texture->GetPixel32(500, 500), kSkin);
+    EXPECT_EQ(code.opaquePixelCount(), 1024 * 1024);
+}
+
 TEST_F(EraseCanvasTest, ChangesFromOutsideAreCounted) {
     // Another user of the shared texture writes to it between brush steps.
     code.erase_texture->SetPixel32(7, 7, kClear);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/main/LangCode.h"
 
 namespace {
 
@@ -255,6 +256,43 @@ TEST_F(HudTest, DelayedShowAndHideSurvivesADestroyedTarget) {
     engine::SceneManager::LoadScene("photo");  // destroys it before the delay ends
     stepSeconds(0.5f);
     EXPECT_EQ(GameObject::Find("Temporary"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A store that cannot be written is said on screen once, for as long as it lasts,
+// and the line goes when saves land again.
+TEST_F(HudTest, ALineSaysSoWhileProgressIsNotBeingSaved) {
+    GameObject* notice = main().objectUISaveNotice;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(shown(notice));
+
+    // The store's place is taken by a directory: it cannot be opened yet.
+    const std::string blocked = dir.file("blocked");
+    std::filesystem::create_directory(blocked);
+    engine::Settings::set("prefs.retry_seconds", "0");
+    engine::PlayerPrefs::open(blocked);
+    main().data_money = 70;
+    for (int i = 0; i < 3; ++i) main().saveData();
+    ASSERT_TRUE(shown(notice));
+    EXPECT_EQ(notice->FindChild("Window/Text")->GetComponent<engine::Text>()->text,
+              main().langCode->LANG_SAVE_FAILED[0]);
+    auto opened = [this] {
+        int n = 0;
+        for (const auto& line : traced("window"))
+            n += line.value("which", "") == "save_notice" && line.value("open", false);
+        return n;
+    };
+    EXPECT_EQ(opened(), 1) << "said once, not once per save";
+
+    std::filesystem::remove(blocked);
+    main().saveData();
+    EXPECT_FALSE(shown(notice));
+    engine::PlayerPrefs::close();
+    engine::PlayerPrefs::open(blocked);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("data_money"), 70) << "the progress reached the file";
 }
 
 }  // namespace

@@ -38,7 +38,33 @@ TEST(UtilityCodeNum2Str, MoneyTexts) {
         {999999999, "1,000.00M"},
         {1000000000, ""},
     };
+    engine::Settings::set("device.language", "en_US.UTF-8");
     for (auto [num, text] : cases) EXPECT_EQ(UtilityCode::num2Str(num), text) << num;
+    engine::Settings::reset();
+}
+
+// The money text follows the device's number format.
+TEST(UtilityCodeNum2Str, TheDevicesNumberFormat) {
+    const struct {
+        const char* locale;
+        long long num;
+        const char* text;
+    } cases[] = {
+        {"ja_JP.UTF-8", 999999, "1,000.00K"},
+        {"de_DE.UTF-8", 999999, "1.000,00K"},
+        {"de_DE", 1500, "1,50K"},
+        {"fr_FR.UTF-8", 1234567, "1,23M"},
+        {"fr", 999999999, "1\u00a0000,00M"},
+        {"de_CH", 999999, "1'000.00K"},
+        {"pt-BR", 2500000, "2,50M"},
+        {"xx", 1000, "1.00K"},
+        {"de_DE", 999, "999"},
+    };
+    for (const auto& c : cases) {
+        engine::Settings::set("device.language", c.locale);
+        EXPECT_EQ(UtilityCode::num2Str(c.num), c.text) << c.locale << " " << c.num;
+    }
+    engine::Settings::reset();
 }
 
 TEST(UtilityCodeHitCheck, CirclesOverlapOnlyWhenCloserThanTheRadii) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/BundledPackage.h"
 #include "scenes/AllScenes.h"
+#include "services/SettingsTable.h"
 
 namespace testing_support {
 
@@ -38,6 +39,7 @@ GameHarness::~GameHarness() {
 
 void GameHarness::boot(const std::string& firstScene) {
     engine::Settings::reset();
+    services::SettingsTable::install();
     engine::Settings::set("data.dir", dataDir_.string());
     engine::Settings::set("device.language", options_.language);
     engine::Settings::set("app.headless", "1");

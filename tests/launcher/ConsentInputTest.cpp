@@ -18,6 +18,7 @@
 #include "launcher/Basic/PrivacyTrackingConsent/TrackingResponse.h"
 #include "launcher/Basic/PrivacyTrackingConsentPrefs/PrivacyTrackingConsentPrefs.h"
 #include "launcher/Basic/UrlParameterHandler/UrlParameterHandler.h"
+#include "tests/harness/JsonCases.h"
 
 using KV::KVL::TrackingResponse;
 using KV::PTT::PrivacyTrackingConsentPrefs;
@@ -64,25 +65,24 @@ TEST(TrackingResponse, ReadsOnlyAnObjectOfTexts) {
     }
 }
 
-TEST(TrackingResponse, JsonTestSuiteIsAcceptedOrRefusedWithoutCrashing) {
-    const std::filesystem::path dir =
-        std::filesystem::path(GLOWFIX_CORPUS_DIR) / "json-test-suite" / "test_parsing";
-    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+struct SuiteCounts {
     int files = 0, refusedInvalid = 0, invalid = 0, objects = 0, acceptedObjects = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream body;
-        body << in.rdbuf();
-        const std::string name = entry.path().filename().string();
-        auto response = TrackingResponse::FromJson(body.str());
-        ++files;
+};
+
+// Each document is accepted or refused without crashing; returns what was seen.
+SuiteCounts readEveryDocument(const std::filesystem::path& dir) {
+    SuiteCounts n;
+    for (const auto& document : testing_support::JsonCases::read(dir)) {
+        const std::string& name = document.name;
+        auto response = TrackingResponse::FromJson(document.body);
+        ++n.files;
         if (name.starts_with("n_")) {
-            ++invalid;
-            if (!response) ++refusedInvalid;
+            ++n.invalid;
+            if (!response) ++n.refusedInvalid;
         }
         if (name.starts_with("y_object")) {
-            ++objects;
-            if (response) ++acceptedObjects;
+            ++n.objects;
+            if (response) ++n.acceptedObjects;
         }
         // Valid documents that are not objects are not the expected answer.
         if (name.starts_with("y_array") || name.starts_with("y_string") ||
@@ -90,10 +90,24 @@ TEST(TrackingResponse, JsonTestSuiteIsAcceptedOrRefusedWithoutCrashing) {
             EXPECT_FALSE(response) << name;
         }
     }
-    EXPECT_GT(files, 300);
-    EXPECT_EQ(refusedInvalid, invalid) << "every invalid document is refused";
-    EXPECT_GT(objects, 10);
-    EXPECT_EQ(acceptedObjects, objects) << "every valid object of texts is read";
+    EXPECT_EQ(n.refusedInvalid, n.invalid) << "every invalid document is refused";
+    EXPECT_EQ(n.acceptedObjects, n.objects) << "every valid object of texts is read";
+    return n;
+}
+
+TEST(TrackingResponse, HostileJsonCasesAreAcceptedOrRefusedWithoutCrashing) {
+    const SuiteCounts n = readEveryDocument(testing_support::JsonCases::hostileDir());
+    EXPECT_GT(n.files, 30);
+    EXPECT_GT(n.invalid, 20);
+    EXPECT_GE(n.objects, 2);
+}
+
+TEST(TrackingResponse, PublicJsonTestSuiteIsAcceptedOrRefusedWithoutCrashing) {
+    if (!testing_support::JsonCases::havePublicSuite())
+        GTEST_SKIP() << testing_support::JsonCases::noPublicSuite();
+    const SuiteCounts n = readEveryDocument(testing_support::JsonCases::publicSuiteDir());
+    EXPECT_GT(n.files, 300);
+    EXPECT_GT(n.objects, 10);
 }
 
 TEST(DeveloperInfo, FillsTheDialogTextsAndTheTrackingAddress) {

@@ -79,8 +79,6 @@ const Outcome kOutcomes[] = {
      Server::NoMessage, Answer::None, false, true, 1, false, true, false},
     {"tracking permission shown, earlier disapproval", Cmp::OutOfScope, Earlier::DecidedDisapproved,
      true, Server::Message, Answer::None, false, false, 0, true, false, false},
-    {"enormous answer without message", Cmp::OutOfScope, Earlier::Nothing, false, Server::Enormous,
-     Answer::None, false, true, 1, false, true, false},
     // An answer that is not the expected object fails the sequence: the stored
     // approval is applied (approved when nothing is stored) and nothing is stored.
     {"answer not JSON", Cmp::OutOfScope, Earlier::Nothing, false, Server::NotJson, Answer::None,
@@ -88,6 +86,9 @@ const Outcome kOutcomes[] = {
     {"answer a JSON array", Cmp::OutOfScope, Earlier::Nothing, false, Server::JsonArray,
      Answer::None, false, true, std::nullopt, false, true, true},
     {"message not a text", Cmp::OutOfScope, Earlier::Nothing, false, Server::MessageNotText,
+     Answer::None, false, true, std::nullopt, false, true, true},
+    // Over the size limit of every outside JSON reader: refused unparsed, as a broken answer.
+    {"enormous answer without message", Cmp::OutOfScope, Earlier::Nothing, false, Server::Enormous,
      Answer::None, false, true, std::nullopt, false, true, true},
 };
 

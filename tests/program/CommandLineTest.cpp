@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "services/SettingsTable.h"
+
 namespace {
 
 struct Outcome {
@@ -79,6 +81,50 @@ TEST_F(ProgramTest, DataDirectoryThatCannotBeCreatedIsNamed) {
     EXPECT_NE(result.output.find(path("file") + "/sub"), std::string::npos) << result.output;
 }
 
+struct UnwritableOutput {
+    const char* name;
+    const char* arguments;  // DIR stands for the test's folder
+    const char* mentions;
+};
+
+class OutputThatCannotBeWritten : public ProgramTest,
+                                  public ::testing::WithParamInterface<UnwritableOutput> {};
+
+TEST_P(OutputThatCannotBeWritten, FailsTheRunWithALineNamingIt) {
+    std::string args = GetParam().arguments;
+    for (std::size_t at; (at = args.find("DIR")) != std::string::npos;)
+        args.replace(at, 3, dir_.string());
+    std::ofstream(path("afile")) << "x";
+    Outcome result =
+        runProgram("run --headless --frames 30 --data-dir " + path("data") + " " + args);
+    EXPECT_NE(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("glowfix: "), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(GetParam().mentions), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputThatCannotBeWritten,
+                         ::testing::Values(UnwritableOutput{"screenshots_into_a_file",
+                                                            "--screenshots DIR/afile", "afile"},
+                                           UnwritableOutput{"trace_to_a_full_disk",
+                                                            "--trace /dev/full", "/dev/full"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A memory cap for the program: the address sanitizer maps far more address
+// space than any cap allows, so it is capped by its own resident-memory limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryCap = "ASAN_OPTIONS=hard_rss_limit_mb=1000";
+#else
+constexpr const char* kMemoryCap = "ulimit -v 1000000;";
+#endif
+
+// An endless file is judged by its first bytes past the size limit; under a
+// small memory cap, reading it all first dies instead.
+TEST_F(ProgramTest, ValidateRefusesAnEndlessFileAsTooLargeWithoutReadingItAll) {
+    Outcome result = runProgram("validate /dev/zero", kMemoryCap);
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("1 fault(s)"), std::string::npos) << result.output;
+}
+
 TEST_F(ProgramTest, SettingsComeFromConfigThenEnvironmentThenFlagsAndSecretsAreMasked) {
     std::ofstream(path("config.json"))
         << R"({"ads": {"sdk_key": "from-config-secret"}, "device": {"model": "config-model", "os": "config-os"}})";
@@ -91,6 +137,10 @@ TEST_F(ProgramTest, SettingsComeFromConfigThenEnvironmentThenFlagsAndSecretsAreM
     EXPECT_NE(result.output.find("ads.sdk_key = ***"), std::string::npos) << result.output;
     EXPECT_EQ(result.output.find("from-config-secret"), std::string::npos)
         << "a secret was printed";
+    for (const engine::SettingSpec& row : services::SettingsTable::rows())
+        EXPECT_NE(("\n" + result.output).find("\n" + std::string(row.key) + " = "),
+                  std::string::npos)
+            << "--print-config leaves out " << row.key;
 }
 
 TEST_F(ProgramTest, HelpExplainsEveryRunFlag) {

@@ -22,6 +22,7 @@
 #include "services/SimulatedVibration.h"
 #include "services/StoreReview.h"
 #include "services/Vibration.h"
+#include "tests/harness/JsonCases.h"
 
 using namespace services;
 using engine::Settings;
@@ -32,6 +33,7 @@ namespace {
 
 class ServicesTest : public ::testing::Test {
   protected:
+    void expectValuesFilesRead(const fs::path& dir);
     void SetUp() override {
         char tmpl[] = "/tmp/glowfix-services-XXXXXX";
         dir = mkdtemp(tmpl);
@@ -156,24 +158,20 @@ TEST_F(ServicesTest, RemoteConfigReportsWhereItsValuesCameFrom) {
               45.0f);
 }
 
-// Every document of the public JSON suite is taken or refused as a values file,
-// never crashing: objects are Remote, anything else Default.
-TEST_F(ServicesTest, RemoteConfigSurvivesEveryJsonTestDocument) {
-    const fs::path suite = fs::path(GLOWFIX_CORPUS_DIR) / "json-test-suite" / "test_parsing";
-    if (!fs::exists(suite)) GTEST_SKIP() << "no corpus at " << suite;
+// Every document is taken or refused as a values file, never crashing:
+// objects are Remote, anything else Default.
+void ServicesTest::expectValuesFilesRead(const fs::path& dir) {
     Settings::set("remote_config.delay", "0");
     std::optional<ConfigOrigin> last;
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(suite)) {
-        const std::string name = entry.path().filename().string();
-        Settings::set("remote_config.file", entry.path().string());
+    for (const auto& document : testing_support::JsonCases::read(dir)) {
+        const std::string& name = document.name;
+        Settings::set("remote_config.file", (dir / name).string());
         Settings::set("remote_config.cache_file", "");
         last.reset();
         SimulatedRemoteConfig fresh;
         fresh.addFetchCompleted([&](const ConfigResponse& r) { last = r.requestOrigin; });
         fresh.FetchConfigs(json::object(), json::object());
         fresh.poll();
-        ++files;
         ASSERT_TRUE(last.has_value()) << name;
         if (name.rfind("n_", 0) == 0) {
             EXPECT_EQ(last, ConfigOrigin::Default) << name;
@@ -182,7 +180,18 @@ TEST_F(ServicesTest, RemoteConfigSurvivesEveryJsonTestDocument) {
             EXPECT_EQ(last, ConfigOrigin::Remote) << name;
         }
     }
-    EXPECT_GT(files, 100);
+}
+
+TEST_F(ServicesTest, RemoteConfigSurvivesEveryHostileJsonCase) {
+    ASSERT_GT(testing_support::JsonCases::read(testing_support::JsonCases::hostileDir()).size(),
+              30u);
+    expectValuesFilesRead(testing_support::JsonCases::hostileDir());
+}
+
+TEST_F(ServicesTest, RemoteConfigSurvivesThePublicJsonTestSuite) {
+    if (!testing_support::JsonCases::havePublicSuite())
+        GTEST_SKIP() << testing_support::JsonCases::noPublicSuite();
+    expectValuesFilesRead(testing_support::JsonCases::publicSuiteDir());
 }
 
 TEST_F(ServicesTest, ReviewStepsEndAsTheStoreSays) {

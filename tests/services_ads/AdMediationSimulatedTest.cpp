@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -194,6 +195,31 @@ TEST_F(AdMediationSimulatedTest, RewardedOutcomes) {
         EXPECT_EQ(ops, c.ops);
         EXPECT_FALSE(ads->fullscreenShowing());
     }
+}
+
+// "random" draws each show's outcome from a seed: every outcome comes up, and
+// the same seed draws the same sequence.
+TEST_F(AdMediationSimulatedTest, RandomRewardedOutcomesFollowTheSeed) {
+    auto draw = [this] {
+        ads = std::make_unique<AdMediationSimulated>();
+        initialise();
+        Settings::set("ads.sim.rewarded.outcome", "random");
+        Settings::set("ads.sim.seed", "7");
+        std::vector<std::string> ends;
+        for (int i = 0; i < 24; ++i) {
+            ads->loadRewardedAd(kUnit);
+            run(0.6f);
+            ops.clear();
+            ads->showRewardedAd(kUnit);
+            run(5.1f);
+            ends.push_back(ops.size() > 1 ? ops[1] : "");
+        }
+        return ends;
+    };
+    const std::vector<std::string> first = draw();
+    for (const char* end : {"reward_earned", "hide_rewarded", "rewarded_display_failed"})
+        EXPECT_NE(std::find(first.begin(), first.end(), end), first.end()) << end;
+    EXPECT_EQ(draw(), first);
 }
 
 TEST_F(AdMediationSimulatedTest, ViewsKeepPositionColourAndVisibility) {

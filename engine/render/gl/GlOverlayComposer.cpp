@@ -90,9 +90,7 @@ PixelRect GlOverlayComposer::changedSince(const Entry& e, const Key& layers) {
         const LayerState& was = e.layers[i];
         const Texture2D& now = *layers[i];
         if (was.serial != now.serial()) return all;
-        if (was.version == now.version()) continue;
-        if (was.version + 1 != now.version()) return all;
-        rect = unite(rect, now.lastPublished());
+        rect = unite(rect, now.changedSince(was.version));
     }
     return rect;
 }

@@ -2,9 +2,8 @@
 // The GPU side of the overlay cache: a material whose overlay layers line up
 // with its main texture texel for texel (same size, no scale or offset) is
 // drawn from one composited picture, so a pixel reads one texture instead of
-// one per layer. The picture is made again only where a layer changed: the
-// rectangle its last Apply published, when it is one version behind, else
-// the whole picture.
+// one per layer. The picture is made again only where a layer changed since
+// the picture was made.
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -16,10 +16,7 @@ unsigned GlTextureCache::bind(const Texture2D& texture) {
         entry.height != texture.height()) {
         create(texture, entry);
     } else if (entry.version != texture.version()) {
-        // One Apply behind: only what that Apply published changed.
-        const bool oneBehind = entry.version + 1 == texture.version();
-        upload(texture, oneBehind ? texture.lastPublished()
-                                  : PixelRect{0, 0, texture.width(), texture.height()});
+        upload(texture, texture.changedSince(entry.version));
         entry.version = texture.version();
     }
     return entry.name;

@@ -1,8 +1,8 @@
 #pragma once
 // GPU copies of Texture2Ds, made on first use and kept current by their
-// Apply count: one published change uploads only the rectangle it touched
-// (glTexSubImage2D), so an erase stroke sends a brush-sized patch, not the
-// canvas; a copy further behind is sent whole. Mipmaps are rebuilt after
+// Apply count: only the rectangle changed since the copy's version is
+// uploaded (glTexSubImage2D), so an erase stroke sends a brush-sized patch,
+// not the canvas. Mipmaps are rebuilt after
 // each upload. Copies of textures gone for a while are dropped.
 #include <cstdint>
 #include <memory>

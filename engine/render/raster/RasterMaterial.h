@@ -19,14 +19,13 @@ struct RasterMaterial {
 
     // The material texture property of overlay `index`: "_Overlay0" .. "_Overlay7".
     [[nodiscard]] static const std::string& overlayProperty(int index) {
-        static const std::array<std::string, kMaxOverlays> names = [] {
-            std::array<std::string, kMaxOverlays> n;
-            for (int i = 0; i < kMaxOverlays; ++i)
-                n[static_cast<std::size_t>(i)] = "_Overlay" + std::to_string(i);
-            return n;
-        }();
-        return names[static_cast<std::size_t>(
-            index < 0 ? 0 : (index >= kMaxOverlays ? kMaxOverlays - 1 : index))];
+        static const std::array<std::string, kMaxOverlays> names = propertyNames("");
+        return names[clampIndex(index)];
+    }
+    // Its colour property of scale and offset: "_Overlay0_ST" .. "_Overlay7_ST".
+    [[nodiscard]] static const std::string& overlayTransformProperty(int index) {
+        static const std::array<std::string, kMaxOverlays> names = propertyNames("_ST");
+        return names[clampIndex(index)];
     }
 
     // A texture read at uv * scale + offset.
@@ -46,6 +45,18 @@ struct RasterMaterial {
     bool depthTest = true;
     bool depthWrite = true;
     float alphaCutoff = -1.0f;  // pixels with alpha below it are dropped; negative: off
+
+  private:
+    [[nodiscard]] static std::size_t clampIndex(int index) {
+        return static_cast<std::size_t>(
+            index < 0 ? 0 : (index >= kMaxOverlays ? kMaxOverlays - 1 : index));
+    }
+    [[nodiscard]] static std::array<std::string, kMaxOverlays> propertyNames(const char* suffix) {
+        std::array<std::string, kMaxOverlays> n;
+        for (int i = 0; i < kMaxOverlays; ++i)
+            n[static_cast<std::size_t>(i)] = "_Overlay" + std::to_string(i) + suffix;
+        return n;
+    }
 };
 
 }  // namespace engine

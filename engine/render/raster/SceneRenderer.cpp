@@ -102,7 +102,7 @@ RasterMaterial SceneRenderer::rasterMaterial(const Material& material) {
         if (!overlay) continue;
         RasterMaterial::Layer& layer = m.overlays[static_cast<std::size_t>(m.overlayCount++)];
         layer.texture = overlay.get();
-        const std::string st = name + "_ST";
+        const std::string& st = RasterMaterial::overlayTransformProperty(i);
         if (material.HasProperty(st)) {
             const Color c = material.GetColor(st);
             layer.scale = {c.r, c.g};
@@ -121,7 +121,6 @@ void SceneRenderer::render(const Camera& camera, RenderSurface target) {
     raster_.begin(target, viewport);
     for (const DrawItem& item : items_) emit(item);
     raster_.flush();
-    overlays_.endPass();
 }
 
 void SceneRenderer::render(const Camera& camera, glm::ivec2 size, TriangleSink& sink) {

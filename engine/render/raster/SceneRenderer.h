@@ -65,6 +65,9 @@ class SceneRenderer {
         overlays_.setThreads(threads);
     }
 
+    // Overlay pixels composited so far (what an erase costs the drawing).
+    [[nodiscard]] std::uint64_t blendedOverlayPixels() const { return overlays_.blendedPixels(); }
+
     // The rasterizer material for a scene material (public for tests and tools).
     [[nodiscard]] static RasterMaterial rasterMaterial(const Material& material);
     [[nodiscard]] static bool isLit(const Material& material);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/draw/TextPainter.h"
 
@@ -16,9 +17,11 @@ struct State {
     std::function<void()> onClose;
 };
 
+// Never destroyed: the advert service may take its advert down while the
+// program's statics are being torn down, after this one would have gone.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 glm::vec2 screenSize() {
@@ -29,11 +32,13 @@ glm::vec2 screenSize() {
 
 void AdvertOverlay::show(Kind kind, std::string caption, std::function<void()> onClose) {
     state() = {true, kind, std::move(caption), std::move(onClose)};
+    Input::setModal(true);
 }
 
 void AdvertOverlay::hide() {
     state().showing = false;
     state().onClose = {};
+    Input::setModal(false);
 }
 
 bool AdvertOverlay::showing() {
@@ -54,6 +59,7 @@ const std::string& AdvertOverlay::caption() {
 
 void AdvertOverlay::reset() {
     state() = {};
+    Input::setModal(false);
 }
 
 Rect AdvertOverlay::closeButtonRect() {

@@ -1,10 +1,10 @@
 #pragma once
-// The stand-in for a full-screen advert: while the program says that an
-// interstitial or a rewarded advert is showing, a panel covers the whole
-// frame (window and screenshots) with a close button in its top-right corner.
-// The window sends presses here instead of to the game while it shows; a
-// press on the close button hides the panel and runs the close handler (the
-// program tells the advert service that the player closed it).
+// The stand-in for a full-screen advert: while the advert service shows an
+// interstitial or a rewarded advert, a panel covers the whole frame (window
+// and screenshots) with a close button in its top-right corner. It is modal:
+// no pointer event reaches the game while it shows, headless or in the
+// window. The window sends presses here instead; a press on the close button
+// hides the panel and runs the close handler (the service ends the advert).
 #include <functional>
 #include <glm/vec2.hpp>
 #include <string>

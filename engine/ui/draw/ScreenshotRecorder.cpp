@@ -26,8 +26,10 @@ std::string safeLabel(std::string_view label) {
 ScreenshotRecorder::ScreenshotRecorder(std::string directory) : directory_(std::move(directory)) {}
 
 void ScreenshotRecorder::fail(const std::string& what) {
-    if (!failed_) Debug::LogError("Screenshots: " + what + "; no more pictures are taken");
+    if (failed_) return;
+    Debug::LogError("Screenshots: " + what + "; no more pictures are taken");
     failed_ = true;
+    failure_ = what;
 }
 
 bool ScreenshotRecorder::ensureDirectory() {

@@ -25,6 +25,8 @@ class ScreenshotRecorder {
 
     [[nodiscard]] const std::vector<std::string>& files() const { return files_; }
     [[nodiscard]] bool failed() const { return failed_; }
+    // What went wrong first, empty while every picture was written.
+    [[nodiscard]] const std::string& failure() const { return failure_; }
     [[nodiscard]] const std::string& directory() const { return directory_; }
 
     // Draws the current frame and writes it to `path` (one-off pictures).
@@ -41,6 +43,7 @@ class ScreenshotRecorder {
     int next_ = 1;
     double lastPeriodic_ = 0.0;
     bool failed_ = false;
+    std::string failure_;
     bool directoryReady_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "launcher/Basic/Text/Whitespace.h"
 
 namespace KV::KVL {
@@ -27,15 +28,12 @@ bool TrackingResponse::HasMessage() const {
 
 std::optional<TrackingResponse> TrackingResponse::FromJson(std::string_view body,
                                                            std::string* error) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (document.is_discarded()) {
-        if (error) *error = "not JSON";
+    engine::JsonText::Result read = engine::JsonText::parseObject(body);
+    if (!read.ok()) {
+        if (error) *error = std::string(engine::JsonText::describe(read.refusal));
         return std::nullopt;
     }
-    if (!document.is_object()) {
-        if (error) *error = "not a JSON object";
-        return std::nullopt;
-    }
+    const nlohmann::json& document = read.doc;
     TrackingResponse response;
     if (!readText(document, "country_code", response.country_code, error) ||
         !readText(document, "state_name", response.state_name, error) ||

@@ -1,17 +1,14 @@
 // Feeds arbitrary bytes to the data package reader, the validator and the
 // loader: none may crash, hang or read out of bounds, whatever the input.
-#include <cstddef>
-#include <cstdint>
-#include <string_view>
-
+#include "fuzz/FuzzTarget.h"
 #include "game/data/DataCode.h"
 #include "game/data/PackageJson.h"
 #include "game/data/PackageLayout.h"
 #include "game/data/PackageLoader.h"
 #include "game/data/PackageValidator.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    std::string_view body(reinterpret_cast<const char*>(bytes), size);
+GLOWFIX_FUZZ_TARGET(package_json) {
+    const std::string_view body = fuzz::textOf(bytes, size);
     (void)game::PackageValidator::validate(body);
     game::PackageJson::Result read = game::PackageJson::read(body, 1u << 20);
     if (!read.ok()) return 0;

@@ -1,0 +1,79 @@
+// What a picture's Apply calls changed, as a drawer that read it at some
+// version asks for it later.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+using namespace engine;
+
+namespace {
+
+struct ChangeCase {
+    const char* what;
+    std::vector<PixelRect> applied;  // one Apply each; an empty one publishes nothing
+    int readAt;                      // versions back from the newest
+    PixelRect expected;
+};
+
+TEST(Texture2DTest, ChangedSinceUnitesWhatTheLaterApplyCallsChanged) {
+    constexpr int kSide = 64;
+    const PixelRect whole{0, 0, kSide, kSide};
+    const std::vector<ChangeCase> cases = {
+        {"nothing since", {{1, 2, 3, 4}}, 0, {}},
+        {"the last apply", {{1, 2, 3, 4}, {10, 10, 2, 2}}, 1, {10, 10, 2, 2}},
+        {"two applies", {{1, 2, 3, 4}, {10, 10, 2, 2}}, 2, {1, 2, 11, 10}},
+        {"empty applies keep the version", {{1, 2, 3, 4}, {}, {}}, 1, {1, 2, 3, 4}},
+        {"clipped to the picture", {{60, 60, 10, 10}}, 1, {60, 60, 4, 4}},
+        {"further back than kept", std::vector<PixelRect>(40, {5, 5, 1, 1}), 30, whole},
+        {"as far back as kept", std::vector<PixelRect>(40, {5, 5, 1, 1}), 16, {5, 5, 1, 1}},
+    };
+    for (const ChangeCase& c : cases) {
+        Texture2D t(kSide, kSide);
+        for (const PixelRect& r : c.applied) {
+            t.markDirty(r);
+            t.Apply();
+        }
+        const PixelRect got = t.changedSince(t.version() - static_cast<std::uint64_t>(c.readAt));
+        EXPECT_EQ(got.x, c.expected.x) << c.what;
+        EXPECT_EQ(got.y, c.expected.y) << c.what;
+        EXPECT_EQ(got.width, c.expected.width) << c.what;
+        EXPECT_EQ(got.height, c.expected.height) << c.what;
+    }
+}
+
+TEST(Texture2DTest, ChangedSinceAFutureVersionIsTheWholePicture) {
+    Texture2D t(8, 4);
+    const PixelRect got = t.changedSince(t.version() + 3);
+    EXPECT_EQ(got.width * got.height, 32);
+}
+
+// A copy shares its pixels until either side writes; writes never show through.
+TEST(Texture2DTest, CopiesSharePixelsUntilOneIsWritten) {
+    const Color32 skin{200, 150, 120, 255};
+    using Write = void (*)(Texture2D&);
+    const std::vector<std::pair<const char*, Write>> writes = {
+        {"SetPixel32", [](Texture2D& t) { t.SetPixel32(1, 1, {}); }},
+        {"pixels()", [](Texture2D& t) { t.pixels()[5] = {}; }},
+        {"SetPixels32", [](Texture2D& t) { t.SetPixels32(std::vector<Color32>(16)); }},
+    };
+    for (const auto& [what, write] : writes) {
+        auto original = std::make_shared<Texture2D>(4, 4, skin);
+        Texture2D copy(*original);
+        EXPECT_TRUE(copy.sharesPixelsWith(*original)) << what;
+        write(copy);
+        EXPECT_FALSE(copy.sharesPixelsWith(*original)) << what;
+        for (const Color32& c : original->GetPixels32()) ASSERT_EQ(c, skin) << what;
+        write(*original);  // the other side, now alone, writes in place
+        EXPECT_FALSE(copy.sharesPixelsWith(*original)) << what;
+    }
+    Texture2D a(4, 4, skin), b(4, 4), other(2, 2);
+    EXPECT_TRUE(b.SharePixels(a));
+    EXPECT_EQ(b.GetPixel32(3, 3), skin);
+    EXPECT_EQ(b.Apply().width, 4) << "sharing publishes the whole picture";
+    EXPECT_FALSE(other.SharePixels(a));
+    EXPECT_FALSE(other.sharesPixelsWith(a));
+}
+
+}  // namespace
