@@ -172,7 +172,13 @@ void eraseStep(Texture2D& canvas, int step) {
 struct Stroke {
     double framesPerSecond = 0.0;
     double slowestMs = 0.0;
+    double texelsSentPerFrame = 0.0;  // GL only
 };
+
+std::uint64_t texelsSent() {
+    GlRenderer* gl = GlRenderer::shared();
+    return gl ? gl->textures().texelsUploaded() : 0;
+}
 
 // The scripted drag: every frame a brush step, then the frame drawn.
 Stroke playStroke(FrameRenderer::Backend backend) {
@@ -185,6 +191,7 @@ Stroke playStroke(FrameRenderer::Backend backend) {
     FrameBuffer frame;
     renderer.render(frame);  // warm caches and uploads
     Stroke s;
+    const std::uint64_t sentBefore = texelsSent();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kStrokeFrames; ++i) {
         const auto before = std::chrono::steady_clock::now();
@@ -198,6 +205,7 @@ Stroke playStroke(FrameRenderer::Backend backend) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     s.framesPerSecond = kStrokeFrames / seconds;
+    s.texelsSentPerFrame = static_cast<double>(texelsSent() - sentBefore) / kStrokeFrames;
     return s;
 }
 
@@ -237,11 +245,7 @@ int main(int argc, char** argv) {
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int threads = std::min(cores, 8);
 
-    const std::uint64_t sentBefore = GlRenderer::shared()->textures().texelsUploaded();
     const Stroke glMany = playStroke(FrameRenderer::Backend::Gpu);
-    const double sentPerFrame =
-        static_cast<double>(GlRenderer::shared()->textures().texelsUploaded() - sentBefore) /
-        (kStrokeFrames + 1);
     RasterThreads::shared().setThreadCount(threads);
     const Stroke softMany = playStroke(FrameRenderer::Backend::Software);
     RasterThreads::shared().setThreadCount(1);
@@ -266,6 +270,6 @@ int main(int argc, char** argv) {
     std::printf("ratio: gl slowest stroke frame / 16.7 ms = %.2f\n",
                 glMany.slowestMs / kFrameBudgetMs);
     std::printf("ratio: texels sent per stroke frame / canvas texels = %.4f\n",
-                sentPerFrame / (static_cast<double>(kCanvasSide) * kCanvasSide));
+                glMany.texelsSentPerFrame / (static_cast<double>(kCanvasSide) * kCanvasSide));
     return 0;
 }
