@@ -15,6 +15,7 @@ class GlFrameTarget {
     void bind(int width, int height, int samples);
     // Resolves the samples into the plain buffer and leaves it bound for reading.
     void resolve() const;
+    [[nodiscard]] unsigned framebuffer() const { return msaaFbo_; }
     [[nodiscard]] unsigned resolvedFramebuffer() const { return resolvedFbo_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/raster/SceneRenderer.h"
 
 namespace engine {
@@ -72,11 +73,30 @@ void GlRenderer::drawCameras(SceneRenderer& scene, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Camera* camera : Camera::allCameras())
-        if (!camera->targetTexture) scene.render(*camera, {width, height}, drawer_);
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture) continue;
+        drawer_.setTarget(frame_.framebuffer());
+        scene.render(*camera, {width, height}, drawer_);
+    }
     frame_.resolve();
     textures_.endFrame();
+    targets_.endFrame();
     drawer_.endFrame();
+}
+
+void GlRenderer::drawIntoTarget(SceneRenderer& scene, const Camera& camera, RenderTexture& target) {
+    context_->makeCurrent();
+    const Texture2D& picture = *target.texture();
+    const unsigned color = textures_.bind(picture);
+    const unsigned outer = drawer_.target();
+    const unsigned framebuffer = targets_.framebufferFor(picture, color);
+    drawer_.setTarget(framebuffer);
+    scene.render(camera, {target.width(), target.height()}, drawer_);
+    drawer_.setTarget(outer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 target.texture()->pixels().data());
 }
 
 void GlRenderer::readInto(FrameBuffer& out) const {

@@ -10,11 +10,14 @@
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
 #include "engine/render/gl/GlSceneDrawer.h"
+#include "engine/render/gl/GlTargetFramebuffers.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/raster/FrameBuffer.h"
 
 namespace engine {
 
+class Camera;
+class RenderTexture;
 class SceneRenderer;
 
 class GlRenderer {
@@ -37,6 +40,11 @@ class GlRenderer {
 
     // Every screen camera, by depth, into the frame of `width` x `height`, left resolved.
     void drawCameras(SceneRenderer& scene, int width, int height);
+    // One camera's view into `target` on the GPU (for RenderTargets): drawn into the GPU
+    // copy of its picture, then read back, so code reading the pixels sees it.
+    void drawIntoTarget(SceneRenderer& scene, const Camera& camera, RenderTexture& target);
+    // After the target's Apply: its GPU copy is that version already.
+    void published(const Texture2D& picture) { textures_.markCurrent(picture); }
     // The resolved frame read into `out` (resized to it); row 0 at the bottom, as GL's.
     void readInto(FrameBuffer& out) const;
     [[nodiscard]] const GlFrameTarget& frame() const { return frame_; }
@@ -52,6 +60,7 @@ class GlRenderer {
     GlTextureCache textures_;
     GlSceneDrawer drawer_{textures_};
     GlFrameTarget frame_;
+    GlTargetFramebuffers targets_;
     int samples_ = 1;
     std::string description_;
 };

@@ -65,6 +65,7 @@ void GlSceneDrawer::begin(const Camera& camera, PixelRect viewport) {
     vertices_.clear();
     runs_.clear();
     viewport_ = viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -143,8 +144,6 @@ void GlSceneDrawer::flush() {
 
 // Layer pictures are brought up to date first, in their own framebuffers.
 void GlSceneDrawer::composeLayers() {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     bool composed = false;
     for (const Run& run : runs_) {
         const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
@@ -153,7 +152,7 @@ void GlSceneDrawer::composeLayers() {
         composed = true;
     }
     if (!composed) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }

@@ -24,6 +24,10 @@ class GlSceneDrawer : public TriangleSink {
     // Makes the program, buffers and samplers; false with the reason in `why`.
     bool build(std::string& why);
 
+    // The framebuffer the next passes draw into.
+    void setTarget(unsigned framebuffer) { target_ = framebuffer; }
+    [[nodiscard]] unsigned target() const { return target_; }
+
     void begin(const Camera& camera, PixelRect viewport) override;
     int addMaterial(const RasterMaterial& material) override;
     void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
@@ -54,6 +58,7 @@ class GlSceneDrawer : public TriangleSink {
     GlMaterialPrograms programs_;
     GlOverlayComposer composer_{textures_, programs_};
     PixelRect viewport_;
+    unsigned target_ = 0;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned samplers_[4] = {};  // repeat x bilinear

@@ -49,6 +49,14 @@ void GlTextureCache::upload(const Texture2D& texture, PixelRect r) {
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void GlTextureCache::markCurrent(const Texture2D& texture) {
+    const auto it = entries_.find(&texture);
+    if (it == entries_.end()) return;
+    it->second.version = texture.version();
+    glBindTexture(GL_TEXTURE_2D, it->second.name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void GlTextureCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (++it->second.idle > kMaxIdleFrames) {

@@ -21,6 +21,9 @@ class GlTextureCache {
 
     // The GL texture name of `texture`, uploaded as far as it is published.
     unsigned bind(const Texture2D& texture);
+    // The GPU copy already shows what `texture` holds now (it was drawn on the GPU and
+    // read back), so its latest Apply uploads nothing.
+    void markCurrent(const Texture2D& texture);
     // One frame ended: drops copies not used for long.
     void endFrame();
 
