@@ -1,5 +1,6 @@
 // The GL renderer against the software rasterizer on small scenes: each
 // feature the scenes use, drawn both ways, must show the same picture.
+#include <algorithm>
 #include <cmath>
 
 #include "GlFixture.h"
@@ -134,7 +135,7 @@ TEST_F(GlFixture, SkinnedMeshInItsBlendShapePose) {
 }
 
 TEST_F(GlFixture, RenderTargetPictureOnAQuad) {
-    orthoCamera(1.0f, Color::black());
+    orthoCamera(1.0f, Color::black())->cullingMask = ~(1 << 5);
     auto target = RenderTexture::Create(64, 64);
     GameObject* o = GameObject::Create("PaintCamera");
     o->transform().localPosition = {0, 0, -10};
@@ -147,7 +148,22 @@ TEST_F(GlFixture, RenderTargetPictureOnAQuad) {
     paint->targetTexture = target;
     paint->cullingMask = 1 << 5;
     addMesh("Screen", quadMesh(1.5f, 1.5f), unlit(Color::white(), target->texture()));
+    addMesh("Painted", quadMesh(0.5f, 0.5f), unlit(Color{0.1f, 0.8f, 0.3f, 1.0f}))
+        ->gameObject()
+        .layer = 5;
     expectSamePicture("the target's picture");
+
+    // The target was drawn on the GPU (both frames above show that picture) and read
+    // back: its pixels are what the software rasterizer draws for the paint camera.
+    FrameBuffer gpu(target->width(), target->height());
+    std::copy(target->texture()->GetPixels32().begin(), target->texture()->GetPixels32().end(),
+              gpu.surface().color);
+    FrameBuffer software(target->width(), target->height());
+    SceneRenderer reference;
+    reference.render(*paint, software.surface());
+    const PictureDifference d = PictureDifference::of(gpu, software, kTolerance);
+    EXPECT_GT(d.compared, d.edges);
+    EXPECT_EQ(d.over, 0) << "largest " << d.largest;
 }
 
 TEST_F(GlFixture, MultisamplingSoftensEdges) {
