@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev zlib1g-dev
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev libcli11-dev libcpp-httplib-dev
   librecast-dev
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   fonts-dejavu-core fonts-noto-cjk xvfb xauth ca-certificates
 )
 

@@ -66,6 +66,10 @@ void addRunOptions(CLI::App& run, RunOptions& o, std::vector<std::string>& sets)
                    "scene gets the first day from the current one that holds its play; result "
                    "and reward scenes a day whose plays all went well); launcher, main and "
                    "resource start the game there");
+    run.add_option("--renderer", o.renderer,
+                   "draw with OpenGL ES 3 (gl, the default; software where no context can be "
+                   "made) or the software rasterizer")
+        ->check(CLI::IsMember({"gl", "software"}));
     run.add_flag("--print-config", o.printConfig,
                  "print the effective settings (secrets masked) and exit");
     auto* record = run.add_option("--record", o.recordFile,

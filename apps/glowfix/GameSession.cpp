@@ -27,6 +27,7 @@
 #include "engine/platform/window/SdlAudioOutput.h"
 #include "engine/platform/window/SdlWindow.h"
 #include "engine/platform/window/WindowDriver.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/FontCache.h"
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
@@ -105,6 +106,7 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     state_->summary->setMoneyBefore(engine::PlayerPrefs::GetInt("data_money"));
     engine::Random::InitState(options_.seed);
     openWindow(err);
+    chooseRenderer(err);
     state_->world = std::make_unique<engine::World>();
     state_->viewer = std::make_unique<SceneViewer>(options_.scene);
     installInput();
@@ -116,6 +118,7 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     if (state_->camera) state_->camera->atEnd();
     state_->summary->setFrames(frames);
     finish(out);
+    engine::GlRenderer::stop();
     if (autopilotGaveUp()) {
         err << "glowfix: autopilot gave up: " << state_->autopilot->gaveUp() << "\n";
         return 1;
@@ -272,13 +275,29 @@ std::string GameSession::firstScene() const {
 void GameSession::openWindow(std::ostream& err) {
     if (options_.headless) return;
     auto window = std::make_unique<engine::SdlWindow>();
-    if (!window->open()) {
+    engine::WindowOptions windowOptions;
+    windowOptions.gl = options_.renderer == "gl";
+    if (!window->open(windowOptions)) {
         err << "glowfix: " << window->message() << "; running headless\n";
         engine::Settings::set("app.headless", "1");
         return;
     }
     if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
     state_->window = std::move(window);
+}
+
+// GL where a context can be made (the window's, else a headless one when pictures are
+// taken), otherwise the software rasterizer, said in one line.
+void GameSession::chooseRenderer(std::ostream& err) {
+    if (options_.renderer != "gl") return;
+    std::string why;
+    if (state_->window) {
+        if (state_->window->drawsWithGl()) return;
+        why = state_->window->glMessage();
+    } else if (options_.screenshotsDir.empty() || engine::GlRenderer::startHeadless(why)) {
+        return;  // headless without pictures draws nothing
+    }
+    err << "glowfix: no OpenGL ES 3 context (" << why << "); drawing with the software renderer\n";
 }
 
 long GameSession::driveWindow() {

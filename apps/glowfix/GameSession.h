@@ -36,6 +36,7 @@ class GameSession {
     void installPlayerInput();
     std::string firstScene() const;
     void openWindow(std::ostream& err);
+    void chooseRenderer(std::ostream& err);
     long drive();
     long driveWindow();
     void finish(std::ostream& out);

@@ -25,6 +25,7 @@ struct RunOptions {
     bool offline = false;
     std::string launchUrl;
     std::string scene;
+    std::string renderer = "gl";  // "gl" or "software"
     bool printConfig = false;
     std::string recordFile;         // write a recording of the run
     std::string replayFile;         // play a recording back

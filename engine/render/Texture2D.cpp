@@ -1,16 +1,26 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
       pixels_(std::make_shared<std::vector<Color32>>(
-          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)) {}
+          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)),
+      serial_(nextSerial()) {}
 
 void Texture2D::ownPixels() {
     pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);

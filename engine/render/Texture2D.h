@@ -65,6 +65,8 @@ class Texture2D {
     // The part that the Apply calls after `version` changed (empty when none
     // did); the whole picture when that is further back than the picture keeps.
     [[nodiscard]] PixelRect changedSince(std::uint64_t version) const;
+    // Unique among all textures ever made, so a cache keyed by address can tell a new one.
+    [[nodiscard]] std::uint64_t serial() const { return serial_; }
 
   private:
     // Enough for the layers a drawer reads once a frame, each applied a few times.
@@ -77,6 +79,7 @@ class Texture2D {
     PixelRect dirty_;
     std::uint64_t version_ = 0;
     std::array<PixelRect, kKeptChanges> published_{};  // by version % kKeptChanges
+    std::uint64_t serial_;
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

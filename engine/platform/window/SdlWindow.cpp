@@ -8,6 +8,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,13 @@ bool SdlWindow::open(const WindowOptions& options) {
                                 : fittedSize();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.gl && openGl(options, size, flags)) {
+        SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+        closed_ = false;
+        message_.clear();
+        followSize();
+        return true;
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window_) {
@@ -74,7 +82,45 @@ bool SdlWindow::open(const WindowOptions& options) {
     return true;
 }
 
+// OpenGL ES 3.0 first, desktop GL 3.3 core next; false (window closed again) when neither
+// gives a context the GL renderer can start on.
+bool SdlWindow::openGl(const WindowOptions& options, glm::ivec2 size, std::uint32_t flags) {
+    const int profiles[][3] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
+                               {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}};
+    GlRenderer::stop();  // a headless one would take its context back when it ends
+    for (const auto& p : profiles) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p[0]);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p[1]);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p[2]);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.x, size.y, flags | SDL_WINDOW_OPENGL);
+        glContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+        std::string why = SDL_GetError();
+        if (glContext_ && GlRenderer::startOnCurrentContext(why)) {
+            SDL_GL_SetSwapInterval(1);
+            presenter_ = std::make_unique<GlPresenter>();
+            glMessage_.clear();
+            return true;
+        }
+        glMessage_ = why;
+        if (glContext_) SDL_GL_DeleteContext(glContext_);
+        if (window_) SDL_DestroyWindow(window_);
+        glContext_ = nullptr;
+        window_ = nullptr;
+    }
+    return false;
+}
+
 void SdlWindow::close() {
+    if (glContext_) {
+        presenter_.reset();
+        GlRenderer::stop();
+        SDL_GL_DeleteContext(glContext_);
+        glContext_ = nullptr;
+    }
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -89,6 +135,7 @@ void SdlWindow::close() {
 
 glm::ivec2 SdlWindow::drawableSize() const {
     int w = 0, h = 0;
+    if (glContext_) SDL_GL_GetDrawableSize(window_, &w, &h);
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {w, h};
 }
@@ -176,6 +223,10 @@ void SdlWindow::handle(const SDL_Event& e) {
 
 void SdlWindow::present() {
     if (!window_ || closed_) return;
+    if (glContext_) {
+        presentGl();
+        return;
+    }
     frameRenderer_.render(frame_);
     const glm::ivec2 size{frame_.width(), frame_.height()};
     if (size.x <= 0 || size.y <= 0) return;
@@ -193,6 +244,13 @@ void SdlWindow::present() {
     // Frames keep row 0 at the bottom; the window's rows run downwards.
     SDL_RenderCopyEx(renderer_, texture_, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_VERTICAL);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::presentGl() {
+    frameRenderer_.render(frame_);
+    const glm::ivec2 size = drawableSize();
+    presenter_->show(frame_, size.x, size.y);
+    SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace engine

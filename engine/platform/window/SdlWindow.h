@@ -12,6 +12,7 @@
 
 #include "engine/platform/window/SdlInputSource.h"
 #include "engine/platform/window/WindowOptions.h"
+#include "engine/render/gl/GlPresenter.h"
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/ui/draw/FrameRenderer.h"
 
@@ -32,6 +33,9 @@ class SdlWindow {
     [[nodiscard]] bool open(const WindowOptions& options = {});
     // Why open() failed, in one line.
     [[nodiscard]] const std::string& message() const { return message_; }
+    // Whether frames are drawn by the GL renderer on the window's context, and if not, why.
+    [[nodiscard]] bool drawsWithGl() const { return glContext_ != nullptr; }
+    [[nodiscard]] const std::string& glMessage() const { return glMessage_; }
     [[nodiscard]] bool isOpen() const { return window_ != nullptr && !closed_; }
     void close();
 
@@ -47,6 +51,8 @@ class SdlWindow {
     [[nodiscard]] const FrameBuffer& frame() const { return frame_; }
 
   private:
+    bool openGl(const WindowOptions& options, glm::ivec2 size, std::uint32_t flags);
+    void presentGl();
     void handle(const SDL_Event& e);
     void followSize();
     [[nodiscard]] glm::vec2 toScreen(int x, int y) const;
@@ -55,6 +61,9 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    void* glContext_ = nullptr;  // SDL_GLContext
+    std::unique_ptr<GlPresenter> presenter_;
+    std::string glMessage_;
     glm::ivec2 textureSize_{0, 0};
     std::shared_ptr<SdlInputSource> input_;
     FrameRenderer frameRenderer_;

@@ -10,6 +10,9 @@ struct WindowOptions {
     int width = 0;
     int height = 0;
     bool resizable = true;
+    // Draw with OpenGL ES 3.0 (desktop GL 3.3 core where ES is missing), vsync on; when no
+    // context can be made the window draws with the software rasterizer (glMessage() says why).
+    bool gl = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/SceneRenderer.h"
 
 namespace engine {
@@ -40,7 +41,10 @@ void RenderTargets::refresh(RenderTexture& target) {
         // A renderer of its own: this may run in the middle of another camera's pass.
         SceneRenderer& renderer = rendererAt(drawing().size());
         drawing().push_back(camera);
-        renderer.render(*camera, surface);
+        if (GlRenderer* gl = GlRenderer::shared())
+            gl->drawIntoTarget(renderer, *camera, target);
+        else
+            renderer.render(*camera, surface);
         drawing().pop_back();
         drew = true;
     }
@@ -48,6 +52,7 @@ void RenderTargets::refresh(RenderTexture& target) {
         // Published at once: whatever shows the picture sees a new version.
         target.texture()->markDirty({0, 0, target.width(), target.height()});
         target.texture()->Apply();
+        if (GlRenderer* gl = GlRenderer::shared()) gl->published(*target.texture());
     }
 }
 

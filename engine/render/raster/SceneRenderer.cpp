@@ -116,7 +116,25 @@ RasterMaterial SceneRenderer::rasterMaterial(const Material& material) {
 
 void SceneRenderer::render(const Camera& camera, RenderSurface target) {
     if (target.empty()) return;
-    const glm::ivec2 size{target.width, target.height};
+    const PixelRect viewport = prepare(camera, {target.width, target.height});
+    clear(camera, target, viewport);
+    raster_.begin(target, viewport);
+    for (const DrawItem& item : items_) emit(item);
+    raster_.flush();
+}
+
+void SceneRenderer::render(const Camera& camera, glm::ivec2 size, TriangleSink& sink) {
+    if (size.x <= 0 || size.y <= 0) return;
+    const PixelRect viewport = prepare(camera, size);
+    sink_ = &sink;
+    sink.begin(camera, viewport);
+    for (const DrawItem& item : items_) emit(item);
+    sink.flush();
+    sink_ = nullptr;
+}
+
+// The camera's viewport on a target of `size`, its view taken and the items to draw gathered.
+PixelRect SceneRenderer::prepare(const Camera& camera, glm::ivec2 size) {
     const PixelRect viewport{
         static_cast<int>(std::lround(camera.rect.x * static_cast<float>(size.x))),
         static_cast<int>(std::lround(camera.rect.y * static_cast<float>(size.y))),
@@ -132,10 +150,7 @@ void SceneRenderer::render(const Camera& camera, RenderSurface target) {
     collect(camera);
     sortItems();
     drawTargetsShown();
-    clear(camera, target, viewport);
-    raster_.begin(target, viewport);
-    for (const DrawItem& item : items_) emit(item);
-    raster_.flush();
+    return viewport;
 }
 
 void SceneRenderer::clear(const Camera& camera, RenderSurface target, PixelRect vp) const {
@@ -299,6 +314,18 @@ void SceneRenderer::drawTargetsShown() const {
 
 // ---- emitting triangles ----------------------------------------------------------------
 
+int SceneRenderer::addMaterial(const RasterMaterial& material) {
+    return sink_ ? sink_->addMaterial(material) : raster_.addMaterial(material);
+}
+
+void SceneRenderer::drawTriangle(const RasterVertex& a, const RasterVertex& b,
+                                 const RasterVertex& c, int material, CullMode cull) {
+    if (sink_)
+        sink_->drawTriangle(a, b, c, material, cull);
+    else
+        raster_.drawTriangle(a, b, c, material, cull);
+}
+
 void SceneRenderer::emit(const DrawItem& item) {
     switch (item.kind) {
         case Kind::Mesh:
@@ -318,8 +345,9 @@ void SceneRenderer::emitMesh(const DrawItem& item) {
     const Mesh& mesh = *p.mesh;
     const Material& material = *item.material;
     RasterMaterial shading = rasterMaterial(material);
-    overlays_.apply(material, shading);
-    const int id = raster_.addMaterial(shading);
+    // A GPU composites the layers per pixel; a canvas change then uploads only its patch.
+    if (!sink_) overlays_.apply(material, shading);
+    const int id = addMaterial(shading);
     CullMode cull = CullMode::Back;
     if (material.HasProperty("_Cull")) {
         const int c = material.GetInt("_Cull");
@@ -353,9 +381,9 @@ void SceneRenderer::emitMesh(const DrawItem& item) {
         std::min(sub.indexStart + sub.indexCount, static_cast<int>(mesh.triangles.size()));
     const auto& tri = mesh.triangles;
     for (int k = std::max(0, sub.indexStart); k + 2 < end; k += 3)
-        raster_.drawTriangle(corner(tri[static_cast<std::size_t>(k)]),
-                             corner(tri[static_cast<std::size_t>(k + 1)]),
-                             corner(tri[static_cast<std::size_t>(k + 2)]), id, cull);
+        drawTriangle(corner(tri[static_cast<std::size_t>(k)]),
+                     corner(tri[static_cast<std::size_t>(k + 1)]),
+                     corner(tri[static_cast<std::size_t>(k + 2)]), id, cull);
 }
 
 void SceneRenderer::emitSprite(const DrawItem& item) {
@@ -365,7 +393,7 @@ void SceneRenderer::emitSprite(const DrawItem& item) {
     RasterMaterial m = rasterMaterial(*item.material);
     m.main = {&texture, {1.0f, 1.0f}, {0.0f, 0.0f}};
     m.repeat = false;
-    const int id = raster_.addMaterial(m);
+    const int id = addMaterial(m);
 
     const glm::vec2 size = sr.size();
     const glm::vec2 pivot = sprite.pivot();
@@ -385,15 +413,15 @@ void SceneRenderer::emitSprite(const DrawItem& item) {
     };
     const RasterVertex a = corner(x0, y0, u0, v0), b = corner(x1, y0, u1, v0);
     const RasterVertex c = corner(x1, y1, u1, v1), d = corner(x0, y1, u0, v1);
-    raster_.drawTriangle(a, d, c, id, CullMode::Off);
-    raster_.drawTriangle(a, c, b, id, CullMode::Off);
+    drawTriangle(a, d, c, id, CullMode::Off);
+    drawTriangle(a, c, b, id, CullMode::Off);
 }
 
 void SceneRenderer::emitParticles(const DrawItem& item) {
     RasterMaterial m = rasterMaterial(*item.material);
     m.main = {&particleDot(), {1.0f, 1.0f}, {0.0f, 0.0f}};
     m.repeat = false;
-    const int id = raster_.addMaterial(m);
+    const int id = addMaterial(m);
     for (const Particle& p : item.particles->particles()) {
         const glm::vec3 right = cameraRight_ * (p.size * 0.5f);
         const glm::vec3 up = cameraUp_ * (p.size * 0.5f);
@@ -406,8 +434,8 @@ void SceneRenderer::emitParticles(const DrawItem& item) {
         const RasterVertex b = corner(p.position + right - up, 1, 0);
         const RasterVertex c = corner(p.position + right + up, 1, 1);
         const RasterVertex d = corner(p.position - right + up, 0, 1);
-        raster_.drawTriangle(a, d, c, id, CullMode::Off);
-        raster_.drawTriangle(a, c, b, id, CullMode::Off);
+        drawTriangle(a, d, c, id, CullMode::Off);
+        drawTriangle(a, c, b, id, CullMode::Off);
     }
 }
 

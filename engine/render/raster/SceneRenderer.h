@@ -41,6 +41,7 @@
 #include "engine/render/raster/OverlayCache.h"
 #include "engine/render/raster/RenderSurface.h"
 #include "engine/render/raster/SoftwareRasterizer.h"
+#include "engine/render/raster/TriangleSink.h"
 
 namespace engine {
 
@@ -56,6 +57,9 @@ class SceneRenderer {
     // Draws the camera's view into `target`, which has the size of the
     // camera's target (the screen, or its targetTexture).
     void render(const Camera& camera, RenderSurface target);
+    // The same view for a target of `size` pixels, cleared and drawn by `sink` (a GPU
+    // backend); overlays go to it as layers, uncomposited.
+    void render(const Camera& camera, glm::ivec2 size, TriangleSink& sink);
     void setThreads(RasterThreads* threads) {
         raster_.setThreads(threads);
         overlays_.setThreads(threads);
@@ -89,7 +93,11 @@ class SceneRenderer {
         int sequence = 0;
     };
 
+    PixelRect prepare(const Camera& camera, glm::ivec2 size);
     void clear(const Camera& camera, RenderSurface target, PixelRect viewport) const;
+    int addMaterial(const RasterMaterial& material);
+    void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      int material, CullMode cull);
     void collect(const Camera& camera);
     void collectRenderer(const Renderer& renderer);
     int prepareMesh(const Mesh& mesh, const Renderer& renderer);
@@ -103,6 +111,7 @@ class SceneRenderer {
     [[nodiscard]] float distanceTo(glm::vec3 world) const;
 
     SoftwareRasterizer raster_;
+    TriangleSink* sink_ = nullptr;  // set while a sink's pass runs
     OverlayCache overlays_;
     glm::mat4 viewProjection_{1.0f};
     glm::vec3 cameraPosition_{0.0f};

@@ -120,16 +120,19 @@ void SoftwareRasterizer::clipAndQueue(const RasterVertex* in, int count, int mat
     if (n < 3) return;
     bool perspective = false;
     for (int i = 1; i < n; ++i) perspective |= poly[i].clip.w != poly[0].clip.w;
-    const ScreenVertex first = toScreen(poly[0]);
-    ScreenVertex previous = toScreen(poly[1]);
+    const ScreenVertex first = toScreen(poly[0], perspective);
+    ScreenVertex previous = toScreen(poly[1], perspective);
     for (int i = 2; i < n; ++i) {
-        const ScreenVertex next = toScreen(poly[i]);
+        const ScreenVertex next = toScreen(poly[i], perspective);
         queue(first, previous, next, material, cull, perspective);
         previous = next;
     }
 }
 
-SoftwareRasterizer::ScreenVertex SoftwareRasterizer::toScreen(const RasterVertex& v) const {
+// Attributes are divided by w only when it varies; a flat triangle at any one w (a wall
+// facing a perspective camera) is drawn with its own values, as shade() reads them then.
+SoftwareRasterizer::ScreenVertex SoftwareRasterizer::toScreen(const RasterVertex& v,
+                                                              bool perspective) const {
     const float iw = v.clip.w != 0.0f ? 1.0f / v.clip.w : 0.0f;
     const float nx = v.clip.x * iw, ny = v.clip.y * iw, nz = v.clip.z * iw;
     const float sx =
@@ -140,10 +143,11 @@ SoftwareRasterizer::ScreenVertex SoftwareRasterizer::toScreen(const RasterVertex
     s.x = std::llround(sx * kSubPixel);
     s.y = std::llround(sy * kSubPixel);
     s.z = nz * 0.5f + 0.5f;
-    s.attr[0] = iw;
-    s.attr[1] = v.uv.x * iw;
-    s.attr[2] = v.uv.y * iw;
-    for (int k = 0; k < 4; ++k) s.attr[3 + k] = v.color[k] * iw;
+    const float k = perspective ? iw : 1.0f;
+    s.attr[0] = k;
+    s.attr[1] = v.uv.x * k;
+    s.attr[2] = v.uv.y * k;
+    for (int c = 0; c < 4; ++c) s.attr[3 + c] = v.color[c] * k;
     s.attr[7] = 0.0f;
     return s;
 }

@@ -61,7 +61,7 @@ class SoftwareRasterizer {
     void clipAndQueue(const RasterVertex* in, int count, int material, CullMode cull);
     void queue(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, int material,
                CullMode cull, bool perspective);
-    [[nodiscard]] ScreenVertex toScreen(const RasterVertex& v) const;
+    [[nodiscard]] ScreenVertex toScreen(const RasterVertex& v, bool perspective) const;
     void drawBand(int y0, int y1) const;
     void drawRow(const Triangle& t, int y) const;
     void shade(const RasterMaterial& m, bool perspective, long index, const Interpolants& at) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/draw/AdvertOverlay.h"
 
 namespace engine {
@@ -12,16 +13,26 @@ void FrameRenderer::setThreads(RasterThreads* threads) {
 }
 
 void FrameRenderer::render(FrameBuffer& out) {
-    out.resize(Screen::width, Screen::height);
-    out.clear({0, 0, 0, 255});
+    drawCameras(out);
     const RenderSurface surface = out.surface();
-    for (const Camera* camera : Camera::allCameras())
-        if (!camera->targetTexture) scene_.render(*camera, surface);
     ui_.render(surface, threads_);
     if (AdvertOverlay::showing()) {
         Blitter blitter(surface, threads_);
         AdvertOverlay::draw(blitter);
     }
+}
+
+void FrameRenderer::drawCameras(FrameBuffer& out) {
+    if (GlRenderer* gl = backend_ == Backend::Gpu ? GlRenderer::shared() : nullptr) {
+        gl->drawCameras(scene_, Screen::width, Screen::height);
+        gl->readInto(out);
+        return;
+    }
+    out.resize(Screen::width, Screen::height);
+    out.clear({0, 0, 0, 255});
+    const RenderSurface surface = out.surface();
+    for (const Camera* camera : Camera::allCameras())
+        if (!camera->targetTexture) scene_.render(*camera, surface);
 }
 
 }  // namespace engine

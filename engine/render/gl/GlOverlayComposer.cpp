@@ -1,0 +1,169 @@
+#include "engine/render/gl/GlOverlayComposer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+PixelRect unite(PixelRect a, PixelRect b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width);
+    const int y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+GlOverlayComposer::~GlOverlayComposer() {
+    for (auto& [key, entry] : entries_) release(entry);
+    if (quadBuffer_) glDeleteBuffers(1, &quadBuffer_);
+    if (quadArray_) glDeleteVertexArrays(1, &quadArray_);
+}
+
+void GlOverlayComposer::build() {
+    // The whole picture as two triangles: clip xyzw, uv, white.
+    const float quad[] = {-1, -1, 0, 1, 0, 0, 1, 1, 1, 1, 1,  -1, 0, 1, 1, 0, 1, 1, 1, 1,
+                          1,  1,  0, 1, 1, 1, 1, 1, 1, 1, -1, 1,  0, 1, 0, 1, 1, 1, 1, 1};
+    const unsigned char order[] = {0, 1, 2, 0, 2, 3};
+    std::vector<float> vertices;
+    for (unsigned char i : order)
+        vertices.insert(vertices.end(), quad + i * 10, quad + i * 10 + 10);
+    glGenVertexArrays(1, &quadArray_);
+    glGenBuffers(1, &quadBuffer_);
+    glBindVertexArray(quadArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                 vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(10 * sizeof(float));
+    for (unsigned a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+}
+
+bool GlOverlayComposer::composable(const RasterMaterial& m) {
+    if (!m.main.texture || m.overlayCount == 0) return false;
+    for (int i = 0; i < m.overlayCount; ++i) {
+        const RasterMaterial::Layer& o = m.overlays[static_cast<std::size_t>(i)];
+        if (!o.texture || o.texture->width() != m.main.texture->width() ||
+            o.texture->height() != m.main.texture->height() || o.scale != glm::vec2(1.0f) ||
+            o.offset != glm::vec2(0.0f))
+            return false;
+    }
+    return true;
+}
+
+GlOverlayComposer::Key GlOverlayComposer::keyOf(const RasterMaterial& m) {
+    Key key{m.main.texture};
+    for (int i = 0; i < m.overlayCount; ++i)
+        key.push_back(m.overlays[static_cast<std::size_t>(i)].texture);
+    return key;
+}
+
+void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler) {
+    const Key key = keyOf(m);
+    Entry& e = entries_[key];
+    e.idle = 0;
+    const int w = m.main.texture->width(), h = m.main.texture->height();
+    PixelRect rect = changedSince(e, key);
+    if (!e.texture || e.width != w || e.height != h) {
+        create(e, w, h);
+        rect = {0, 0, w, h};
+    }
+    e.layers.clear();
+    for (const Texture2D* t : key) e.layers.push_back({t->serial(), t->version()});
+    if (!rect.empty()) compose(m, e, rect, nearestSampler);
+}
+
+// The rectangle the layers changed in since the picture was made; all of it when unsure.
+PixelRect GlOverlayComposer::changedSince(const Entry& e, const Key& layers) {
+    const PixelRect all{0, 0, layers.front()->width(), layers.front()->height()};
+    if (e.layers.size() != layers.size()) return all;
+    PixelRect rect;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const LayerState& was = e.layers[i];
+        const Texture2D& now = *layers[i];
+        if (was.serial != now.serial()) return all;
+        rect = unite(rect, now.changedSince(was.version));
+    }
+    return rect;
+}
+
+void GlOverlayComposer::create(Entry& e, int width, int height) const {
+    release(e);
+    e.width = width;
+    e.height = height;
+    glGenTextures(1, &e.texture);
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glGenFramebuffers(1, &e.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
+}
+
+// Clears the rectangle and draws the layers' "over" chain into it, texel for texel.
+void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
+                                unsigned nearestSampler) {
+    RasterMaterial layers = m;
+    layers.main.scale = glm::vec2(1.0f);
+    layers.main.offset = glm::vec2(0.0f);
+    layers.blend = BlendMode::Alpha;  // keeps the chain's alpha
+    layers.alphaCutoff = -1.0f;
+    glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+    glViewport(0, 0, e.width, e.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    const GlMaterialProgram& program = programs_[static_cast<std::size_t>(m.overlayCount)];
+    program.use();
+    program.setMaterial(layers);
+    for (std::size_t i = 0; i < keyOf(m).size(); ++i) {
+        const auto unit =
+            static_cast<unsigned>(GlMaterialProgram::kMainUnit) + static_cast<unsigned>(i);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        textures_.bind(i == 0 ? *m.main.texture : *m.overlays[i - 1].texture);
+        glBindSampler(unit, nearestSampler);
+    }
+    glBindVertexArray(quadArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    texelsComposited_ += static_cast<std::uint64_t>(r.width) * r.height;
+}
+
+unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
+    const auto it = entries_.find(keyOf(m));
+    return it == entries_.end() ? 0 : it->second.texture;
+}
+
+void GlOverlayComposer::release(Entry& e) {
+    if (e.framebuffer) glDeleteFramebuffers(1, &e.framebuffer);
+    if (e.texture) glDeleteTextures(1, &e.texture);
+    e.framebuffer = e.texture = 0;
+}
+
+void GlOverlayComposer::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (++it->second.idle > kMaxIdleFrames) {
+            release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

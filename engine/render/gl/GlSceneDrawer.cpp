@@ -1,0 +1,209 @@
+#include "engine/render/gl/GlSceneDrawer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFloatsPerVertex = 10;  // clip xyzw, uv, rgba
+
+// The software clear's sky: pale at the horizon, deeper above.
+glm::vec4 skyAt(float h) {
+    return {0.66f - 0.30f * h, 0.72f - 0.26f * h, 0.80f - 0.20f * h, 1.0f};
+}
+
+}  // namespace
+
+GlSceneDrawer::~GlSceneDrawer() {
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+    if (samplers_[0]) glDeleteSamplers(4, samplers_);
+}
+
+bool GlSceneDrawer::build(std::string& why) {
+    for (std::size_t n = 0; n < programs_.size(); ++n)
+        if (!programs_[n].build(static_cast<int>(n), why)) return false;
+    composer_.build();
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto stride = static_cast<GLsizei>(kFloatsPerVertex * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    glGenSamplers(4, samplers_);
+    for (int i = 0; i < 4; ++i) {
+        const bool repeat = (i & 1) != 0, bilinear = (i & 2) != 0;
+        const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, wrap);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER,
+                            bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
+    }
+    // Clockwise on screen faces the viewer, as in the software rasterizer.
+    glFrontFace(GL_CW);
+    return true;
+}
+
+unsigned GlSceneDrawer::samplerFor(bool repeat, bool bilinear) const {
+    return samplers_[(repeat ? 1 : 0) | (bilinear ? 2 : 0)];
+}
+
+// ---- queueing --------------------------------------------------------------------------
+
+void GlSceneDrawer::begin(const Camera& camera, PixelRect viewport) {
+    materials_.clear();
+    vertices_.clear();
+    runs_.clear();
+    viewport_ = viewport;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    clearView(camera);
+}
+
+void GlSceneDrawer::clearView(const Camera& camera) {
+    const bool depth = camera.clearFlags != CameraClearFlags::Nothing;
+    const bool color = camera.clearFlags == CameraClearFlags::SolidColor;
+    if (color) {
+        const Color32 c = camera.backgroundColor.to32();
+        glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+    }
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const GLbitfield bits = (color ? GL_COLOR_BUFFER_BIT : 0u) | (depth ? GL_DEPTH_BUFFER_BIT : 0u);
+    if (bits) glClear(bits);
+    if (camera.clearFlags == CameraClearFlags::Skybox) queueSky();
+}
+
+// The sky as a full-viewport quad drawn before everything, leaving depth alone.
+void GlSceneDrawer::queueSky() {
+    RasterMaterial sky;
+    sky.depthTest = false;
+    sky.depthWrite = false;
+    const int id = addMaterial(sky);
+    auto corner = [](float x, float y, float h) {
+        return RasterVertex{{x, y, 0.0f, 1.0f}, {0.0f, 0.0f}, skyAt(h)};
+    };
+    const RasterVertex a = corner(-1, -1, 0), b = corner(1, -1, 0);
+    const RasterVertex c = corner(1, 1, 1), d = corner(-1, 1, 1);
+    drawTriangle(a, d, c, id, CullMode::Off);
+    drawTriangle(a, c, b, id, CullMode::Off);
+}
+
+int GlSceneDrawer::addMaterial(const RasterMaterial& material) {
+    materials_.push_back(material);
+    return static_cast<int>(materials_.size()) - 1;
+}
+
+void GlSceneDrawer::drawTriangle(const RasterVertex& a, const RasterVertex& b,
+                                 const RasterVertex& c, int material, CullMode cull) {
+    const int first = static_cast<int>(vertices_.size() / kFloatsPerVertex);
+    if (runs_.empty() || runs_.back().material != material || runs_.back().cull != cull)
+        runs_.push_back({material, cull, first, 0});
+    push(a);
+    push(b);
+    push(c);
+    runs_.back().count += 3;
+}
+
+void GlSceneDrawer::push(const RasterVertex& v) {
+    vertices_.insert(vertices_.end(), {v.clip.x, v.clip.y, v.clip.z, v.clip.w, v.uv.x, v.uv.y,
+                                       v.color.r, v.color.g, v.color.b, v.color.a});
+}
+
+// ---- drawing ---------------------------------------------------------------------------
+
+void GlSceneDrawer::flush() {
+    drawCalls_ = 0;
+    if (runs_.empty()) return;
+    composeLayers();
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glEnable(GL_DEPTH_TEST);
+    for (const Run& run : runs_) {
+        applyState(run);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        ++drawCalls_;
+    }
+    runs_.clear();
+    vertices_.clear();
+}
+
+// Layer pictures are brought up to date first, in their own framebuffers.
+void GlSceneDrawer::composeLayers() {
+    bool composed = false;
+    for (const Run& run : runs_) {
+        const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
+        if (!GlOverlayComposer::composable(m)) continue;
+        composer_.update(m, samplerFor(false, false));
+        composed = true;
+    }
+    if (!composed) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void GlSceneDrawer::applyState(const Run& run) {
+    const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
+    if (GlOverlayComposer::composable(m)) {
+        RasterMaterial shown = m;
+        shown.overlayCount = 0;
+        programs_[0].use();
+        programs_[0].setMaterial(shown);
+        glActiveTexture(GL_TEXTURE0 + GlMaterialProgram::kMainUnit);
+        glBindTexture(GL_TEXTURE_2D, composer_.picture(m));
+        glBindSampler(GlMaterialProgram::kMainUnit, samplerFor(m.repeat, m.bilinear));
+    } else {
+        const GlMaterialProgram& program = programs_[static_cast<std::size_t>(m.overlayCount)];
+        program.use();
+        program.setMaterial(m);
+        bindTextures(m);
+    }
+    if (m.blend == BlendMode::Alpha) {
+        glEnable(GL_BLEND);
+        // Straight alpha over what is there, alpha included (as TextureSampler::over).
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDepthFunc(m.depthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+    if (run.cull == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(run.cull == CullMode::Back ? GL_BACK : GL_FRONT);
+    }
+}
+
+void GlSceneDrawer::bindTextures(const RasterMaterial& m) {
+    if (m.main.texture) {
+        glActiveTexture(GL_TEXTURE0 + GlMaterialProgram::kMainUnit);
+        textures_.bind(*m.main.texture);
+        glBindSampler(GlMaterialProgram::kMainUnit, samplerFor(m.repeat, m.bilinear));
+    }
+    for (int i = 0; i < m.overlayCount; ++i) {
+        const Texture2D* t = m.overlays[static_cast<std::size_t>(i)].texture;
+        if (!t) continue;
+        const auto unit = static_cast<unsigned>(GlMaterialProgram::kMainUnit + 1 + i);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        textures_.bind(*t);
+        glBindSampler(unit, samplerFor(false, m.bilinear));
+    }
+}
+
+}  // namespace engine

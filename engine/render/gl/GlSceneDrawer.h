@@ -1,0 +1,71 @@
+#pragma once
+// The GPU side of a camera pass: takes SceneRenderer's materials and
+// triangles (clip-space corners, as the software rasterizer gets them),
+// queues them in one vertex buffer and draws them at flush() in the order
+// queued, one draw call per run of triangles sharing a material and cull
+// mode. Draws into whatever framebuffer is bound.
+#include <array>
+#include <vector>
+
+#include "engine/render/gl/GlMaterialProgram.h"
+#include "engine/render/gl/GlOverlayComposer.h"
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/raster/TriangleSink.h"
+
+namespace engine {
+
+class GlSceneDrawer : public TriangleSink {
+  public:
+    explicit GlSceneDrawer(GlTextureCache& textures) : textures_(textures) {}
+    GlSceneDrawer(const GlSceneDrawer&) = delete;
+    GlSceneDrawer& operator=(const GlSceneDrawer&) = delete;
+    ~GlSceneDrawer() override;
+
+    // Makes the program, buffers and samplers; false with the reason in `why`.
+    bool build(std::string& why);
+
+    // The framebuffer the next passes draw into.
+    void setTarget(unsigned framebuffer) { target_ = framebuffer; }
+    [[nodiscard]] unsigned target() const { return target_; }
+
+    void begin(const Camera& camera, PixelRect viewport) override;
+    int addMaterial(const RasterMaterial& material) override;
+    void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      int material, CullMode cull) override;
+    void flush() override;
+
+    // One frame ended: pictures of layers not drawn for long are dropped.
+    void endFrame() { composer_.endFrame(); }
+    [[nodiscard]] int drawCalls() const { return drawCalls_; }
+    [[nodiscard]] const GlOverlayComposer& composer() const { return composer_; }
+
+  private:
+    struct Run {
+        int material = 0;
+        CullMode cull = CullMode::Off;
+        int first = 0;  // vertex
+        int count = 0;
+    };
+    void clearView(const Camera& camera);
+    void queueSky();
+    void push(const RasterVertex& v);
+    void composeLayers();
+    void applyState(const Run& run);
+    void bindTextures(const RasterMaterial& m);
+    [[nodiscard]] unsigned samplerFor(bool repeat, bool bilinear) const;
+
+    GlTextureCache& textures_;
+    GlMaterialPrograms programs_;
+    GlOverlayComposer composer_{textures_, programs_};
+    PixelRect viewport_;
+    unsigned target_ = 0;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned samplers_[4] = {};  // repeat x bilinear
+    std::vector<RasterMaterial> materials_;
+    std::vector<float> vertices_;
+    std::vector<Run> runs_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

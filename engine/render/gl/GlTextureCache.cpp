@@ -1,0 +1,71 @@
+#include "engine/render/gl/GlTextureCache.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.name);
+}
+
+unsigned GlTextureCache::bind(const Texture2D& texture) {
+    Entry& entry = entries_[&texture];
+    entry.idle = 0;
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (!entry.name || entry.serial != texture.serial() || entry.width != texture.width() ||
+        entry.height != texture.height()) {
+        create(texture, entry);
+    } else if (entry.version != texture.version()) {
+        upload(texture, texture.changedSince(entry.version));
+        entry.version = texture.version();
+    }
+    return entry.name;
+}
+
+void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
+    if (!entry.name) glGenTextures(1, &entry.name);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    entry.width = texture.width();
+    entry.height = texture.height();
+    entry.version = texture.version();
+    entry.serial = texture.serial();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.GetPixels32().data());
+    texelsUploaded_ += static_cast<std::uint64_t>(entry.width) * entry.height;
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextureCache::upload(const Texture2D& texture, PixelRect r) {
+    if (r.empty()) return;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    const Color32* first =
+        texture.GetPixels32().data() + static_cast<long>(r.y) * texture.width() + r.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    texelsUploaded_ += static_cast<std::uint64_t>(r.width) * r.height;
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextureCache::markCurrent(const Texture2D& texture) {
+    const auto it = entries_.find(&texture);
+    if (it == entries_.end()) return;
+    it->second.version = texture.version();
+    glBindTexture(GL_TEXTURE_2D, it->second.name);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextureCache::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (++it->second.idle > kMaxIdleFrames) {
+            glDeleteTextures(1, &it->second.name);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
