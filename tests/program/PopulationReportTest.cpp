@@ -1,7 +1,7 @@
 // The population report as a designer reads it: one page whose charts carry
 // the series the players' runs produced, and which moves when a sheet pays less.
 #include <gtest/gtest.h>
-#define STB_IMAGE_IMPLEMENTATION
+// stb_image is compiled into this test program once, by RendererComparisonTest.cpp.
 #include <stb_image.h>
 
 #include <cstdlib>
