@@ -43,8 +43,14 @@ ClinicTimeline::Snapshot ClinicTimeline::take(const game::IdleCode& idle,
 
 void ClinicTimeline::afterFrame(double frameSeconds) {
     if (engine::SceneManager::activeSceneName() != "idle") return;
-    auto* idle = engine::GameObject::FindComponent<game::IdleCode>("IdleCode");
-    auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+    // Found again only when another scene load is running.
+    if (scene_ != engine::SceneManager::activeSceneHandle()) {
+        scene_ = engine::SceneManager::activeSceneHandle();
+        idle_ = engine::GameObject::FindComponent<game::IdleCode>("IdleCode");
+        main_ = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+    }
+    game::IdleCode* idle = idle_;
+    game::MainCode* main = main_;
     if (!idle || !main || idle->bed_status.size() < game::IdleCode::SLOT_MAX) return;
     Snapshot now = take(*idle, *main);
     if (started_) compare(now);

@@ -45,6 +45,9 @@ class ClinicTimeline {
     void compare(const Snapshot& now);
     void note(const std::string& what) { events_.push_back({seconds_, what}); }
 
+    int scene_ = -1;  // the scene load the two below were found in
+    game::IdleCode* idle_ = nullptr;
+    game::MainCode* main_ = nullptr;
     double seconds_ = 0.0;
     double nextSample_ = 0.0;
     bool started_ = false;

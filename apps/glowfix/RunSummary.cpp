@@ -54,10 +54,17 @@ void RunSummary::observe(const nlohmann::json& line) {
 // Money that moves while the clinic is the active scene is the clinic's: fees
 // and bonuses in, beds, floors and upgrades out.
 void RunSummary::afterFrame() {
-    auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
-    if (!main) return;
-    const long money = main->data_money;
-    if (lastMoney_ >= 0 && engine::SceneManager::activeSceneName() == "idle") {
+    if (engine::SceneManager::activeSceneName() != "idle") {
+        lastMoney_ = -1;
+        return;
+    }
+    if (clinicScene_ != engine::SceneManager::activeSceneHandle()) {
+        clinicScene_ = engine::SceneManager::activeSceneHandle();
+        clinicMain_ = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+    }
+    if (!clinicMain_) return;
+    const long money = clinicMain_->data_money;
+    if (lastMoney_ >= 0) {
         if (money > lastMoney_) clinicEarned_ += money - lastMoney_;
         if (money < lastMoney_) clinicSpent_ += lastMoney_ - money;
     }

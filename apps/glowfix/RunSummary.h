@@ -7,6 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace game {
+class MainCode;
+}
+
 namespace glowfix {
 
 class RunSummary {
@@ -60,6 +64,8 @@ class RunSummary {
     long clinicEarned_ = 0;
     long clinicSpent_ = 0;
     long lastMoney_ = -1;
+    int clinicScene_ = -1;  // the clinic's scene load, and its main controller
+    game::MainCode* clinicMain_ = nullptr;
     std::string dataDir_;
     std::string savingProblem_;
     std::optional<long> savedMoney_;

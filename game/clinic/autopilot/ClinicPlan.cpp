@@ -98,9 +98,12 @@ int payStep(int price) {
 
 ClinicPlan::ClinicPlan(float staySeconds) : staySeconds_(staySeconds) {}
 
+// The plan lives only while "idle" is the scene, so the controller it found
+// once stands for the rest of the plan's life.
 std::optional<ClinicPlan::Scene> ClinicPlan::look() {
+    if (!idle_) idle_ = PlanSupport::firstComponent<IdleCode>();
     Scene s;
-    s.idle = PlanSupport::firstComponent<IdleCode>();
+    s.idle = idle_;
     if (!s.idle || !s.idle->mainCode || !s.idle->dataCode || !s.idle->womanMyselfCode)
         return std::nullopt;
     s.main = s.idle->mainCode;

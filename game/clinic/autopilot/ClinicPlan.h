@@ -41,7 +41,7 @@ class ClinicPlan : public PlayPlan {
         DataCode* data = nullptr;
         WomanMyselfCode* myself = nullptr;
     };
-    [[nodiscard]] static std::optional<Scene> look();
+    [[nodiscard]] std::optional<Scene> look();
 
     bool shopAtOffice(engine::ScriptedInput& input, const Scene& s);
     bool goHome(engine::ScriptedInput& input, const Scene& s);
@@ -65,6 +65,7 @@ class ClinicPlan : public PlayPlan {
     void noteWaitingBeds(const Scene& s);
 
     float staySeconds_;
+    IdleCode* idle_ = nullptr;
     float clock_ = 0.0f;
     ClinicStick stick_;
     ClinicErrand errand_;
