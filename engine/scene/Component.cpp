@@ -5,13 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled && !destroyed_ && gameObject_->activeInHierarchy();
+Transform& Component::transform() const {
+    return gameObject_->transform();
 }
 
-void Component::StartCoroutine(Coroutine coroutine) { StartCoroutine("", std::move(coroutine)); }
+void Component::StartCoroutine(Coroutine coroutine) {
+    StartCoroutine("", std::move(coroutine));
+}
 
 void Component::StartCoroutine(std::string name, Coroutine coroutine) {
     // An inactive object cannot run sequences, as the engine this stands in for.
@@ -25,7 +25,9 @@ void Component::StopCoroutine(std::string_view name) {
     World::current().coroutines().stop(this, name);
 }
 
-void Component::StopAllCoroutines() { World::current().coroutines().stopOwner(this); }
+void Component::StopAllCoroutines() {
+    World::current().coroutines().stopOwner(this);
+}
 
 bool Component::isCoroutineRunning(std::string_view name) const {
     return World::current().coroutines().isRunning(this, name);

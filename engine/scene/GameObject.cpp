@@ -17,10 +17,6 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    return activeInTree_ && !destroyed_;
-}
-
 void GameObject::refreshActiveInTree() {
     const bool now = active_ && (!parent_ || parent_->activeInTree_);
     if (now == activeInTree_) return;  // the children already agree

@@ -37,7 +37,9 @@ class GameObject {
     int layer = 0;
 
     [[nodiscard]] bool activeSelf() const { return active_; }
-    [[nodiscard]] bool activeInHierarchy() const;
+    // Kept up to date as objects are shown, hidden and moved: asked for every
+    // component on every frame, so it is a read.
+    [[nodiscard]] bool activeInHierarchy() const { return activeInTree_ && !destroyed_; }
     void SetActive(bool active);
 
     [[nodiscard]] Transform& transform() { return transform_; }
@@ -138,6 +140,10 @@ class GameObject {
     bool destroyed_ = false;
     int scene_ = 0;
 };
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled && !destroyed_ && gameObject_->activeInHierarchy();
+}
 
 template <typename T>
 T* Component::GetComponent() const {
