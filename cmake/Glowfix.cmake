@@ -11,6 +11,7 @@ target_compile_definitions(glowfix_options INTERFACE
 if(GLOWFIX_SANITIZE)
   target_compile_options(glowfix_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(glowfix_options INTERFACE -fsanitize=address,undefined)
+  target_compile_definitions(glowfix_options INTERFACE GLOWFIX_SANITIZED=1)
 endif()
 if(GLOWFIX_TSAN)
   target_compile_options(glowfix_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
+#include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
@@ -85,6 +86,10 @@ bool SdlWindow::open(const WindowOptions& options) {
 // OpenGL ES 3.0 first, desktop GL 3.3 core next; false (window closed again) when neither
 // gives a context the GL renderer can start on.
 bool SdlWindow::openGl(const WindowOptions& options, glm::ivec2 size, std::uint32_t flags) {
+    if (std::string no = GlContext::refusedHere(); !no.empty()) {
+        glMessage_ = no;
+        return false;
+    }
     const int profiles[][3] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0},
                                {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}};
     GlRenderer::stop();  // a headless one would take its context back when it ends

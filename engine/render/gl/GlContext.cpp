@@ -34,7 +34,21 @@ GlContext::~GlContext() {
     eglTerminate(display);
 }
 
+// Mesa's driver is not built for the address sanitizer: its leaks and its
+// compiled shaders would be reported as ours, so such a build draws in software.
+std::string GlContext::refusedHere() {
+#ifdef GLOWFIX_SANITIZED
+    return "this build carries the address sanitizer, which the GL driver is not built for";
+#else
+    return {};
+#endif
+}
+
 std::unique_ptr<GlContext> GlContext::headless(std::string& why) {
+    if (std::string no = GlContext::refusedHere(); !no.empty()) {
+        why = no;
+        return nullptr;
+    }
     EGLDisplay display = surfacelessDisplay();
     if (display == EGL_NO_DISPLAY) {
         why = "EGL has no surfaceless platform (Mesa's libegl-mesa0 missing?)";

@@ -15,6 +15,8 @@ class GlContext {
 
     // Null with the reason in `why` when no context can be made.
     [[nodiscard]] static std::unique_ptr<GlContext> headless(std::string& why);
+    // Why no GL context is made in this build at all; empty where one may be.
+    [[nodiscard]] static std::string refusedHere();
     // A context made elsewhere (the window's), already current; not owned.
     [[nodiscard]] static std::unique_ptr<GlContext> adopt();
 
