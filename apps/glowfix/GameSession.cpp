@@ -35,6 +35,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
+#include "game/sound/SoundBank.h"
 #include "scenes/AllScenes.h"
 #include "scenes/LauncherScene.h"
 
@@ -282,7 +283,10 @@ void GameSession::openWindow(std::ostream& err) {
         engine::Settings::set("app.headless", "1");
         return;
     }
-    if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
+    if (auto audio = engine::SdlAudioOutput::open()) {
+        engine::AudioOutput::install(std::move(audio));
+        game::SoundBank::prepareAll();  // at start-up, never in a frame the player sees
+    }
     state_->window = std::move(window);
 }
 
