@@ -147,12 +147,12 @@ SampleBuffer MusicLoops::game() {
     grid.play(mix, chordHits(kGameChords, {2, 6, 10, 14}, 1.5, 0.35f), Instruments::pluck);
     grid.play(
         mix,
-        bassLine(kGameChords, {{0, 3, 0}, {6, 2, 7}, {8, 3, 0}, {12, 2, 7}, {14, 2, 12}}, 0.7f),
+        bassLine(kGameChords, {{0, 3, 0}, {6, 2, 7}, {8, 3, 0}, {12, 2, 7}, {14, 2, 12}}, 0.55f),
         Instruments::bass);
-    grid.play(mix, everyBar({{0, 0.8f}, {8, 0.7f}}), Instruments::kick);
+    grid.play(mix, everyBar({{0, 0.5f}, {8, 0.45f}}), Instruments::kick);
     grid.play(mix, everyBar({{4, 0.35f}, {12, 0.35f}}), Instruments::clap);
     grid.play(mix,
-              everyBar({{2, 0.35f}, {6, 0.35f}, {10, 0.35f}, {14, 0.35f}, {4, 0.15f}, {12, 0.15f}}),
+              everyBar({{2, 0.55f}, {6, 0.55f}, {10, 0.55f}, {14, 0.55f}, {4, 0.25f}, {12, 0.25f}}),
               Instruments::hat);
     mix.scaleToPeak(kPeak);
     return mix;
@@ -167,16 +167,16 @@ SampleBuffer MusicLoops::clinic() {
     grid.play(mix, chordHits(kClinicChords, {6, 14}, 1.0, 0.2f), Instruments::pluck);
     grid.play(mix, bassLine(kClinicChords, {{0, 6, 0}, {6, 2, 7}, {8, 6, 12}, {14, 2, 7}}, 0.6f),
               Instruments::bass);
-    grid.play(mix, everyBar({{0, 0.6f}, {10, 0.4f}}), Instruments::kick);
+    grid.play(mix, everyBar({{0, 0.4f}, {10, 0.3f}}), Instruments::kick);
     grid.play(mix,
-              everyBar({{2, 0.3f},
-                        {6, 0.3f},
-                        {10, 0.3f},
-                        {14, 0.3f},
-                        {0, 0.12f},
-                        {4, 0.12f},
-                        {8, 0.12f},
-                        {12, 0.12f}}),
+              everyBar({{2, 0.45f},
+                        {6, 0.45f},
+                        {10, 0.45f},
+                        {14, 0.45f},
+                        {0, 0.2f},
+                        {4, 0.2f},
+                        {8, 0.2f},
+                        {12, 0.2f}}),
               Instruments::shaker);
     mix.scaleToPeak(kPeak);
     return mix;
