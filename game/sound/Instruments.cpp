@@ -56,9 +56,10 @@ std::vector<float> Instruments::marimba(const NoteOn& on) {
 std::vector<float> Instruments::electricPiano(const NoteOn& on) {
     const Envelope amp(0.004f, 1.2f, 0.0f, 0.0f);
     const Envelope index = Envelope::hit(0.001f, 0.5f);
+    const auto w = static_cast<float>(kTwoPi * on.hertz);
     return sound(on, amp.length(0.0f), [=](float t) {
-        const double mod = (0.3 + 1.4 * index.at(t, 0.0f)) * std::sin(kTwoPi * on.hertz * t);
-        return 0.7f * amp.at(t, 0.0f) * static_cast<float>(std::sin(kTwoPi * on.hertz * t + mod));
+        const float mod = (0.3f + 1.4f * index.at(t, 0.0f)) * std::sin(w * t);
+        return 0.7f * amp.at(t, 0.0f) * std::sin(w * t + mod);
     });
 }
 
@@ -69,8 +70,10 @@ std::vector<float> Instruments::pluck(const NoteOn& on) {
     Oscillator a(Waveform::Saw, on.sampleRate);
     Oscillator b(Waveform::Saw, on.sampleRate, 0.37);
     Filter lowPass(Filter::Mode::LowPass, on.sampleRate, 2000.0f, 0.9f);
+    int frame = 0;
     return sound(on, amp.length(0.0f), [=](float t) mutable {
-        lowPass.tune(500.0f + 2200.0f * bright.at(t, 0.0f), 0.9f);
+        // The cutoff moves slowly: retuning every 32 frames is smooth and cheap.
+        if (frame++ % 32 == 0) lowPass.tune(500.0f + 2200.0f * bright.at(t, 0.0f), 0.9f);
         const float raw = 0.5f * (a.next(on.hertz * 1.003) + b.next(on.hertz * 0.997));
         return 0.6f * amp.at(t, 0.0f) * lowPass.process(raw);
     });

@@ -29,8 +29,8 @@ Oscillator::Oscillator(Waveform shape, int sampleRate, double phase)
 float Oscillator::next(double hertz) {
     const double step = std::clamp(std::fabs(hertz) / rate_, 0.0, 0.5);
     const float out = shape(step);
-    phase_ += step;
-    phase_ -= std::floor(phase_);
+    phase_ += step;  // a step is at most half a cycle: one wrap at the most
+    if (phase_ >= 1.0) phase_ -= 1.0;
     return out;
 }
 
@@ -44,7 +44,7 @@ float Oscillator::shape(double step) const {
         case Waveform::Saw:
             return static_cast<float>(2.0 * t - 1.0 - polyBlep(t, step));
         case Waveform::Square: {
-            const double half = t + 0.5 - std::floor(t + 0.5);
+            const double half = t < 0.5 ? t + 0.5 : t - 0.5;
             return static_cast<float>((t < 0.5 ? 1.0 : -1.0) + polyBlep(t, step) -
                                       polyBlep(half, step));
         }

@@ -35,9 +35,10 @@ void SampleBuffer::mix(int at, const std::vector<float>& samples, float gain) {
 void SampleBuffer::mixWrapped(int at, const std::vector<float>& samples, float gain) {
     const long n = frames();
     if (n == 0) return;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const long f = ((at + static_cast<long>(i)) % n + n) % n;
-        samples_[static_cast<std::size_t>(f)] += samples[i] * gain;
+    long f = (at % n + n) % n;
+    for (float s : samples) {
+        samples_[static_cast<std::size_t>(f)] += s * gain;
+        if (++f == n) f = 0;
     }
 }
 
