@@ -31,7 +31,7 @@ float wobble(int frame, double hertz) {
 
 SampleBuffer loop(int frames, const SampleBuffer::Voice& voice) {
     SampleBuffer out = SampleBuffer::renderLoop(kRate, frames, voice);
-    out.scaleToPeak(ToolVoices::kLoopPeak);
+    out.scaleToLoudness(ToolVoices::kLoopRms, ToolVoices::kLoopPeak);
     return out;
 }
 

@@ -10,7 +10,9 @@ namespace game {
 class ToolVoices {
   public:
     static constexpr int kSampleRate = VoiceTime::kSampleRate;
-    // Tools sound under the effects: the player hears them for seconds on end.
+    // Tools sound under the effects: the player hears them for seconds on end,
+    // so loops are set by loudness (-27 dBFS RMS), and never peak above -14 dBFS.
+    static constexpr float kLoopRms = 0.045f;
     static constexpr float kLoopPeak = 0.2f;
     static constexpr float kHitPeak = 0.32f;
 

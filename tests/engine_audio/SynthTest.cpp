@@ -200,6 +200,17 @@ TEST(SampleBufferMixing, TailsWrapInALoopAndAreCutOtherwise) {
     EXPECT_EQ(loop.samples().back(), 0.0f);
 }
 
+TEST(SampleBufferMixing, LoudnessBySquaresCappedByThePeak) {
+    SampleBuffer quiet = SampleBuffer::render(kRate, kRate, [](int i) {
+        return std::sin(2.0f * std::numbers::pi_v<float> * 440.0f * static_cast<float>(i) / kRate);
+    });
+    SampleBuffer capped = quiet;
+    quiet.scaleToLoudness(0.1f, 0.5f);
+    EXPECT_NEAR(quiet.rms(), 0.1f, 1e-4f);
+    capped.scaleToLoudness(0.5f, 0.3f);
+    EXPECT_NEAR(capped.peak(), 0.3f, 1e-6f);
+}
+
 // A filtered periodic signal rendered as a loop joins itself: the step over
 // the join is like its neighbours, where a one-pass render starts cold.
 TEST(SampleBufferLoops, SecondPassJoinsWithoutAStep) {

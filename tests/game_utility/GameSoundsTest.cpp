@@ -16,6 +16,7 @@
 #include "game/main/SoundCode.h"
 #include "game/sound/MusicLoops.h"
 #include "game/sound/SoundBank.h"
+#include "game/sound/ToolVoices.h"
 
 namespace {
 
@@ -173,6 +174,17 @@ TEST(SoundBankVoices, EffectsOverMusicLeaveHeadroom) {
     EXPECT_LT(0.5f * music + button + effect, 0.95f);
     // The music sits under the effects, not over them.
     EXPECT_LT(0.5f * rmsOf(samplesOf(SoundBank::kGameMusic)), rmsOf(samplesOf(SoundBank::kCoin)));
+}
+
+// Tools heard for seconds on end sit at one loudness, none above it.
+TEST(SoundBankVoices, ToolLoopsSitAtOneLoudness) {
+    for (const SoundBank::Recipe& r : SoundBank::recipes()) {
+        if (r.kind != Kind::ToolLoop) continue;
+        const std::vector<float>& s = samplesOf(r.name);
+        EXPECT_LE(rmsOf(s), game::ToolVoices::kLoopRms * 1.001f) << r.name;
+        EXPECT_GE(rmsOf(s), game::ToolVoices::kLoopRms * 0.5f) << r.name;
+        EXPECT_LE(peakOf(s), game::ToolVoices::kLoopPeak * 1.001f) << r.name;
+    }
 }
 
 // The loops are whole bars at their tempo, long enough not to tire at once.

@@ -79,4 +79,11 @@ void SampleBuffer::scaleToPeak(float target) {
     for (float& s : samples_) s *= g;
 }
 
+void SampleBuffer::scaleToLoudness(float rmsTarget, float maxPeak) {
+    const float r = rms();
+    if (r <= 0.0f) return;
+    const float g = std::min(rmsTarget / r, maxPeak / peak());
+    for (float& s : samples_) s *= g;
+}
+
 }  // namespace engine::synth

@@ -41,6 +41,8 @@ class SampleBuffer {
     [[nodiscard]] float rms() const;
     // Scales so the loudest sample is `target` (a silent buffer stays silent).
     void scaleToPeak(float target);
+    // Scales to an RMS level, or less where that would push the peak past `maxPeak`.
+    void scaleToLoudness(float rms, float maxPeak);
 
     // Frames in `seconds` at a rate, and the time of a frame.
     [[nodiscard]] static int framesIn(float seconds, int sampleRate);
