@@ -1,6 +1,7 @@
 #include "apps/glowfix/GameSession.h"
 
 #include <filesystem>
+#include <future>
 
 #include "apps/glowfix/DataDirectory.h"
 #include "apps/glowfix/Digest.h"
@@ -61,6 +62,9 @@ struct GameSession::State {
     std::shared_ptr<Recorder> recorder;
     std::shared_ptr<Replay> replay;
     std::string prefsDigest;
+    // Every sound is made on a thread of its own while the game starts; a
+    // sound asked for earlier waits for its clip alone.
+    std::future<void> sounds;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
@@ -285,7 +289,7 @@ void GameSession::openWindow(std::ostream& err) {
     }
     if (auto audio = engine::SdlAudioOutput::open()) {
         engine::AudioOutput::install(std::move(audio));
-        game::SoundBank::prepareAll();  // at start-up, never in a frame the player sees
+        state_->sounds = std::async(std::launch::async, &game::SoundBank::prepareAll);
     }
     state_->window = std::move(window);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's two music loops, made by the sequencer: a bright marimba tune in
 // C major for the home screen and the plays, and a calmer electric-piano tune
-// in F major for the clinic. Each is eight bars that join seamlessly.
+// in F major for the clinic. Each is sixteen bars, a tune and its answer,
+// that join seamlessly.
 #include "engine/audio/synth/SampleBuffer.h"
 #include "engine/audio/synth/Sequencer.h"
 #include "game/sound/VoiceTime.h"

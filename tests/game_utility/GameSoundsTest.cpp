@@ -195,12 +195,12 @@ TEST(SoundBankVoices, MusicLoopsAreWholeBars) {
         double seconds;
     };
     for (const Case& c :
-         {Case{SoundBank::kGameMusic, game::MusicLoops::gameGrid(), 8 * 4 * 60.0 / 112},
-          Case{SoundBank::kClinicMusic, game::MusicLoops::clinicGrid(), 20.0}}) {
+         {Case{SoundBank::kGameMusic, game::MusicLoops::gameGrid(), 16 * 4 * 60.0 / 112},
+          Case{SoundBank::kClinicMusic, game::MusicLoops::clinicGrid(), 40.0}}) {
         const engine::AudioClip& clip = *clips().at(c.name);
         EXPECT_EQ(clip.samples(), c.grid.frames()) << c.name;
         EXPECT_NEAR(clip.length(), c.seconds, 1e-3) << c.name;
-        EXPECT_GE(clip.length(), 15.0f) << c.name;
+        EXPECT_GE(clip.length(), 30.0f) << c.name;
     }
 }
 
