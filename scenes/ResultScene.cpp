@@ -1,5 +1,8 @@
 #include "scenes/ResultScene.h"
 
+#include "assets/gen/UiPictures.h"
+#include "scenes/ButtonFaces.h"
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -86,9 +89,9 @@ void buildStars(GameObject* base) {
     for (int i = 0; i < ResultCode::STAR_MAX; ++i) {
         GameObject* star = rect("Star" + std::to_string(i), base, {0.5f, 0.5f},
                                 {-200.0f + 100.0f * static_cast<float>(i), 40.0f}, {84.0f, 84.0f});
-        addImage(stretched("Off", star), discSprite("star_off", {200, 200, 200, 255}));
+        addImage(stretched("Off", star), ButtonFaces::sprite(assets::UiPictures::star(false)));
         GameObject* on = stretched("On", star);
-        addImage(on, discSprite("star_on", {255, 204, 0, 255}));
+        addImage(on, ButtonFaces::sprite(assets::UiPictures::star(true)));
         // Activated at zero scale; grows in as it appears.
         auto* grow = on->AddComponent<engine::Animation>();
         addPopClip(*grow, "anim_star_on", kStarGrowTime);

@@ -1,5 +1,8 @@
 #include "scenes/ShopScene.h"
 
+#include "assets/gen/UiPictures.h"
+#include "scenes/ButtonFaces.h"
+
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -57,7 +60,7 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
     addImage(rect("ItemSmall", b, {0.5f, 0.5f}, {0.0f, 20.0f}, {100.0f, 100.0f}),
              itemPicture(index), false, {1.0f, 1.0f, 1.0f, 0.6f});
     addImage(rect("IconMoney", b, {0.5f, 0.0f}, {-60.0f, 30.0f}, {36.0f, 36.0f}),
-             discSprite("shop_coin", {255, 200, 40, 255}));
+             ButtonFaces::sprite(assets::UiPictures::coin()));
     addText(rect("TextMoney", b, {0.5f, 0.0f}, {20.0f, 30.0f}, {140.0f, 40.0f}), "", 28.0f);
     GameObject* get = rect("Get", b, {0.5f, 0.0f}, {0.0f, 30.0f}, {120.0f, 40.0f});
     addImage(get, solidSprite("shop_get", {231, 76, 140, 255}));
