@@ -1,6 +1,7 @@
 #include "scenes/PlaySceneKit.h"
 
 #include "assets/gen/FaceLayout.h"
+#include "assets/gen/ItemPictures.h"
 #include "assets/gen/SimpleMeshes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -135,8 +136,11 @@ void PlaySceneKit::wireHandle(const Rig& rig, GameObject* handle) {
 }
 
 PlaySceneKit::SkinColours PlaySceneKit::standardSkins() {
-    return {engine::Color{0.95f, 0.95f, 0.97f, 1.0f}, engine::Color{1.0f, 0.80f, 0.20f, 1.0f},
-            engine::Color{1.0f, 0.55f, 0.75f, 1.0f}};
+    // The item pictures show the same colours.
+    using assets::ItemPictures;
+    return {engine::Color::from32(ItemPictures::skinColour(0)),
+            engine::Color::from32(ItemPictures::skinColour(1)),
+            engine::Color::from32(ItemPictures::skinColour(2))};
 }
 
 GameObject* PlaySceneKit::meshObject(const std::string& name, GameObject* parent,
