@@ -29,6 +29,7 @@
 #include "game/ads/MaxCode.h"
 #include "game/data/ConnectionCode.h"
 #include "game/data/DataCode.h"
+#include "game/juice/ButtonSquash.h"
 #include "game/main/AdjustResolutionRectTransform_Independent.h"
 #include "game/main/CanvasCode.h"
 #include "game/main/DontDestroyCode.h"
@@ -206,6 +207,7 @@ GameObject* button(const std::string& name, GameObject* parent, glm::vec2 anchor
     addImage(go, ButtonFaces::face(size, color), Color::white(), true);
     auto* b = go->AddComponent<engine::Button>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
+    go->AddComponent<game::ButtonSquash>();
     if (!caption.empty()) label("Text", go, caption, 34.0f);
     return go;
 }

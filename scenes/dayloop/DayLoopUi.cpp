@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/juice/ButtonSquash.h"
 #include "scenes/ButtonFaces.h"
 #include "scenes/prefabs/CustomerPrefab.h"
 
@@ -125,6 +126,7 @@ GameObject* button(const std::string& name, GameObject* parent, glm::vec2 anchor
     auto* b = go->AddComponent<engine::Button>();
     b->targetGraphic = face;
     if (onClick) b->onClick.AddListener(std::move(onClick));
+    go->AddComponent<game::ButtonSquash>();
     if (!caption.empty()) label("Text", go, caption, 32.0f);
     return go;
 }
