@@ -233,9 +233,24 @@ bool startGl(const char* threads) {
     return false;
 }
 
+// "--stroke gl|gl1|software|software1": that stroke alone, for a profiler.
+int strokeAlone(const std::string& which) {
+    const bool one = which.ends_with('1');
+    RasterThreads::shared().setThreadCount(one ? 1 : 8);
+    const bool gpu = which.starts_with("gl");
+    if (gpu && !startGl(one ? "0" : nullptr)) return 1;
+    const Stroke s =
+        playStroke(gpu ? FrameRenderer::Backend::Gpu : FrameRenderer::Backend::Software);
+    std::printf("%s: %.1f frames per second, slowest %.2f ms\n", which.c_str(), s.framesPerSecond,
+                s.slowestMs);
+    GlRenderer::stop();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--stroke") return strokeAlone(argv[2]);
     const bool gl = startGl(nullptr);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
