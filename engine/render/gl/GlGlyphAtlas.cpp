@@ -19,7 +19,8 @@ GlGlyphAtlas::~GlGlyphAtlas() {
 void GlGlyphAtlas::build() {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    const std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSide) * kSide, 0);
+    std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSide) * kSide, 0);
+    empty.back() = 255;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSide, kSide, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -53,13 +54,15 @@ std::optional<PixelRect> GlGlyphAtlas::place(const std::uint8_t* coverage, int w
 }
 
 std::optional<PixelRect> GlGlyphAtlas::allocate(int width, int height) {
-    if (width + kGap > kSide || height + kGap > kSide) return std::nullopt;
-    if (shelfX_ + width + kGap > kSide) {
+    // The last row and column stay free: the solid texel is there.
+    constexpr int kUsable = kSide - 1;
+    if (width + kGap > kUsable || height + kGap > kUsable) return std::nullopt;
+    if (shelfX_ + width + kGap > kUsable) {
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfY_ + height + kGap > kSide) return std::nullopt;
+    if (shelfY_ + height + kGap > kUsable) return std::nullopt;
     const PixelRect at{shelfX_, shelfY_, width, height};
     shelfX_ += width + kGap;
     shelfHeight_ = std::max(shelfHeight_, height + kGap);

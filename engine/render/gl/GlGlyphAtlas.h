@@ -2,6 +2,8 @@
 // Glyph coverage for GL text: one single-channel texture the glyphs are
 // packed into in shelves as they are first drawn, each uploaded once. When
 // it is full the caller draws what it queued and starts the atlas afresh.
+// Its last texel is always full coverage: plain rectangles read it, so they
+// batch with the glyphs.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -25,6 +27,8 @@ class GlGlyphAtlas {
     [[nodiscard]] std::optional<PixelRect> place(const std::uint8_t* coverage, int width,
                                                  int height);
     void reset();
+    // The texel of full coverage.
+    [[nodiscard]] static PixelRect solid() { return {kSide - 1, kSide - 1, 1, 1}; }
     [[nodiscard]] unsigned texture() const { return texture_; }
     [[nodiscard]] int glyphs() const { return static_cast<int>(places_.size()); }
 

@@ -112,6 +112,10 @@ void GlRenderer::drawIntoTarget(SceneRenderer& scene, const Camera& camera, Rend
                  target.texture()->pixels().data());
 }
 
+void GlRenderer::finish() {
+    glFinish();
+}
+
 GlUiDrawer& GlRenderer::screenLayer() {
     ui_.setTarget(frame_.resolvedFramebuffer(), frame_.width(), frame_.height());
     return ui_;

@@ -51,6 +51,8 @@ class GlRenderer {
     [[nodiscard]] GlUiDrawer& screenLayer();
     // The resolved frame read into `out` (resized to it); row 0 at the bottom, as GL's.
     void readInto(FrameBuffer& out) const;
+    // Waits until everything queued is drawn (timing a frame as the window shows it).
+    static void finish();
     [[nodiscard]] const GlFrameTarget& frame() const { return frame_; }
     [[nodiscard]] GlTextureCache& textures() { return textures_; }
     [[nodiscard]] const GlOverlayComposer& composer() const { return drawer_.composer(); }

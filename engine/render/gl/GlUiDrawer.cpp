@@ -121,13 +121,15 @@ void GlUiDrawer::setTarget(unsigned framebuffer, int width, int height) {
 
 void GlUiDrawer::fillRect(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
     if (color.a <= 0.0f || max.x <= min.x || max.y <= min.y) return;
+    const PixelRect s = GlGlyphAtlas::solid();
+    const glm::vec2 full{static_cast<float>(s.x) + 0.5f, static_cast<float>(s.y) + 0.5f};
     Quad q;
-    q.corners[0] = {min, {}, {}};
-    q.corners[1] = {{max.x, min.y}, {}, {}};
-    q.corners[2] = {max, {}, {}};
-    q.corners[3] = {{min.x, max.y}, {}, {}};
+    q.corners[0] = {min, full, {}};
+    q.corners[1] = {{max.x, min.y}, full, {}};
+    q.corners[2] = {max, full, {}};
+    q.corners[3] = {{min.x, max.y}, full, {}};
     q.color = color;
-    queue(q, Mode::Fill, 0);
+    queue(q, Mode::Coverage, atlas_.texture());
 }
 
 void GlUiDrawer::drawTexture(glm::vec2 min, glm::vec2 max, const Blitter::Source& source,

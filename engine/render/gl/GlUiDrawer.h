@@ -2,7 +2,8 @@
 // The screen layer on the GPU: the rectangles, pictures (sprites, clamped to
 // their part of the texture, radial fill cuts included) and glyphs (from a
 // glyph atlas) a Painter2D is given, queued and drawn at flush() in the order
-// given, one draw call per run sharing a texture. Drawn single-sampled over
+// given, one draw call per run sharing a texture (rectangles read the glyph
+// atlas's solid texel, so they share the glyphs' runs). Drawn single-sampled over
 // the resolved frame, as the software layer is painted over its picture.
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class GlUiDrawer : public Painter2D {
     [[nodiscard]] const GlGlyphAtlas& atlas() const { return atlas_; }
 
   private:
-    enum class Mode { Fill = 0, Picture = 1, Coverage = 2 };
+    enum class Mode { Picture = 1, Coverage = 2 };
     struct Corner {
         glm::vec2 at;      // pixels
         glm::vec2 texel;   // texture coordinate in texels
@@ -49,7 +50,7 @@ class GlUiDrawer : public Painter2D {
         float turn = 0.0f;       // 0: no cut; 1 counter-clockwise, -1 clockwise
     };
     struct Run {
-        Mode mode = Mode::Fill;
+        Mode mode = Mode::Coverage;
         unsigned texture = 0;
         int first = 0;  // vertex
         int count = 0;
