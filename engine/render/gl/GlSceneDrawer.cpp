@@ -49,8 +49,10 @@ bool GlSceneDrawer::build(std::string& why) {
         const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, wrap);
+        // Bilinear in the nearest mipmap level: on a CPU driver blending two levels costs
+        // a seventh of the frame, for a change no one sees at these sizes.
         glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER,
-                            bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+                            bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
     }
     // Clockwise on screen faces the viewer, as in the software rasterizer.
