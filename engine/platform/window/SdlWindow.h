@@ -47,6 +47,7 @@ class SdlWindow {
     [[nodiscard]] const std::shared_ptr<SdlInputSource>& input() const { return input_; }
     [[nodiscard]] glm::ivec2 drawableSize() const;
     [[nodiscard]] std::uint32_t windowId() const;
+    [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
     // The last frame shown (for tests and screenshots of exactly what is on screen); a
     // frame the GPU drew is read back only when asked for.
     [[nodiscard]] const FrameBuffer& frame() const;
