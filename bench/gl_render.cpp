@@ -4,8 +4,9 @@
 // five 1024 x 1024 erasable overlay layers, a body, a tiled back wall,
 // particles and the screen layer. Every frame a brush erases a disc on the
 // first layer and publishes it, as a drag does. A GL frame is timed as the
-// window shows it (drawn, screen layer included, and finished on the GPU, no
-// read back) and as a screenshot takes it (read back into memory). Prints
+// window shows it (drawn, screen layer included, copied into a stand-in for
+// the window's framebuffer and finished on the GPU, no read back) and as a
+// screenshot takes it (read back into memory). Prints
 // frames per second on one thread and on all, the slowest frame of the
 // scripted stroke against the 16.7 ms a frame may take, and how much of a
 // canvas a frame sends and remakes mipmaps for.
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/GlPresenter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/RasterThreads.h"
@@ -192,9 +195,19 @@ std::uint64_t mipTexels() {
     return gl ? gl->textures().mips().texelsWritten() : 0;
 }
 
-void drawFrame(FrameRenderer& renderer, FrameBuffer& frame, Drawn drawn) {
-    if (drawn == Drawn::Shown && renderer.drawOnGpu()) {
-        GlRenderer::shared()->finish();
+// Where the window's frame goes: a plain buffer of the screen's size standing in for
+// the window's framebuffer. Made and ended while the stroke's context is current.
+struct StandInWindow {
+    GlPresenter presenter;
+    GlFrameTarget window;
+};
+
+void drawFrame(FrameRenderer& renderer, FrameBuffer& frame, StandInWindow* shown) {
+    if (shown && renderer.drawOnGpu()) {
+        shown->window.bind(Screen::width, Screen::height, 1);
+        shown->presenter.show(GlRenderer::shared()->frame(), Screen::width, Screen::height,
+                              shown->window.framebuffer());
+        GlRenderer::finish();
         return;
     }
     renderer.render(frame);
@@ -211,14 +224,17 @@ Stroke playStroke(Drawn drawn) {
     FrameRenderer renderer(drawn == Drawn::Software ? FrameRenderer::Backend::Software
                                                     : FrameRenderer::Backend::Gpu);
     FrameBuffer frame;
-    renderer.render(frame);  // warm caches and uploads
+    std::optional<StandInWindow> shown;
+    if (drawn == Drawn::Shown) shown.emplace();
+    StandInWindow* window = shown ? &*shown : nullptr;
+    drawFrame(renderer, frame, window);  // warm caches and uploads
     Stroke s;
     const std::uint64_t sentBefore = texelsSent(), mipsBefore = mipTexels();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kStrokeFrames; ++i) {
         const auto before = std::chrono::steady_clock::now();
         eraseStep(*canvas, i);
-        drawFrame(renderer, frame, drawn);
+        drawFrame(renderer, frame, window);
         s.slowestMs = std::max(s.slowestMs, std::chrono::duration<double, std::milli>(
                                                 std::chrono::steady_clock::now() - before)
                                                 .count());

@@ -28,19 +28,20 @@ void GlPresenter::show(const FrameBuffer& frame, int drawableWidth, int drawable
                     frame.pixels().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    blit(framebuffer_, width_, height_, drawableWidth, drawableHeight);
+    blit(framebuffer_, width_, height_, drawableWidth, drawableHeight, 0);
 }
 
-void GlPresenter::show(const GlFrameTarget& frame, int drawableWidth, int drawableHeight) const {
+void GlPresenter::show(const GlFrameTarget& frame, int drawableWidth, int drawableHeight,
+                       unsigned into) const {
     if (frame.width() > 0 && frame.height() > 0)
         blit(frame.resolvedFramebuffer(), frame.width(), frame.height(), drawableWidth,
-             drawableHeight);
+             drawableHeight, into);
 }
 
 void GlPresenter::blit(unsigned framebuffer, int width, int height, int drawableWidth,
-                       int drawableHeight) {
+                       int drawableHeight, unsigned into) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     glDisable(GL_SCISSOR_TEST);
     // Both keep row 0 at the bottom, so no flip.
     const GLenum filter =

@@ -14,12 +14,14 @@ class GlPresenter {
     GlPresenter& operator=(const GlPresenter&) = delete;
     ~GlPresenter();
 
-    void show(const GlFrameTarget& frame, int drawableWidth, int drawableHeight) const;
+    // Into the framebuffer `into` (0: the window's).
+    void show(const GlFrameTarget& frame, int drawableWidth, int drawableHeight,
+              unsigned into = 0) const;
     void show(const FrameBuffer& frame, int drawableWidth, int drawableHeight);
 
   private:
     static void blit(unsigned framebuffer, int width, int height, int drawableWidth,
-                     int drawableHeight);
+                     int drawableHeight, unsigned into);
 
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;
