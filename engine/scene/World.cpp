@@ -40,7 +40,9 @@ World& World::current() {
     return *g_current;
 }
 
-bool World::exists() { return g_current != nullptr; }
+bool World::exists() {
+    return g_current != nullptr;
+}
 
 // ---- the frame ---------------------------------------------------------------
 
@@ -89,36 +91,47 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        runHook(kFixedUpdate, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         runSystems(true);
     }
     Time::deltaTime = frameDelta;
 }
 
 void World::runStarts() {
-    const std::size_t count = components_.size();
+    auto& list = hooked_[kStart];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            list[i] = nullptr;
+            componentsDirty_ = true;
             c->Start();
         }
     }
 }
 
 void World::runUpdates(bool late) {
-    const std::size_t count = components_.size();
+    if (late)
+        runHook(kLateUpdate, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
+    else
+        runHook(kUpdate, Component::kNoUpdate, [](Component& c) { c.Update(); });
+}
+
+// The hook may destroy its own object at once, so the component is looked at
+// afterwards only while its entry still holds it.
+template <typename Call>
+void World::runHook(Hook hook, unsigned char idleBit, Call call) {
+    auto& list = hooked_[hook];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
+        call(*c);
+        if (list[i] == c && (c->idleHooks_ & idleBit)) {
+            list[i] = nullptr;
+            componentsDirty_ = true;
+        }
     }
 }
 
@@ -137,20 +150,20 @@ void World::runDestroys() {
         c->destroyed_ = true;
         coroutines_.stopOwner(c);
         c->OnDestroy();
-        auto& list = components_;
-        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
+        forget(c);
         GameObject* owner = c->gameObject_;
         auto& owned = owner->components_;
-        owned.erase(std::remove_if(owned.begin(), owned.end(),
-                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                    owned.end());
+        owned.erase(
+            std::remove_if(owned.begin(), owned.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+            owned.end());
         owner->componentsChanged();
     }
     auto objects = std::exchange(destroyQueue_, {});
     for (GameObject* o : objects) {
-        bool alive = std::any_of(objects_.begin(), objects_.end(),
-                                 [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        bool alive =
+            std::any_of(objects_.begin(), objects_.end(),
+                        [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
         if (alive && !o->destroyed_) destroyNow(o);
     }
 }
@@ -185,7 +198,9 @@ void World::removeSystem(int id) {
 
 // ---- scenes ----------------------------------------------------------------------
 
-void World::requestLoad(std::string name) { pendingLoad_ = std::move(name); }
+void World::requestLoad(std::string name) {
+    pendingLoad_ = std::move(name);
+}
 
 std::string World::activeSceneName() const {
     return loadedNames_.empty() ? std::string{} : loadedNames_.back();
@@ -225,22 +240,21 @@ void World::destroyNow(GameObject* object) {
         if (!c->destroyed_ && c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
     }
-    for (auto& c : components_)
-        if (c && c->gameObject_ == object) c = nullptr;
-    componentsDirty_ = true;
+    forgetComponentsOf(object);
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent_ = nullptr;
     }
     auto dropQueued = [object](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [object](const auto& e) {
-                                      if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
-                                          return e.object == object;
-                                      else
-                                          return e == object;
-                                  }),
+        list.erase(std::remove_if(
+                       list.begin(), list.end(),
+                       [object](const auto& e) {
+                           if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
+                               return e.object == object;
+                           else
+                               return e == object;
+                       }),
                    list.end());
     };
     dropQueued(destroyQueue_);
@@ -253,7 +267,9 @@ void World::destroyNow(GameObject* object) {
                        [object](Component* c) { return c->gameObject_ == object; }),
         componentDestroyQueue_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; }),
+                                  [object](const std::unique_ptr<GameObject>& p) {
+                                      return p.get() == object;
+                                  }),
                    objects_.end());
 }
 
@@ -296,7 +312,7 @@ GameObject* World::find(std::string_view nameOrPath) const {
 // ---- component life ----------------------------------------------------------------
 
 void World::registerComponent(Component* component) {
-    components_.push_back(component);
+    for (auto& list : hooked_) list.push_back(component);
     if (batchDepth_ > 0)
         awakeQueue_.push_back(component);
     else
@@ -332,8 +348,22 @@ void World::onDeactivated(GameObject& object) {
     for (GameObject* child : object.children_) onDeactivated(*child);
 }
 
+void World::forget(Component* component) {
+    for (auto& list : hooked_)
+        std::replace(list.begin(), list.end(), component, static_cast<Component*>(nullptr));
+    componentsDirty_ = true;
+}
+
+void World::forgetComponentsOf(const GameObject* object) {
+    for (auto& list : hooked_)
+        for (auto& c : list)
+            if (c && c->gameObject_ == object) c = nullptr;
+    componentsDirty_ = true;
+}
+
 void World::compactComponents() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (auto& list : hooked_)
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     componentsDirty_ = false;
 }
 

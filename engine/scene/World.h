@@ -2,6 +2,7 @@
 // The running game: every object and component, the loaded scenes and the
 // frame in its fixed order. One World is current at a time; a test makes its
 // own and destroys it, which resets the engine's statics.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ class GameObject;
 class Component;
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -48,7 +49,9 @@ public:
     void destroyImmediate(GameObject* object);
     void dontDestroyOnLoad(GameObject* object);
     [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
     [[nodiscard]] std::vector<GameObject*> rootObjects() const;
 
     // Components created inside a batch wake up (Awake) together when it ends,
@@ -63,7 +66,7 @@ public:
     void onActivated(GameObject& object);
     void onDeactivated(GameObject& object);
 
-private:
+  private:
     struct System {
         int id;
         bool fixed;
@@ -73,6 +76,13 @@ private:
         GameObject* object;
         double at;
     };
+
+    // Lists of components waiting for a hook, in creation order.
+    enum Hook { kStart, kUpdate, kLateUpdate, kFixedUpdate, kHookCount };
+    template <typename Call>
+    void runHook(Hook hook, unsigned char idleBit, Call call);
+    void forget(Component* component);
+    void forgetComponentsOf(const GameObject* object);
 
     void applyPendingLoad();
     void runFixedSteps();
@@ -86,7 +96,10 @@ private:
     void compactComponents();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Each component is on every list until it has started (kStart) or its
+    // hook has turned out to be the default one, so a frame walks only the
+    // components with something to run.
+    std::array<std::vector<Component*>, kHookCount> hooked_;
     std::vector<Component*> awakeQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
