@@ -2,6 +2,7 @@
 // A behaviour attached to a GameObject. The hooks run in the frame order of
 // World: Awake when created, Start before the first Update, then Update and
 // LateUpdate every frame; FixedUpdate and the trigger hooks on fixed steps.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,9 +55,12 @@ class Component {
   private:
     friend class GameObject;
     friend class World;
+    friend class HookList;
     enum : unsigned char { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4 };
     GameObject* gameObject_ = nullptr;
+    std::uint64_t serial_ = 0;     // creation order
     unsigned char idleHooks_ = 0;  // the default hooks that have run
+    unsigned char parked_ = 0;     // the World's hook lists that set it aside
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;

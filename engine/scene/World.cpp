@@ -64,7 +64,7 @@ void World::step(float dt) {
     runUpdates(true);
     runDestroys();
     runSystems(false);
-    if (componentsDirty_) compactComponents();
+    compactComponents();
 }
 
 void World::applyPendingLoad() {
@@ -98,17 +98,13 @@ void World::runFixedSteps() {
 }
 
 void World::runStarts() {
-    auto& list = hooked_[kStart];
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            list[i] = nullptr;
-            componentsDirty_ = true;
-            c->Start();
-        }
-    }
+    hooked_[kStart].walk(
+        [](Component& c) { return c.awoken_ && !c.started_ && c.isActiveAndEnabled(); },
+        [](Component& c) {
+            c.started_ = true;
+            c.Start();
+        },
+        [](Component&) { return true; });
 }
 
 void World::runUpdates(bool late) {
@@ -118,21 +114,10 @@ void World::runUpdates(bool late) {
         runHook(kUpdate, Component::kNoUpdate, [](Component& c) { c.Update(); });
 }
 
-// The hook may destroy its own object at once, so the component is looked at
-// afterwards only while its entry still holds it.
 template <typename Call>
 void World::runHook(Hook hook, unsigned char idleBit, Call call) {
-    auto& list = hooked_[hook];
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        call(*c);
-        if (list[i] == c && (c->idleHooks_ & idleBit)) {
-            list[i] = nullptr;
-            componentsDirty_ = true;
-        }
-    }
+    hooked_[hook].walk([](Component& c) { return c.started_ && c.isActiveAndEnabled(); }, call,
+                       [idleBit](Component& c) { return (c.idleHooks_ & idleBit) != 0; });
 }
 
 void World::runDestroys() {
@@ -312,7 +297,8 @@ GameObject* World::find(std::string_view nameOrPath) const {
 // ---- component life ----------------------------------------------------------------
 
 void World::registerComponent(Component* component) {
-    for (auto& list : hooked_) list.push_back(component);
+    component->serial_ = nextSerial_++;
+    for (auto& list : hooked_) list.add(*component);
     if (batchDepth_ > 0)
         awakeQueue_.push_back(component);
     else
@@ -337,8 +323,11 @@ void World::wakeQueued() {
 }
 
 void World::onActivated(GameObject& object) {
-    if (batchDepth_ > 0) return;  // the batch wakes them when it ends
-    for (auto& c : object.components_) awaken(c.get());
+    for (auto& c : object.components_)
+        for (auto& list : hooked_) list.putBack(*c);
+    // In a batch, the batch wakes them when it ends.
+    if (batchDepth_ == 0)
+        for (auto& c : object.components_) awaken(c.get());
     for (GameObject* child : object.children_)
         if (child->activeInHierarchy()) onActivated(*child);
 }
@@ -349,22 +338,15 @@ void World::onDeactivated(GameObject& object) {
 }
 
 void World::forget(Component* component) {
-    for (auto& list : hooked_)
-        std::replace(list.begin(), list.end(), component, static_cast<Component*>(nullptr));
-    componentsDirty_ = true;
+    for (auto& list : hooked_) list.forget(*component);
 }
 
 void World::forgetComponentsOf(const GameObject* object) {
-    for (auto& list : hooked_)
-        for (auto& c : list)
-            if (c && c->gameObject_ == object) c = nullptr;
-    componentsDirty_ = true;
+    for (auto& list : hooked_) list.forgetComponentsOf(*object);
 }
 
 void World::compactComponents() {
-    for (auto& list : hooked_)
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    componentsDirty_ = false;
+    for (auto& list : hooked_) list.compact();
 }
 
 }  // namespace engine
