@@ -278,10 +278,10 @@ void NavMeshWorld::stepOnce() {
     State& s = *state_;
     const float dt = Time::deltaTime;
     if (!s.crowd || dt <= 0.0f) return;
-    const std::vector<NavMeshAgent*> agents = agents_;
-    for (NavMeshAgent* a : agents) syncBeforeStep(*a);
+    stepAgents_.assign(agents_.begin(), agents_.end());
+    for (NavMeshAgent* a : stepAgents_) syncBeforeStep(*a);
     s.crowd->update(dt, nullptr);
-    for (NavMeshAgent* a : agents)
+    for (NavMeshAgent* a : stepAgents_)
         if (a->crowdIndex_ >= 0) writeBack(*a, dt);
 }
 

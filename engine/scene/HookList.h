@@ -6,7 +6,9 @@
 // sit on hidden objects, and a frame should not visit each of them.
 //
 // A walk visits the entries present when it began, and a parked one put back
-// ahead of where it stands, as a walk over every component would.
+// ahead of where it stands, as a walk over every component would. Walks of
+// one list do not nest (the World steps from outside its hooks).
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,9 +35,14 @@ class HookList {
     // it if it is still there and done(c).
     template <typename Ready, typename Run, typename Done>
     void walk(Ready ready, Run run, Done done) {
+        assert(!walking_ && "walks of one list do not nest");
         next_ = 0;
         end_ = entries_.size();
         walking_ = true;
+        struct Ended {  // also when a hook throws
+            bool& walking;
+            ~Ended() { walking = false; }
+        } ended{walking_};
         while (next_ < end_) {
             Component* c = entries_[next_++].component;
             if (!c) continue;
@@ -49,7 +56,6 @@ class HookList {
             Entry& entry = entries_[next_ - 1];
             if (entry.component == c && done(*c)) entry.component = nullptr;
         }
-        walking_ = false;
     }
 
   private:
