@@ -87,6 +87,29 @@ void Texture2D::pack() {
     pixels_.reset();
 }
 
+std::size_t Texture2D::countOpaque() const {
+    std::size_t opaque = 0;
+    if (!pixels_) {
+        for (const PackedPixels::Run& run : packed_->runs)
+            opaque += run.color.a != 0 ? run.count : 0;
+        return opaque;
+    }
+    for (const Color32& c : *pixels_) opaque += c.a != 0 ? 1 : 0;
+    return opaque;
+}
+
+void Texture2D::opaqueMask(std::vector<std::uint8_t>& mask) const {
+    mask.resize(pixelCount());
+    if (pixels_) {
+        std::transform(pixels_->begin(), pixels_->end(), mask.begin(),
+                       [](Color32 c) { return static_cast<std::uint8_t>(c.a != 0 ? 1 : 0); });
+        return;
+    }
+    auto at = mask.begin();
+    for (const PackedPixels::Run& run : packed_->runs)
+        at = std::fill_n(at, run.count, static_cast<std::uint8_t>(run.color.a != 0 ? 1 : 0));
+}
+
 void Texture2D::unpack() const {
     pixels_ = packed_->unpacked.lock();
     if (pixels_) return;

@@ -66,6 +66,10 @@ class Texture2D {
     // Parks the pixels packed until the next read or write.
     void pack();
     [[nodiscard]] bool packed() const { return !pixels_; }
+    // Pixels whose alpha is not 0; read from the runs when packed, so it unpacks nothing.
+    [[nodiscard]] std::size_t countOpaque() const;
+    // 1 where alpha is not 0, else 0, one byte per pixel, into `mask`; unpacks nothing.
+    void opaqueMask(std::vector<std::uint8_t>& mask) const;
     // Unpacks now, so that threads may read the pixels at once.
     void prepareRead() const { (void)GetPixels32(); }
     void markDirty(PixelRect rect);

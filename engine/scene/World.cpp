@@ -1,5 +1,9 @@
 #include "engine/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 
@@ -65,6 +69,14 @@ void World::step(float dt) {
     if (componentsDirty_) compactComponents();
 }
 
+// What the old scene freed goes back to the system before the new one
+// allocates, so scenes of other shapes do not pile up around its holes.
+void World::returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void World::applyPendingLoad() {
     if (pendingLoad_.empty()) return;
     std::string name = std::exchange(pendingLoad_, {});
@@ -74,6 +86,7 @@ void World::applyPendingLoad() {
     Trace::emit("scene", {{"name", name}});
     for (GameObject* root : rootObjects())
         if (root->scene_ != kSurvivingScene) destroyNow(root);
+    returnFreedMemory();
     currentScene_ = nextSceneHandle_++;
     loadedNames_ = {name};
     beginBatch();

@@ -75,6 +75,7 @@ private:
     };
 
     void applyPendingLoad();
+    static void returnFreedMemory();
     void runFixedSteps();
     void runStarts();
     void runUpdates(bool late);

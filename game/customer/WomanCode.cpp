@@ -75,6 +75,7 @@ void WomanCode::setup() {
         warnOnce("setup", "### WomanCode: no MainCode or DataCode, the customer is not dressed");
         return;
     }
+    packPictures();  // what the last scene drew goes first, before this one reads its own
     if (isMode("INTRO") || isMode("PHOTO")) resetShapeState();
     const int day = mainCode->data_current_day_index;
     if (isMode("INTRO")) addDayFlaws(day);
