@@ -113,10 +113,9 @@ void Texture2D::opaqueMask(std::vector<std::uint8_t>& mask) const {
 void Texture2D::unpack() const {
     pixels_ = packed_->unpacked.lock();
     if (pixels_) return;
-    auto block = std::make_shared<std::vector<Color32>>();
-    block->reserve(pixelCount());
-    for (const PackedPixels::Run& run : packed_->runs)
-        block->insert(block->end(), run.count, run.color);
+    auto block = std::make_shared<std::vector<Color32>>(pixelCount());
+    Color32* at = block->data();
+    for (const PackedPixels::Run& run : packed_->runs) at = std::fill_n(at, run.count, run.color);
     packed_->unpacked = block;
     pixels_ = std::move(block);
 }

@@ -70,10 +70,12 @@ void World::step(float dt) {
 }
 
 // What the old scene freed goes back to the system before the new one
-// allocates, so scenes of other shapes do not pile up around its holes.
+// allocates, so scenes of other shapes do not pile up around its holes. Only
+// worth the heap walk when much lies free.
 void World::returnFreedMemory() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    constexpr std::size_t kWorthTrimming = 2u << 20;
+    if (mallinfo2().fordblks >= kWorthTrimming) malloc_trim(0);
 #endif
 }
 
