@@ -173,28 +173,34 @@ void World::runDestroys() {
 // ---- systems -------------------------------------------------------------------
 
 void World::runSystems(bool fixed) {
-    // By id, on a copy: a system may add or remove systems while it runs.
-    auto snapshot = systems_;
-    for (auto& s : snapshot) {
+    // By id, on a copy: a system may add or remove systems while it runs. The
+    // copy holds the systems themselves (shared), in storage kept between frames.
+    std::vector<std::shared_ptr<System>> own;
+    std::vector<std::shared_ptr<System>>& snapshot = runningSystems_ ? own : systemsSnapshot_;
+    snapshot.assign(systems_.begin(), systems_.end());
+    ++runningSystems_;
+    for (const auto& s : snapshot) {
         bool stillThere = std::any_of(systems_.begin(), systems_.end(),
-                                      [&s](const System& e) { return e.id == s.id; });
-        if (s.fixed == fixed && stillThere) s.run();
+                                      [&s](const auto& e) { return e->id == s->id; });
+        if (s->fixed == fixed && stillThere) s->run();
     }
+    --runningSystems_;
+    snapshot.clear();
 }
 
 int World::addFixedStepSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, true, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, true, std::move(system)}));
     return nextSystemId_++;
 }
 
 int World::addEndOfFrameSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, false, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, false, std::move(system)}));
     return nextSystemId_++;
 }
 
 void World::removeSystem(int id) {
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [id](const System& s) { return s.id == id; }),
+                                  [id](const auto& s) { return s->id == id; }),
                    systems_.end());
 }
 

@@ -92,7 +92,9 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<System> systems_;
+    std::vector<std::shared_ptr<System>> systems_;
+    std::vector<std::shared_ptr<System>> systemsSnapshot_;
+    int runningSystems_ = 0;
     std::vector<std::string> loadedNames_;
     std::string pendingLoad_;
     CoroutineScheduler coroutines_;
