@@ -315,10 +315,6 @@ void SceneRenderer::drawTargetsShown() const {
 // ---- emitting triangles ----------------------------------------------------------------
 
 int SceneRenderer::addMaterial(const RasterMaterial& material) {
-    // Packed pictures unpack here, on the main thread, before the drawing threads read them.
-    if (material.main.texture) material.main.texture->prepareRead();
-    for (int i = 0; i < material.overlayCount; ++i)
-        material.overlays[static_cast<std::size_t>(i)].texture->prepareRead();
     return sink_ ? sink_->addMaterial(material) : raster_.addMaterial(material);
 }
 
