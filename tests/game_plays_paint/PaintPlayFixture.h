@@ -32,7 +32,7 @@
 #include "scenes/prefabs/CustomerPrefab.h"
 #include "tests/harness/PlaySceneFixture.h"
 
-namespace plays10_test {
+namespace paint_play_test {
 
 // Dresses the home screen's customer once her scene has woken.
 class HomeScreenStub : public engine::Component {
@@ -43,11 +43,11 @@ class HomeScreenStub : public engine::Component {
     game::WomanCode* woman = nullptr;
 };
 
-class Plays10Fixture : public testing_support::PlaySceneFixture {
+class PaintPlayFixture : public testing_support::PlaySceneFixture {
   protected:
-    Plays10Fixture()
+    PaintPlayFixture()
         : PlaySceneFixture(
-              {.folderTag = "plays10", .quickInterstitials = true, .planFrames = 60 * 120}) {}
+              {.folderTag = "plays_paint", .quickInterstitials = true, .planFrames = 60 * 120}) {}
 
     void registerScenes() override {
         scenes::registerPlay2EyeBrowsScene();
@@ -108,4 +108,4 @@ class Plays10Fixture : public testing_support::PlaySceneFixture {
     }
 };
 
-}  // namespace plays10_test
+}  // namespace paint_play_test

@@ -31,11 +31,11 @@
 #include "services/SimulatedVibration.h"
 #include "tests/harness/PlaySceneFixture.h"
 
-namespace plays9_test {
+namespace shape_play_test {
 
-class Plays9Fixture : public testing_support::PlaySceneFixture {
+class ShapePlayFixture : public testing_support::PlaySceneFixture {
   protected:
-    Plays9Fixture() : PlaySceneFixture({.folderTag = "plays9"}) {}
+    ShapePlayFixture() : PlaySceneFixture({.folderTag = "plays_shape"}) {}
 
     void registerScenes() override {
         scenes::registerPlay1LipsScene();
@@ -112,4 +112,4 @@ class Plays9Fixture : public testing_support::PlaySceneFixture {
     }
 };
 
-}  // namespace plays9_test
+}  // namespace shape_play_test

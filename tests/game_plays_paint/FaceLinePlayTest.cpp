@@ -12,14 +12,14 @@
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/FaceLinePlan.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
-#include "tests/game_plays10/Plays10Fixture.h"
+#include "tests/game_plays_paint/PaintPlayFixture.h"
 
-namespace plays10_test {
+namespace paint_play_test {
 namespace {
 
 using game::Play4_FaceLineCode;
 
-class FaceLinePlayTest : public Plays10Fixture {
+class FaceLinePlayTest : public PaintPlayFixture {
   protected:
     // Bundled day 12 (index 11): the face line first.
     void openDay(int dayIndex = 11, int stepIndex = 0) {
@@ -38,8 +38,8 @@ class FaceLinePlayTest : public Plays10Fixture {
     void dragDrillOnto(const char* area) {
         engine::GameObject* handle = painter().objectHandle;
         const game::HandleStrokePlanner planner(touch(), *handle);
-        const glm::vec3 world = engine::GameObject::Find(area)->transform().position();
-        const glm::vec3 local = handle->transform().parent()->InverseTransformPoint(world);
+        const glm::vec3 target = engine::GameObject::Find(area)->transform().position();
+        const glm::vec3 local = handle->transform().parent()->InverseTransformPoint(target);
         const glm::vec2 offset = planner.fingerOffset(planner.handleRest(), {local.x, local.y});
         input->press(kFree);
         input->dragTo(kFree + offset, 20);
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"OneJawOnlyFails", 11, 0, game::FaceLinePlan::Goal::Fail, false},
                       PlanCase{"LaterDayOneJawOnlyFails", 31, 0, game::FaceLinePlan::Goal::Fail,
                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays10_test
+}  // namespace paint_play_test

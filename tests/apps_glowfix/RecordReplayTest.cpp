@@ -10,7 +10,7 @@
 
 #include "ProgramRunner.h"
 #include "apps/glowfix/RecordingFile.h"
-#include "tests/engine_gfx/XvfbDisplay.h"
+#include "tests/engine_platform/XvfbDisplay.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST_P(RefusedReplay, NamesWhatDiffersAndPlaysNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedReplay,
                          ::testing::Values(Refusal{"package", "data package differs"},
                                            Refusal{"store", "preference store differs"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RecordReplay, AFileThatIsNoRecordingIsNamed) {
     std::ofstream(dir_ / "plain.rec") << "{\"not\": \"a recording\"}\n";

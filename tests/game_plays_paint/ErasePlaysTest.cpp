@@ -16,15 +16,15 @@
 #include "game/plays/autopilot/HandleStrokePlanner.h"
 #include "game/plays/autopilot/TeethPlan.h"
 #include "game/plays/autopilot/UnwantedHairPlan.h"
-#include "tests/game_plays10/Plays10Fixture.h"
+#include "tests/game_plays_paint/PaintPlayFixture.h"
 
-namespace plays10_test {
+namespace paint_play_test {
 namespace {
 
 using game::Play8_UnwantedHairCode;
 using game::Play9_TeethCode;
 
-class ErasePlaysTest : public Plays10Fixture {
+class ErasePlaysTest : public PaintPlayFixture {
   protected:
     void openDay(int dayIndex, const char* controllerName) {
         bootMain();
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, EraseScoreTest,
                                            ScoreCase{"Hair70", 4, "Play8_UnwantedHairCode", 2, 70},
                                            ScoreCase{"Stain69", 2, "Play9_TeethCode", 3, 69},
                                            ScoreCase{"Stain70", 2, "Play9_TeethCode", 3, 70}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- the tools ----------------------------------------------------------------------------
 
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(BundledDays, ErasePlanTest,
                                            PlanCase{"TeethType0Success", Kind::Teeth, 2, true},
                                            PlanCase{"TeethType1Success", Kind::Teeth, 16, true},
                                            PlanCase{"TeethFail", Kind::Teeth, 16, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays10_test
+}  // namespace paint_play_test

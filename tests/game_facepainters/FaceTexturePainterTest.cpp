@@ -18,7 +18,7 @@
 #include "engine/scene/World.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
-#include "tests/game_erase/CanvasPictures.h"
+#include "tests/game_facepainters/CanvasPictures.h"
 
 using namespace erase_test;
 using engine::GameObject;

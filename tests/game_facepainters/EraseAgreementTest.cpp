@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/facepainters/EraseCodeLiteral.h"
-#include "tests/game_erase/CanvasPictures.h"
+#include "tests/game_facepainters/CanvasPictures.h"
 
 using namespace erase_test;
 using engine::Color32;
@@ -82,8 +82,9 @@ class EraseAgreementTest : public ::testing::TestWithParam<Config> {
     // A finger's walk over the canvas and a little past its edges, with jumps.
     glm::vec2 randomPoint() {
         const Config& c = GetParam();
-        std::uniform_real_distribution<float> x(-c.reach, c.width + c.reach);
-        std::uniform_real_distribution<float> y(-c.reach, c.height + c.reach);
+        const glm::vec2 size{c.width, c.height};
+        std::uniform_real_distribution<float> x(-c.reach, size.x + c.reach);
+        std::uniform_real_distribution<float> y(-c.reach, size.y + c.reach);
         std::uniform_real_distribution<float> move(-24.0f, 24.0f);
         const int kind = std::uniform_int_distribution<int>(0, 199)(rng);
         // Now and then a point far off the face, as a stray hit could give.
@@ -91,8 +92,8 @@ class EraseAgreementTest : public ::testing::TestWithParam<Config> {
         if (kind < 20) {
             walk = {x(rng), y(rng)};
         } else {
-            walk.x = std::clamp(walk.x + move(rng), -c.reach, c.width + c.reach);
-            walk.y = std::clamp(walk.y + move(rng), -c.reach, c.height + c.reach);
+            walk.x = std::clamp(walk.x + move(rng), -c.reach, size.x + c.reach);
+            walk.y = std::clamp(walk.y + move(rng), -c.reach, size.y + c.reach);
         }
         return painterPoint(walk);
     }
@@ -201,6 +202,6 @@ INSTANTIATE_TEST_SUITE_P(Canvases, EraseAgreementTest,
                                            Config{"sprite_narrower_than_texture", 203, 157, 150,
                                                   6000, 40.0f},
                                            Config{"full_canvas", 1024, 1024, 0, 300, 60.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -9,14 +9,14 @@
 #include "game/plays/Play1_LipsCode.h"
 #include "game/plays/SyringeMechanics.h"
 #include "game/plays/autopilot/LipsPlan.h"
-#include "tests/game_plays9/Plays9Fixture.h"
+#include "tests/game_plays_shape/ShapePlayFixture.h"
 
-namespace plays9_test {
+namespace shape_play_test {
 namespace {
 
 using game::Play1_LipsCode;
 
-class LipsPlayTest : public Plays9Fixture {
+class LipsPlayTest : public ShapePlayFixture {
   protected:
     static constexpr int kKind = 1;
 
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, LipsEdgeTest,
                                            EdgeCase{"SeventyPointNine", 70.9f, true},
                                            EdgeCase{"SeventyOne", 71.0f, false},
                                            EdgeCase{"FortyNinePointNine", 49.9f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct PlanCase {
     const char* name;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"Fail", game::LipsPlan::Goal::Fail, 0},
                       PlanCase{"SuccessWithNoSkinShown", game::LipsPlan::Goal::Success, 7},
                       PlanCase{"FailWithNoSkinShown", game::LipsPlan::Goal::Fail, 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays9_test
+}  // namespace shape_play_test

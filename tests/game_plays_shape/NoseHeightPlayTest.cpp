@@ -15,14 +15,14 @@
 #include "game/plays/Play3_NoseHeightCode.h"
 #include "game/plays/PliersRayCode.h"
 #include "game/plays/autopilot/NoseHeightPlan.h"
-#include "tests/game_plays9/Plays9Fixture.h"
+#include "tests/game_plays_shape/ShapePlayFixture.h"
 
-namespace plays9_test {
+namespace shape_play_test {
 namespace {
 
 using game::Play3_NoseHeightCode;
 
-class NoseHeightPlayTest : public Plays9Fixture {
+class NoseHeightPlayTest : public ShapePlayFixture {
   protected:
     static constexpr int kKind = 3;
     // Screen pixels per unit of height: the touch camera shows 8 plane units
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, NoseBandTest,
                                            BandCase{"Data1At71Fails", 1, 71.5f, false},
                                            BandCase{"OtherDataUntouchedSucceeds", 5, 0.0f, true},
                                            BandCase{"OtherDataRaisedFails", 5, 10.5f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct PlanCase {
     const char* name;
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"FailData1", 1, game::NoseHeightPlan::Goal::Fail},
                       PlanCase{"FailData2", 2, game::NoseHeightPlan::Goal::Fail},
                       PlanCase{"FailOtherData", 4, game::NoseHeightPlan::Goal::Fail}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays9_test
+}  // namespace shape_play_test

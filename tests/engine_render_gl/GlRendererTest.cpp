@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/RasterMaterial.h"
-#include "tests/engine_gfx/GfxFixture.h"
+#include "tests/engine_render/GfxFixture.h"
 
 namespace engine::gltest {
 namespace {

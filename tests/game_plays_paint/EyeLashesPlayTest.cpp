@@ -11,14 +11,14 @@
 #include "game/plays/autopilot/EyeLashesPlan.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
 #include "game/plays/autopilot/PlanSupport.h"
-#include "tests/game_plays10/Plays10Fixture.h"
+#include "tests/game_plays_paint/PaintPlayFixture.h"
 
-namespace plays10_test {
+namespace paint_play_test {
 namespace {
 
 using game::Play5_EyeLashesCode;
 
-class EyeLashesPlayTest : public Plays10Fixture {
+class EyeLashesPlayTest : public PaintPlayFixture {
   protected:
     // Bundled day 19 (index 18): the eyelashes first, not a tutorial.
     void openDay(int dayIndex = 18, int stepIndex = 0) {
@@ -127,8 +127,9 @@ TEST_P(EyeLashesTutorialTest, TutorialMarksEachPickedLashsPlaceGreen) {
     EXPECT_NE(play().smrEyeLashes[3]->sharedMaterial(), play().materialEyeLashesGreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, EyeLashesTutorialTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Tutorial" : "Ordinary"; });
+INSTANTIATE_TEST_SUITE_P(Days, EyeLashesTutorialTest, ::testing::Bool(), [](const auto& testCase) {
+    return testCase.param ? "Tutorial" : "Ordinary";
+});
 
 // ---- the plan an autopilot runs ---------------------------------------------------------
 
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"FiveLashesFail", 18, 0, game::EyeLashesPlan::Goal::Fail, 5},
                       PlanCase{"LaterDayFiveLashesFail", 23, 0, game::EyeLashesPlan::Goal::Fail,
                                5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays10_test
+}  // namespace paint_play_test

@@ -218,8 +218,10 @@ TEST_F(UiDraw, TextsDrawInsideTheirRectangleInEnglishAndJapanese) {
         // Ink covers a fair share of the glyph cells, as letters do.
         int ink = 0;
         for (const Text::Glyph& g : text->layoutGlyphs())
-            for (int y = static_cast<int>(g.screenRect.y); y < g.screenRect.yMax(); ++y)
-                for (int x = static_cast<int>(g.screenRect.x); x < g.screenRect.xMax(); ++x)
+            for (int y = static_cast<int>(g.screenRect.y);
+                 static_cast<float>(y) < g.screenRect.yMax(); ++y)
+                for (int x = static_cast<int>(g.screenRect.x);
+                     static_cast<float>(x) < g.screenRect.xMax(); ++x)
                     ink += fb.pixel(x, y).r > 128;
         EXPECT_GT(ink, 40) << words;
     }

@@ -14,8 +14,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/RasterMaterial.h"
 #include "engine/scene/World.h"
-#include "tests/engine_gfx/GfxFixture.h"
-#include "tests/engine_gfx/XvfbDisplay.h"
+#include "tests/engine_platform/XvfbDisplay.h"
+#include "tests/engine_render/GfxFixture.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libLLVM\nleak:libX11.so\nleak:libGLX\nleak:swrast_dri\n";

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"config_not_json", "--config DIR/bad.json", "bad.json"},
                       BadRun{"unknown_scene", "--scene nowhere", "nowhere"},
                       BadRun{"bad_autopilot", "--autopilot sometimes", "sometimes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ProgramTest, DataDirectoryThatCannotBeCreatedIsNamed) {
     std::ofstream(path("file")) << "x";
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutputThatCannotBeWritten,
                                                             "--screenshots DIR/afile", "afile"},
                                            UnwritableOutput{"trace_to_a_full_disk",
                                                             "--trace /dev/full", "/dev/full"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A memory cap for the program: the address sanitizer maps far more address
 // space than any cap allows, so it is capped by its own resident-memory limit.

@@ -32,7 +32,7 @@ glm::vec2 centroidOf(const FrameBuffer& fb, Color32 color, int* count = nullptr)
     for (int y = 0; y < fb.height(); ++y)
         for (int x = 0; x < fb.width(); ++x)
             if (near(fb.pixel(x, y), color)) {
-                sum += glm::vec2(x + 0.5f, y + 0.5f);
+                sum += glm::vec2(x, y) + 0.5f;
                 ++n;
             }
     if (count) *count = n;

@@ -13,7 +13,6 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
-#include "GfxFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/AdvertOverlay.h"
 #include "engine/ui/draw/ScreenshotRecorder.h"
+#include "tests/engine_render/GfxFixture.h"
 
 namespace engine::gfxtest {
 namespace {

@@ -148,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"reward_item_in_box", 12}, SceneCase{"shop", 12},
                       SceneCase{"photo", 12}, SceneCase{"demoA", 4}, SceneCase{"demoB", 4},
                       SceneCase{"demoC", 4}, SceneCase{"demoD", 4}),
-    [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.scene); });
+    [](const ::testing::TestParamInfo<SceneCase>& testCase) {
+        return std::string(testCase.param.scene);
+    });
 
 }  // namespace
 

@@ -10,14 +10,14 @@
 #include "game/plays/Play6_BreastCode.h"
 #include "game/plays/SyringeMechanics.h"
 #include "game/plays/autopilot/BreastPlan.h"
-#include "tests/game_plays9/Plays9Fixture.h"
+#include "tests/game_plays_shape/ShapePlayFixture.h"
 
-namespace plays9_test {
+namespace shape_play_test {
 namespace {
 
 using game::Play6_BreastCode;
 
-class BreastPlayTest : public Plays9Fixture {
+class BreastPlayTest : public ShapePlayFixture {
   protected:
     static constexpr int kKind = 6;
 
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SidesCase{"Data2LeftAtSixtyFails", 2, 60.0f, 100.0f, false},
                       SidesCase{"OtherDataEmptySucceeds", 7, 0.0f, 0.0f, true},
                       SidesCase{"OtherDataFilledFails", 7, 0.0f, 10.0f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BreastPlayTest, AFullSideTakesAboutThreeAndAHalfSecondsAndStopsVibrating) {
     openPlayReady(kKind, 2);
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"FailData1", 1, game::BreastPlan::Goal::Fail},
                       PlanCase{"FailData2", 2, game::BreastPlan::Goal::Fail},
                       PlanCase{"FailOtherData", 3, game::BreastPlan::Goal::Fail}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays9_test
+}  // namespace shape_play_test

@@ -13,14 +13,14 @@
 #include "game/plays/Play7_AcneCode.h"
 #include "game/plays/autopilot/AcnePlan.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
-#include "tests/game_plays9/Plays9Fixture.h"
+#include "tests/game_plays_shape/ShapePlayFixture.h"
 
-namespace plays9_test {
+namespace shape_play_test {
 namespace {
 
 using game::Play7_AcneCode;
 
-class AcnePlayTest : public Plays9Fixture {
+class AcnePlayTest : public ShapePlayFixture {
   protected:
     static constexpr int kKind = 7;
 
@@ -35,9 +35,9 @@ class AcnePlayTest : public Plays9Fixture {
     }
 
     // Presses and drags the pusher's handle over a point; the finger stays down.
-    void dragHandleTo(glm::vec3 world) {
+    void dragHandleTo(glm::vec3 target) {
         game::HandleStrokePlanner planner(touch(), handle());
-        const glm::vec3 local = handle().transform().parent()->InverseTransformPoint(world);
+        const glm::vec3 local = handle().transform().parent()->InverseTransformPoint(target);
         const glm::vec2 offset = planner.fingerOffset(planner.handleRest(), {local.x, local.y});
         const glm::vec2 from = planner.freeArea().center() - offset * 0.5f;
         input->press(from);
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"FailTutorial", 0, game::AcnePlan::Goal::Fail},
                       PlanCase{"FailData2", 2, game::AcnePlan::Goal::Fail},
                       PlanCase{"FailAllSix", 3, game::AcnePlan::Goal::Fail}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays9_test
+}  // namespace shape_play_test

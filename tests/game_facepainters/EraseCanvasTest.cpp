@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/facepainters/EraseCode.h"
-#include "tests/game_erase/CanvasPictures.h"
+#include "tests/game_facepainters/CanvasPictures.h"
 
 using namespace erase_test;
 using engine::PixelRect;
@@ -159,7 +159,7 @@ TEST(EraseTargetScoring, SucceedsWithin30PercentInsideAnd60PercentOutside) {
         EXPECT_EQ(brow.outside_max, 1000);
         EXPECT_EQ(brow.inside_count, c.inside_erased);
         EXPECT_EQ(brow.outside_count, c.outside_erased);
-        EXPECT_FLOAT_EQ(brow.inside, c.inside_erased / 1000.0f);
+        EXPECT_FLOAT_EQ(brow.inside, static_cast<float>(c.inside_erased) / 1000.0f);
         const std::vector<std::string> expected = {
             "inside_max       :1000",
             "outside_max      :1000",

@@ -7,7 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/facepainters/EraseCode.h"
 
-namespace plays10_test {
+namespace paint_play_test {
 
 class BrowPictures {
   public:
@@ -49,4 +49,4 @@ class BrowPictures {
     }
 };
 
-}  // namespace plays10_test
+}  // namespace paint_play_test

@@ -9,17 +9,17 @@
 #include "engine/scene/SceneManager.h"
 #include "game/plays/Play2_EyeBrowsCode.h"
 #include "game/plays/autopilot/EyeBrowsPlan.h"
-#include "tests/game_plays10/BrowPictures.h"
-#include "tests/game_plays10/Plays10Fixture.h"
+#include "tests/game_plays_paint/BrowPictures.h"
+#include "tests/game_plays_paint/PaintPlayFixture.h"
 
-namespace plays10_test {
+namespace paint_play_test {
 namespace {
 
 using game::Play2_EyeBrowsCode;
 constexpr int kLeft = Play2_EyeBrowsCode::LEFT_SLOT;
 constexpr int kRight = Play2_EyeBrowsCode::RIGHT_SLOT;
 
-class EyeBrowsPlayTest : public Plays10Fixture {
+class EyeBrowsPlayTest : public PaintPlayFixture {
   protected:
     // Bundled day 7 (index 6): the eyebrows first, customer 6 with brow shape 0.
     void openDay(int dayIndex = 6, int stepIndex = 0) {
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, BrowThresholdTest,
                                            ThresholdCase{"BeyondThirtyInAllOut", 301, 1000, false},
                                            ThresholdCase{"JustUnderSixtyOut", 300, 599, false},
                                            ThresholdCase{"NothingShaved", 0, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- which score counts ----------------------------------------------------------------------
 
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlanCase{"Shape0Success", 6, game::EyeBrowsPlan::Goal::Success, true},
                       PlanCase{"Shape1Fail", 10, game::EyeBrowsPlan::Goal::Fail, false},
                       PlanCase{"Shape0Fail", 6, game::EyeBrowsPlan::Goal::Fail, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
-}  // namespace plays10_test
+}  // namespace paint_play_test
