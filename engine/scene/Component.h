@@ -14,7 +14,7 @@ class Transform;
 class Collider;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -49,7 +49,7 @@ public:
 
     bool enabled = true;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

@@ -40,7 +40,9 @@ World& World::current() {
     return *g_current;
 }
 
-bool World::exists() { return g_current != nullptr; }
+bool World::exists() {
+    return g_current != nullptr;
+}
 
 // ---- the frame ---------------------------------------------------------------
 
@@ -142,15 +144,17 @@ void World::runDestroys() {
         componentsDirty_ = true;
         GameObject* owner = c->gameObject_;
         auto& owned = owner->components_;
-        owned.erase(std::remove_if(owned.begin(), owned.end(),
-                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                    owned.end());
+        owned.erase(
+            std::remove_if(owned.begin(), owned.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+            owned.end());
         owner->componentsChanged();
     }
     auto objects = std::exchange(destroyQueue_, {});
     for (GameObject* o : objects) {
-        bool alive = std::any_of(objects_.begin(), objects_.end(),
-                                 [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        bool alive =
+            std::any_of(objects_.begin(), objects_.end(),
+                        [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
         if (alive && !o->destroyed_) destroyNow(o);
     }
 }
@@ -185,7 +189,9 @@ void World::removeSystem(int id) {
 
 // ---- scenes ----------------------------------------------------------------------
 
-void World::requestLoad(std::string name) { pendingLoad_ = std::move(name); }
+void World::requestLoad(std::string name) {
+    pendingLoad_ = std::move(name);
+}
 
 std::string World::activeSceneName() const {
     return loadedNames_.empty() ? std::string{} : loadedNames_.back();
@@ -234,13 +240,14 @@ void World::destroyNow(GameObject* object) {
         object->parent_ = nullptr;
     }
     auto dropQueued = [object](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [object](const auto& e) {
-                                      if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
-                                          return e.object == object;
-                                      else
-                                          return e == object;
-                                  }),
+        list.erase(std::remove_if(
+                       list.begin(), list.end(),
+                       [object](const auto& e) {
+                           if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
+                               return e.object == object;
+                           else
+                               return e == object;
+                       }),
                    list.end());
     };
     dropQueued(destroyQueue_);
@@ -253,7 +260,9 @@ void World::destroyNow(GameObject* object) {
                        [object](Component* c) { return c->gameObject_ == object; }),
         componentDestroyQueue_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; }),
+                                  [object](const std::unique_ptr<GameObject>& p) {
+                                      return p.get() == object;
+                                  }),
                    objects_.end());
 }
 
@@ -333,7 +342,8 @@ void World::onDeactivated(GameObject& object) {
 }
 
 void World::compactComponents() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
     componentsDirty_ = false;
 }
 

@@ -15,7 +15,7 @@ class GameObject;
 class Component;
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -48,7 +48,9 @@ public:
     void destroyImmediate(GameObject* object);
     void dontDestroyOnLoad(GameObject* object);
     [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
     [[nodiscard]] std::vector<GameObject*> rootObjects() const;
 
     // Components created inside a batch wake up (Awake) together when it ends,
@@ -63,7 +65,7 @@ public:
     void onActivated(GameObject& object);
     void onDeactivated(GameObject& object);
 
-private:
+  private:
     struct System {
         int id;
         bool fixed;
