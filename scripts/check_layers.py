@@ -17,6 +17,8 @@ import os
 import re
 import sys
 
+from check_report import finish
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # Rank of each top folder; a link may only point to a lower rank (or stay in
@@ -164,10 +166,7 @@ def main():
         print(f"known exception {key[0]} -> {key[1]}: {KNOWN_EXCEPTIONS[key]}")
     for key in sorted(set(KNOWN_EXCEPTIONS) - used_exceptions):
         print(f"stale exception {key[0]} -> {key[1]}: no file needs it any more; remove it")
-    for fault in faults:
-        print(fault)
-    print(f"check_layers: {len(seen)} files, {len(faults)} faults")
-    sys.exit(1 if faults else 0)
+    finish("check_layers", len(seen), faults)
 
 
 if __name__ == "__main__":

@@ -18,13 +18,15 @@ bash scripts/setup.sh
 corpus=""
 [ -d ../shared/corpus/json-test-suite ] &&
     corpus="-DGLOWFIX_JSON_TEST_SUITE_DIR=$(cd ../shared/corpus/json-test-suite && pwd)"
-# The fast checks come before any compiling: the format of every first-party file,
-# then (once configured, which writes the layer map) that no include runs upward.
+# The fast checks come before any compiling: the format of every first-party file, that
+# every parameterised suite names its cases, and (once configured, which writes the
+# layer map) that no include runs upward.
 first_party() {
     find engine services game launcher scenes assets apps tests bench fuzz \
         -name corpus -prune -o \( -name '*.cpp' -o -name '*.h' \) -print
 }
 phase "format check" bash -c "$(declare -f first_party); first_party | xargs clang-format --dry-run -Werror"
+phase "test names check" python3 scripts/check_test_names.py
 phase "default configure" bash -c "cmake --preset default $corpus"
 phase "layering check" python3 scripts/check_layers.py --map build/default/layers.txt
 phase "default build" cmake --build --preset default -j "$jobs"
