@@ -64,7 +64,7 @@ void World::step(float dt) {
     runUpdates(true);
     runDestroys();
     runSystems(false);
-    if (componentsDirty_) compactComponents();
+    compactComponents();
 }
 
 void World::applyPendingLoad() {
@@ -91,37 +91,33 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        runHook(kFixedUpdate, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         runSystems(true);
     }
     Time::deltaTime = frameDelta;
 }
 
 void World::runStarts() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
+    hooked_[kStart].walk(
+        [](Component& c) { return c.awoken_ && !c.started_ && c.isActiveAndEnabled(); },
+        [](Component& c) {
+            c.started_ = true;
+            c.Start();
+        },
+        [](Component&) { return true; });
 }
 
 void World::runUpdates(bool late) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
-    }
+    if (late)
+        runHook(kLateUpdate, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
+    else
+        runHook(kUpdate, Component::kNoUpdate, [](Component& c) { c.Update(); });
+}
+
+template <typename Call>
+void World::runHook(Hook hook, unsigned char idleBit, Call call) {
+    hooked_[hook].walk([](Component& c) { return c.started_ && c.isActiveAndEnabled(); }, call,
+                       [idleBit](Component& c) { return (c.idleHooks_ & idleBit) != 0; });
 }
 
 void World::runDestroys() {
@@ -139,9 +135,7 @@ void World::runDestroys() {
         c->destroyed_ = true;
         coroutines_.stopOwner(c);
         c->OnDestroy();
-        auto& list = components_;
-        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
+        forget(c);
         GameObject* owner = c->gameObject_;
         auto& owned = owner->components_;
         owned.erase(
@@ -231,9 +225,7 @@ void World::destroyNow(GameObject* object) {
         if (!c->destroyed_ && c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
     }
-    for (auto& c : components_)
-        if (c && c->gameObject_ == object) c = nullptr;
-    componentsDirty_ = true;
+    forgetComponentsOf(object);
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
@@ -305,7 +297,8 @@ GameObject* World::find(std::string_view nameOrPath) const {
 // ---- component life ----------------------------------------------------------------
 
 void World::registerComponent(Component* component) {
-    components_.push_back(component);
+    component->serial_ = nextSerial_++;
+    for (auto& list : hooked_) list.add(*component);
     if (batchDepth_ > 0)
         awakeQueue_.push_back(component);
     else
@@ -330,8 +323,11 @@ void World::wakeQueued() {
 }
 
 void World::onActivated(GameObject& object) {
-    if (batchDepth_ > 0) return;  // the batch wakes them when it ends
-    for (auto& c : object.components_) awaken(c.get());
+    for (auto& c : object.components_)
+        for (auto& list : hooked_) list.putBack(*c);
+    // In a batch, the batch wakes them when it ends.
+    if (batchDepth_ == 0)
+        for (auto& c : object.components_) awaken(c.get());
     for (GameObject* child : object.children_)
         if (child->activeInHierarchy()) onActivated(*child);
 }
@@ -341,10 +337,16 @@ void World::onDeactivated(GameObject& object) {
     for (GameObject* child : object.children_) onDeactivated(*child);
 }
 
+void World::forget(Component* component) {
+    for (auto& list : hooked_) list.forget(*component);
+}
+
+void World::forgetComponentsOf(const GameObject* object) {
+    for (auto& list : hooked_) list.forgetComponentsOf(*object);
+}
+
 void World::compactComponents() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                      components_.end());
-    componentsDirty_ = false;
+    for (auto& list : hooked_) list.compact();
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 // The running game: every object and component, the loaded scenes and the
 // frame in its fixed order. One World is current at a time; a test makes its
 // own and destroys it, which resets the engine's statics.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/scene/HookList.h"
 
 namespace engine {
 
@@ -76,6 +79,12 @@ class World {
         double at;
     };
 
+    enum Hook { kStart, kUpdate, kLateUpdate, kFixedUpdate, kHookCount };
+    template <typename Call>
+    void runHook(Hook hook, unsigned char idleBit, Call call);
+    void forget(Component* component);
+    void forgetComponentsOf(const GameObject* object);
+
     void applyPendingLoad();
     void runFixedSteps();
     void runStarts();
@@ -88,7 +97,11 @@ class World {
     void compactComponents();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Each component is on every list until it has started (kStart) or its
+    // hook has turned out to be the default one; those on hidden objects are
+    // parked. A frame walks only the components with something to run.
+    std::array<HookList, kHookCount> hooked_{HookList(1), HookList(2), HookList(4), HookList(8)};
+    std::uint64_t nextSerial_ = 1;
     std::vector<Component*> awakeQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
@@ -102,7 +115,6 @@ class World {
     int nextSceneHandle_ = 1;
     int nextSystemId_ = 1;
     int batchDepth_ = 0;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace engine
