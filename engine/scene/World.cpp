@@ -1,5 +1,9 @@
 #include "engine/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 
@@ -67,6 +71,16 @@ void World::step(float dt) {
     compactComponents();
 }
 
+// What the old scene freed goes back to the system before the new one
+// allocates, so scenes of other shapes do not pile up around its holes. Only
+// worth the heap walk when much lies free.
+void World::returnFreedMemory() {
+#ifdef __GLIBC__
+    constexpr std::size_t kWorthTrimming = 2u << 20;
+    if (mallinfo2().fordblks >= kWorthTrimming) malloc_trim(0);
+#endif
+}
+
 void World::applyPendingLoad() {
     if (pendingLoad_.empty()) return;
     std::string name = std::exchange(pendingLoad_, {});
@@ -76,6 +90,7 @@ void World::applyPendingLoad() {
     Trace::emit("scene", {{"name", name}});
     for (GameObject* root : rootObjects())
         if (root->scene_ != kSurvivingScene) destroyNow(root);
+    returnFreedMemory();
     currentScene_ = nextSceneHandle_++;
     loadedNames_ = {name};
     beginBatch();
@@ -156,28 +171,34 @@ void World::runDestroys() {
 // ---- systems -------------------------------------------------------------------
 
 void World::runSystems(bool fixed) {
-    // By id, on a copy: a system may add or remove systems while it runs.
-    auto snapshot = systems_;
-    for (auto& s : snapshot) {
+    // By id, on a copy: a system may add or remove systems while it runs. The
+    // copy holds the systems themselves (shared), in storage kept between frames.
+    std::vector<std::shared_ptr<System>> own;
+    std::vector<std::shared_ptr<System>>& snapshot = runningSystems_ ? own : systemsSnapshot_;
+    snapshot.assign(systems_.begin(), systems_.end());
+    ++runningSystems_;
+    for (const auto& s : snapshot) {
         bool stillThere = std::any_of(systems_.begin(), systems_.end(),
-                                      [&s](const System& e) { return e.id == s.id; });
-        if (s.fixed == fixed && stillThere) s.run();
+                                      [&s](const auto& e) { return e->id == s->id; });
+        if (s->fixed == fixed && stillThere) s->run();
     }
+    --runningSystems_;
+    snapshot.clear();
 }
 
 int World::addFixedStepSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, true, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, true, std::move(system)}));
     return nextSystemId_++;
 }
 
 int World::addEndOfFrameSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, false, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, false, std::move(system)}));
     return nextSystemId_++;
 }
 
 void World::removeSystem(int id) {
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [id](const System& s) { return s.id == id; }),
+                                  [id](const auto& s) { return s->id == id; }),
                    systems_.end());
 }
 

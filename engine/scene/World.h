@@ -86,6 +86,7 @@ class World {
     void forgetComponentsOf(const GameObject* object);
 
     void applyPendingLoad();
+    static void returnFreedMemory();
     void runFixedSteps();
     void runStarts();
     void runUpdates(bool late);
@@ -106,7 +107,9 @@ class World {
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<System> systems_;
+    std::vector<std::shared_ptr<System>> systems_;
+    std::vector<std::shared_ptr<System>> systemsSnapshot_;
+    int runningSystems_ = 0;
     std::vector<std::string> loadedNames_;
     std::string pendingLoad_;
     CoroutineScheduler coroutines_;
