@@ -326,13 +326,32 @@ bool covered(const Outfit& o, const Region& r) {
     }
 }
 
+// How the smooth normals of the torso turn when the torso takes `deltas`, so
+// a shape seen from in front shows in its shading, not only in its depth.
+std::vector<glm::vec3> normalDeltas(const engine::Mesh& mesh, const std::vector<glm::vec3>& deltas,
+                                    int first, int end) {
+    engine::Mesh moved;
+    moved.vertices = mesh.vertices;
+    for (std::size_t i = 0; i < deltas.size(); ++i) moved.vertices[i] += deltas[i];
+    moved.triangles = mesh.triangles;
+    moved.RecalculateNormals();
+    std::vector<glm::vec3> out(mesh.vertices.size(), glm::vec3(0.0f));
+    if (mesh.normals.size() != mesh.vertices.size()) return out;
+    for (int i = first; i < end; ++i) {
+        const auto v = static_cast<std::size_t>(i);
+        out[v] = moved.normals[v] - mesh.normals[v];
+    }
+    return out;
+}
+
 void addChestShapes(engine::Mesh& mesh, int first, int end) {
     for (const char* name : {"chest_L_big", "chest_L_small", "chest_R_big", "chest_R_small"}) {
         std::vector<glm::vec3> deltas(mesh.vertices.size(), glm::vec3(0.0f));
         for (int i = first; i < end; ++i)
             deltas[static_cast<std::size_t>(i)] =
                 BodyModelBuilder::chestDelta(name, mesh.vertices[static_cast<std::size_t>(i)]);
-        mesh.AddBlendShapeFrame(name, std::move(deltas));
+        std::vector<glm::vec3> normals = normalDeltas(mesh, deltas, first, end);
+        mesh.AddBlendShapeFrame(name, std::move(deltas), std::move(normals));
     }
 }
 
