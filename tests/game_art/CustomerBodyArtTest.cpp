@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "assets/gen/BodyModelBuilder.h"
+#include "assets/gen/CustomerPartsBuilder.h"
 #include "assets/gen/FaceLayout.h"
 
 namespace {
@@ -79,3 +82,37 @@ TEST(CustomerBodyArt, NecklineFollowsItsLine) {
 }
 
 }  // namespace
+
+// What a camera in front sees of a hair style: the 5 mm cells its points
+// cover, leaving out points hidden behind the head or the neck.
+std::set<std::pair<int, int>> frontOutline(int style) {
+    using assets::FaceLayout;
+    std::set<std::pair<int, int>> cells;
+    for (const glm::vec3& v : assets::CustomerPartsBuilder::hair(style)->vertices) {
+        const float e = v.x * v.x / (FaceLayout::kHalfWidth * FaceLayout::kHalfWidth) +
+                        v.y * v.y / (FaceLayout::kHalfHeight * FaceLayout::kHalfHeight);
+        const bool behindHead = v.z > 0.0f && e < 1.0f;
+        const bool behindNeck = v.z > 0.0f && std::abs(v.x) < 0.055f && v.y < 0.0f;
+        if (behindHead || behindNeck) continue;
+        cells.insert({static_cast<int>(std::floor(v.x / 0.005f)),
+                      static_cast<int>(std::floor(v.y / 0.005f))});
+    }
+    return cells;
+}
+
+// Every style reads as its own from in front (the home screen's and the
+// photo's view), not as the same cap: each pair of outlines differs in a
+// good share of the cells either covers.
+TEST(CustomerBodyArt, HairStylesHaveOutlinesOfTheirOwnFromTheFront) {
+    const int styles = assets::CustomerPartsBuilder::kHairStyles;
+    for (int a = 0; a < styles; ++a)
+        for (int b = a + 1; b < styles; ++b) {
+            const auto p = frontOutline(a), q = frontOutline(b);
+            std::set<std::pair<int, int>> both;
+            for (const auto& c : p)
+                if (q.count(c)) both.insert(c);
+            const std::size_t either = p.size() + q.size() - both.size();
+            EXPECT_GT(static_cast<float>(either - both.size()), 0.25f * static_cast<float>(either))
+                << "styles " << a << " and " << b;
+        }
+}
