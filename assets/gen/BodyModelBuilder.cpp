@@ -290,27 +290,37 @@ Body makeBody() {
 // ---- outfits ----------------------------------------------------------------------------------
 
 struct Outfit {
-    float neck;    // the torso is covered below this height
-    float vNeck;   // how far the neckline dips at the front centre
-    float sleeve;  // share of each arm covered from the shoulder
-    float legs;    // share of each leg covered from the hip
+    float neck;                // the torso is covered below this height
+    float vNeck;               // how far the neckline dips at the front centre
+    float sleeve;              // share of each arm covered from the shoulder
+    float legs;                // share of each leg covered from the hip
+    bool offShoulder = false;  // the neckline runs down off the shoulders onto the sleeves
 };
 
+// Where an off-shoulder neckline meets the sleeves, and the share of the
+// torso's half width over which it runs down to them.
+constexpr float kShoulderCut = 1.295f;
+constexpr float kOffShoulderFrom = 0.085f;
+constexpr float kOffShoulderTo = 0.170f;
+
 constexpr std::array<Outfit, BodyModelBuilder::kOutfits> kOutfitTable{{
-    {1.35f, 0.00f, 0.35f, 1.00f},   // 0 T-shirt and trousers
-    {1.36f, 0.04f, 0.20f, 0.50f},   // 1 treatment gown
-    {1.33f, 0.06f, 0.95f, 0.40f},   // 2 blouse and skirt
-    {1.30f, 0.03f, 0.00f, 0.55f},   // 3 sleeveless dress
-    {1.37f, 0.00f, 1.00f, 1.00f},   // 4 hoodie and trousers
-    {1.27f, 0.00f, 0.00f, 0.25f},   // 5 tank top and shorts
-    {1.255f, 0.00f, 0.00f, 0.50f},  // 6 strapless gown of the breast play
-    {1.36f, 0.00f, 0.60f, 0.70f},   // 7 spare gown
+    {1.35f, 0.00f, 0.35f, 1.00f},        // 0 T-shirt and trousers
+    {1.36f, 0.04f, 0.20f, 0.50f},        // 1 treatment gown
+    {1.33f, 0.06f, 0.95f, 0.40f, true},  // 2 off-shoulder blouse and skirt
+    {1.30f, 0.03f, 0.00f, 0.55f},        // 3 sleeveless dress
+    {1.37f, 0.00f, 1.00f, 1.00f},        // 4 hoodie and trousers
+    {1.27f, 0.00f, 0.00f, 0.25f},        // 5 tank top and shorts
+    {1.255f, 0.00f, 0.00f, 0.50f},       // 6 strapless gown of the breast play
+    {1.36f, 0.00f, 0.60f, 0.70f},        // 7 spare gown
 }};
 
 // The height of the outfit's neckline over the torso point p.
 float necklineAt(const Outfit& o, glm::vec3 p) {
     const float dip = p.z < 0.0f ? o.vNeck * std::max(0.0f, 1.0f - std::abs(p.x) / 0.08f) : 0.0f;
-    return o.neck - dip;
+    const float off = o.offShoulder ? (o.neck - kShoulderCut) *
+                                          smooth(kOffShoulderFrom, kOffShoulderTo, std::abs(p.x))
+                                    : 0.0f;
+    return o.neck - dip - off;
 }
 
 bool covered(const Outfit& o, const Region& r) {
@@ -318,7 +328,8 @@ bool covered(const Outfit& o, const Region& r) {
         case Part::Torso:
             return r.along < necklineAt(o, r.centre);
         case Part::Arm:
-            return r.along < o.sleeve;
+            // Off the shoulder the sleeve starts where the neckline meets it.
+            return r.along < o.sleeve && (!o.offShoulder || r.centre.y < kShoulderCut);
         case Part::Leg:
             return r.along < o.legs;
         default:

@@ -83,6 +83,24 @@ TEST(CustomerBodyArt, NecklineFollowsItsLine) {
 
 }  // namespace
 
+// The blouse is worn off the shoulder: towards the arms its neckline runs
+// down onto the sleeves' tops, so neither the torso's clothes stand above
+// the sleeves in a step nor bare skin opens a notch between the two.
+TEST(CustomerBodyArt, OffShoulderNecklineRunsOntoTheSleeves) {
+    const auto mesh = BodyModelBuilder::bodyMesh(2);
+    const std::vector<int> clothes = mesh->GetTriangles(1);
+    float highest = 0.0f;
+    for (std::size_t i = 0; i + 2 < clothes.size(); i += 3) {
+        glm::vec3 c(0.0f);
+        for (std::size_t k = 0; k < 3; ++k)
+            c += mesh->vertices[static_cast<std::size_t>(clothes[i + k])] / 3.0f;
+        if (std::abs(c.x) < 0.15f || std::abs(c.x) > 0.19f || c.z > -0.02f || c.y < 1.2f) continue;
+        highest = std::max(highest, c.y);
+    }
+    EXPECT_LT(highest, 1.31f) << "the clothes stand above the sleeves at the shoulder";
+    EXPECT_GT(highest, 1.27f) << "bare skin between the neckline and the sleeves";
+}
+
 // What a camera in front sees of a hair style: the 5 mm cells its points
 // cover, leaving out points hidden behind the head or the neck.
 std::set<std::pair<int, int>> frontOutline(int style) {
