@@ -113,8 +113,8 @@ int CommandLine::parse(int argc, char** argv) {
         return std::string("glowfix: ") + e.what() + " (see glowfix --help)\n";
     });
 
-    auto* run = app.add_subcommand("run", "play the game (in a window, or headless)");
-    addRunOptions(*run, this->run, sets);
+    auto* runCmd = app.add_subcommand("run", "play the game (in a window, or headless)");
+    addRunOptions(*runCmd, this->run, sets);
 
     auto* serveCmd =
         app.add_subcommand("serve", "serve a data package folder over HTTP on 127.0.0.1");
@@ -143,18 +143,22 @@ int CommandLine::parse(int argc, char** argv) {
     simCmd->add_option("--data-dir", clinicSim.dataDir,
                        "play on the save in this folder (default: a fresh save, thrown away)");
     auto* reportCmd = addReportCommand(app, report);
+    auto* soundsCmd =
+        app.add_subcommand("sounds", "write every synthesized sound and music loop as a WAV file");
+    soundsCmd->add_option("--out", sounds.out, "folder for the WAV files")->required();
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    if (run->parsed()) command = Command::Run;
+    if (runCmd->parsed()) command = Command::Run;
     if (serveCmd->parsed()) command = Command::Serve;
     if (packCmd->parsed()) command = Command::Pack;
     if (validateCmd->parsed()) command = Command::Validate;
     if (simCmd->parsed()) command = Command::ClinicSim;
     if (reportCmd->parsed()) command = Command::Report;
+    if (soundsCmd->parsed()) command = Command::Sounds;
     return -1;
 }
 

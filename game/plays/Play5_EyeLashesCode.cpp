@@ -191,6 +191,7 @@ void Play5_EyeLashesCode::attachCarriedLash() {
         if (i < mainCode->param_eye_lashes.size()) mainCode->param_eye_lashes[i] = 1;
         if (mainCode->utilityCode) mainCode->utilityCode->playVib(mainCode->data_vib);
     }
+    toolStrikes();
     if (womanCode) womanCode->setParams();
     face = FACE_RISING;
     face_timer = FACE_PHASE;
@@ -211,6 +212,7 @@ void Play5_EyeLashesCode::pickLash() {
     eye_lashes_index = hit_index;
     setTutorial(tuto);
     if (mainCode && mainCode->utilityCode) mainCode->utilityCode->playVib(mainCode->data_vib);
+    toolStrikes();
     setAllLashContacts(false);
     const auto i = static_cast<std::size_t>(std::clamp(eye_lashes_index, 0, LASHES - 1));
     showRenderer(objectEyeLashes[i], false);
@@ -219,11 +221,11 @@ void Play5_EyeLashesCode::pickLash() {
     mode = MODE_FREE;
 }
 
-void Play5_EyeLashesCode::setAllLashContacts(bool enabled) {
+void Play5_EyeLashesCode::setAllLashContacts(bool on) {
     for (std::size_t j = 0; j < LASHES; ++j) {
-        enableCollider(objectEyeLashes[j], enabled);
+        enableCollider(objectEyeLashes[j], on);
         showRenderer(objectGrab[j], false);
-        enableCollider(objectOn[j], enabled);
+        enableCollider(objectOn[j], on);
     }
 }
 

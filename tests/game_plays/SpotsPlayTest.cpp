@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -36,6 +37,9 @@ int scoreFromPixels(const game::EraseCode& canvas) {
 
 class SpotsPlayTest : public PlayFixture {
   protected:
+    [[nodiscard]] static engine::AudioSource& sourceOf(const char* player) {
+        return component<engine::AudioSource>(player);
+    }
     void openDay(int data) {
         bootMain();
         startDay({{3, {{0, data}}}}, 0);
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlanCase{"SuccessCheeksAndNose", 2, game::SpotsPlan::Goal::Success, true},
                       PlanCase{"SuccessWithForehead", 3, game::SpotsPlan::Goal::Success, true},
                       PlanCase{"FailWithForehead", 3, game::SpotsPlan::Goal::Fail, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- the threshold ----------------------------------------------------------------------
 
@@ -128,9 +132,36 @@ TEST_P(SpotsThresholdTest, SeventySucceedsSixtyNineFails) {
     EXPECT_EQ(play().success, success);
     EXPECT_EQ(main().play_score_list[0], success ? 1 : 0);
     EXPECT_EQ(logged("success play 0"), success);
+    // The verdict's jingle, outside the effects' turn that the OK sound took.
+    EXPECT_EQ(sourceOf("AudioSE3").clip->name, success ? "se_success" : "se_fail");
+    EXPECT_TRUE(sourceOf("AudioSE3").isPlaying());
+    EXPECT_EQ(sourceOf("AudioSE0").clip->name, "se_button");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, SpotsThresholdTest, ::testing::Values(70, 69));
+INSTANTIATE_TEST_SUITE_P(Scores, SpotsThresholdTest, ::testing::Values(70, 69),
+                         [](const auto& testCase) {
+                             return "Hit" + std::to_string(testCase.param);
+                         });
+
+// The laser buzzes while the finger is down and falls silent when it lifts;
+// the silent output plays it by its length alone.
+TEST_F(SpotsPlayTest, LaserBuzzesWhileHeld) {
+    openDay(1);
+    stepSeconds(1.0f);
+    engine::AudioSource& buzz = sourceOf("AudioToolLoop");
+    EXPECT_FALSE(buzz.isPlaying());
+    input->press(kFree);
+    input->hold(20);
+    input->release();
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_TRUE(buzz.isPlaying());
+    EXPECT_EQ(buzz.clip->name, "tool_laser");
+    EXPECT_TRUE(buzz.loop);
+    EXPECT_FALSE(buzz.clip->rendered()) << "headless, no samples are ever made";
+    playInput();
+    step(2);
+    EXPECT_FALSE(buzz.isPlaying());
+}
 
 // ---- the laser, its beam, smoke and arrows ------------------------------------------------
 
@@ -190,7 +221,13 @@ TEST_P(SpotsSkinTest, TheShopsSkinShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, SpotsSkinTest,
-                         ::testing::Values(SkinCase{0, 0}, SkinCase{2, 2}, SkinCase{5, -1}));
+                         ::testing::Values(SkinCase{0, 0}, SkinCase{2, 2}, SkinCase{5, -1}),
+                         [](const auto& testCase) {
+                             const SkinCase& c = testCase.param;
+                             return "Selected" + std::to_string(c.selected) +
+                                    (c.shown < 0 ? std::string("ShowsNone")
+                                                 : "Shows" + std::to_string(c.shown));
+                         });
 
 }  // namespace
 }  // namespace play_test
