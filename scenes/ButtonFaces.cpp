@@ -22,6 +22,13 @@ engine::SpritePtr ButtonFaces::face(glm::vec2 size, engine::Color32 colour) {
     return made;
 }
 
+engine::SpritePtr ButtonFaces::art(const std::string& name, engine::Texture2DPtr (*paint)()) {
+    static std::map<std::string, engine::SpritePtr> painted;
+    engine::SpritePtr& made = painted[name];
+    if (!made) made = sprite(paint());
+    return made;
+}
+
 engine::SpritePtr ButtonFaces::sprite(engine::Texture2DPtr texture) {
     auto made = engine::Sprite::Create(texture);
     made->name = texture->name;

@@ -1,6 +1,8 @@
 #pragma once
 // The pictures of the buttons, rounded and shadowed, painted once per size
 // and colour and shared by every button that looks the same.
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "engine/render/Color.h"
@@ -13,6 +15,10 @@ class ButtonFaces {
     [[nodiscard]] static engine::SpritePtr face(glm::vec2 size, engine::Color32 colour);
     // A picture of the code-made screen art as a sprite (the whole texture).
     [[nodiscard]] static engine::SpritePtr sprite(engine::Texture2DPtr texture);
+    // Screen art that looks the same wherever it shows (a star, the coin):
+    // painted by `paint` the first time `name` is asked for, then shared.
+    [[nodiscard]] static engine::SpritePtr art(const std::string& name,
+                                               engine::Texture2DPtr (*paint)());
 };
 
 }  // namespace scenes

@@ -90,9 +90,10 @@ void buildStars(GameObject* base) {
     for (int i = 0; i < ResultCode::STAR_MAX; ++i) {
         GameObject* star = rect("Star" + std::to_string(i), base, {0.5f, 0.5f},
                                 {-200.0f + 100.0f * static_cast<float>(i), 40.0f}, {84.0f, 84.0f});
-        addImage(stretched("Off", star), ButtonFaces::sprite(assets::UiPictures::star(false)));
+        addImage(stretched("Off", star),
+                 ButtonFaces::art("star_off", [] { return assets::UiPictures::star(false); }));
         GameObject* on = stretched("On", star);
-        addImage(on, ButtonFaces::sprite(assets::UiPictures::star(true)));
+        addImage(on, ButtonFaces::art("star_on", [] { return assets::UiPictures::star(true); }));
         // Activated at zero scale; grows in as it appears.
         auto* grow = on->AddComponent<engine::Animation>();
         addPopClip(*grow, "anim_star_on", kStarGrowTime);
@@ -128,7 +129,8 @@ void addCoinFly(GameObject* canvas, ResultCode* code, GameObject* from) {
     auto* fly = layer->AddComponent<game::CoinFly>();
     fly->resultCode = code;
     fly->from = from;
-    const engine::SpritePtr coin = ButtonFaces::sprite(assets::UiPictures::coin());
+    const engine::SpritePtr coin =
+        ButtonFaces::art("coin", [] { return assets::UiPictures::coin(); });
     for (std::size_t i = 0; i < fly->coins.size(); ++i) {
         GameObject* go = rect("Coin" + std::to_string(i), layer, {0.5f, 0.5f}, {}, {44.0f, 44.0f});
         addImage(go, coin);

@@ -30,6 +30,7 @@
 #include "engine/platform/window/WindowDriver.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/FontCache.h"
+#include "engine/render/raster/RenderTargets.h"
 #include "engine/scene/HeadlessDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -73,6 +74,7 @@ GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
 GameSession::~GameSession() {
     state_->camera.reset();
     state_->world.reset();
+    engine::RenderTargets::setEnabled(true);
     engine::PlayerPrefs::setProblemListener(nullptr);
     engine::PlayerPrefs::close();
 }
@@ -112,6 +114,8 @@ int GameSession::run(std::ostream& out, std::ostream& err, char** environment) {
     engine::Random::InitState(options_.seed);
     openWindow(err);
     chooseRenderer(err);
+    // Headless without pictures nothing ever shows what a camera draws into a target.
+    engine::RenderTargets::setEnabled(state_->window || !options_.screenshotsDir.empty());
     state_->world = std::make_unique<engine::World>();
     state_->viewer = std::make_unique<SceneViewer>(options_.scene);
     installInput();

@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+bool g_enabled = true;
+
 // Cameras drawing right now, outermost first.
 std::vector<const Camera*>& drawing() {
     static std::vector<const Camera*> cameras;
@@ -31,8 +33,16 @@ bool isDrawing(const Camera* camera) {
 
 }  // namespace
 
+void RenderTargets::setEnabled(bool on) {
+    g_enabled = on;
+}
+
+bool RenderTargets::enabled() {
+    return g_enabled;
+}
+
 void RenderTargets::refresh(RenderTexture& target) {
-    if (target.width() <= 0 || target.height() <= 0) return;
+    if (!g_enabled || target.width() <= 0 || target.height() <= 0) return;
     const RenderSurface surface{target.texture()->pixels().data(), target.depthBuffer().data(),
                                 target.width(), target.height()};
     bool drew = false;

@@ -16,6 +16,10 @@ class RenderTargets {
     static void refresh(RenderTexture& target);
     // The same for the target whose picture `texture` is; nothing for other textures.
     static void refreshShowing(const Texture2D& texture);
+    // A run whose pictures nobody ever sees (headless, no screenshots) turns
+    // this off: targets then keep what they hold, and a read gets that.
+    static void setEnabled(bool on);
+    [[nodiscard]] static bool enabled();
 };
 
 }  // namespace engine
