@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/RenderTargets.h"
 
 namespace engine::gfxtest {
 namespace {
@@ -259,6 +260,22 @@ TEST_F(SceneDraw, RenderTargetsAreDrawnWhenMadeActiveOrShown) {
     addMesh("Print", quadMesh(2, 2), unlit(Color::white(), target->texture()), {10, 0, 0});
     const FrameBuffer shown = draw(*screen);
     EXPECT_TRUE(near(shown.pixel(80, 142), kGreen));
+}
+
+TEST_F(SceneDraw, RenderTargetsTurnedOffKeepWhatTheyHold) {
+    auto target = RenderTexture::Create(16, 16);
+    orthoCamera(1.0f, Color::clear())->targetTexture = target;
+    addMesh("Subject", quadMesh(), unlit(Color{1, 0, 0, 1}));
+    const std::uint64_t before = target->texture()->version();
+    RenderTargets::setEnabled(false);
+    RenderTexture::setActive(target);
+    RenderTargets::setEnabled(true);
+    EXPECT_EQ(target->texture()->GetPixel32(8, 8), Color32{});
+    EXPECT_EQ(target->texture()->version(), before);
+    // On again, the same request draws.
+    RenderTexture::setActive(target);
+    EXPECT_EQ(target->texture()->GetPixel32(8, 8), kRed);
+    EXPECT_GT(target->texture()->version(), before);
 }
 
 TEST_F(SceneDraw, SpritesSortByOrderThenDistanceAndParticlesShow) {
