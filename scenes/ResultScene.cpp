@@ -72,7 +72,7 @@ void paintFace(assets::PicturePainter& painter, engine::Color32 color, float moo
                             {255, 120, 140, 140}, 0.8f);
 }
 
-engine::SpritePtr faceSprite(int stars, engine::Color32 color) {
+engine::SpritePtr paintFaceSprite(int stars, engine::Color32 color) {
     auto texture = std::make_shared<engine::Texture2D>(kFaceIconSize, kFaceIconSize,
                                                        engine::Color32{0, 0, 0, 0});
     texture->name = "face_" + std::to_string(stars);
@@ -84,6 +84,14 @@ engine::SpritePtr faceSprite(int stars, engine::Color32 color) {
     auto sprite = engine::Sprite::Create(texture);
     sprite->name = texture->name;
     return sprite;
+}
+
+// The same five faces every visit: painted on the first, then shared.
+engine::SpritePtr faceSprite(int stars) {
+    static std::array<engine::SpritePtr, ResultCode::STAR_MAX> painted;
+    engine::SpritePtr& face = painted[static_cast<std::size_t>(stars - 1)];
+    if (!face) face = paintFaceSprite(stars, kFaceColors[static_cast<std::size_t>(stars - 1)]);
+    return face;
 }
 
 void buildStars(GameObject* base) {
@@ -114,7 +122,7 @@ GameObject* buildFaces(GameObject* canvas) {
     GameObject* faces = rect("Faces", canvas, {0.5f, 0.5f}, {0.0f, 80.0f}, {160.0f, 160.0f});
     for (int n = 1; n <= ResultCode::STAR_MAX; ++n) {
         GameObject* face = stretched("Face" + std::to_string(n), faces);
-        addImage(face, faceSprite(n, kFaceColors[static_cast<std::size_t>(n - 1)]));
+        addImage(face, faceSprite(n));
         face->SetActive(false);
     }
     auto* clips = faces->AddComponent<engine::Animation>();
