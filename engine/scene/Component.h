@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Coroutine.h"
+#include "engine/scene/LifeId.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Transform;
 class Collider;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -47,15 +48,19 @@ public:
     void StopAllCoroutines();
     [[nodiscard]] bool isCoroutineRunning(std::string_view name) const;
 
+    // What a Handle keeps to tell, in O(1), whether this component still lives.
+    [[nodiscard]] const LifeId& lifeId() const noexcept { return life_; }
+
     bool enabled = true;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    LifeId life_;
 };
 
 }  // namespace engine

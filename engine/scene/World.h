@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/LifeId.h"
 
 namespace engine {
 
@@ -15,7 +17,7 @@ class GameObject;
 class Component;
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -48,7 +50,9 @@ public:
     void destroyImmediate(GameObject* object);
     void dontDestroyOnLoad(GameObject* object);
     [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
     [[nodiscard]] std::vector<GameObject*> rootObjects() const;
 
     // Components created inside a batch wake up (Awake) together when it ends,
@@ -58,21 +62,30 @@ public:
 
     [[nodiscard]] CoroutineScheduler& coroutines() { return coroutines_; }
 
+    // Whether the holder of this id lives in this World: one table read.
+    [[nodiscard]] bool lives(const LifeId& id) const noexcept {
+        return id.world == serial_ && id.slot < generations_.size() &&
+               generations_[id.slot] == id.generation;
+    }
+
     // Called by GameObject.
     void registerComponent(Component* component);
     void onActivated(GameObject& object);
     void onDeactivated(GameObject& object);
 
-private:
+  private:
     struct System {
         int id;
         bool fixed;
         std::function<void()> run;
     };
     struct TimedDestroy {
-        GameObject* object;
+        ObjectHandle object;
         double at;
     };
+    // Destroys inside one hold free their objects together when the outermost
+    // hold ends, so unloading n objects costs O(n), not O(n) per object.
+    class DestroyHold;
 
     void applyPendingLoad();
     void runFixedSteps();
@@ -83,14 +96,23 @@ private:
     void awaken(Component* component);
     void wakeQueued();
     void destroyNow(GameObject* object);
+    void markDestroyed(GameObject* object);
+    void retireComponent(Component* component);
+    void freeDestroyed();
     void compactComponents();
+    [[nodiscard]] LifeId issueLife();
+    void retire(LifeId& id);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<Component*> awakeQueue_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Handle<Component>> awakeQueue_;
+    std::vector<ObjectHandle> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<std::uint32_t> generations_;  // per slot: the generation living in it
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t serial_;
+    int destroyHolds_ = 0;
     std::vector<System> systems_;
     std::vector<std::string> loadedNames_;
     std::string pendingLoad_;

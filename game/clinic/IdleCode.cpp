@@ -1014,11 +1014,11 @@ void IdleCode::setBed(int index, int open, int money) {
     }
 }
 
-void IdleCode::delaySetActive(float delay, engine::GameObject* go, bool flag) {
+void IdleCode::delaySetActive(float delay, engine::ObjectHandle go, bool flag) {
     StartCoroutine(delaySetActiveLater(delay, go, flag));
 }
 
-engine::Coroutine IdleCode::delaySetActiveLater(float delay, engine::GameObject* go, bool flag) {
+engine::Coroutine IdleCode::delaySetActiveLater(float delay, engine::ObjectHandle go, bool flag) {
     co_await engine::WaitForSeconds(delay);
     Support::setActive(go, flag);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -97,32 +98,32 @@ class IdleCode : public engine::Component {
     [[nodiscard]] int checkMaxDoctor() const;
     void openFloor(int index);
     void openOffice();
-    void delaySetActive(float delay, engine::GameObject* go, bool flag);
+    void delaySetActive(float delay, engine::ObjectHandle go, bool flag);
 
     // ---- editor-set references ---------------------------------------------------------------
-    std::vector<engine::GameObject*> objectFloor;  // [64] "prefabFloors0".."prefabFloors6"
-    std::vector<engine::GameObject*> objectBed;    // [64] bed = floor * 4 + position
-    std::vector<engine::GameObject*> objectBonus;  // [64]
-    engine::GameObject* objectOffice = nullptr;
-    engine::GameObject* objectOfficeZone = nullptr;
-    engine::GameObject* objectWallDoor = nullptr;
-    engine::GameObject* objectWallDoorCenter = nullptr;
-    engine::GameObject* objectAirMoneyTarget = nullptr;
+    std::vector<engine::ObjectHandle> objectFloor;  // [64] "prefabFloors0".."prefabFloors6"
+    std::vector<engine::ObjectHandle> objectBed;    // [64] bed = floor * 4 + position
+    std::vector<engine::ObjectHandle> objectBonus;  // [64]
+    engine::ObjectHandle objectOffice;
+    engine::ObjectHandle objectOfficeZone;
+    engine::ObjectHandle objectWallDoor;
+    engine::ObjectHandle objectWallDoorCenter;
+    engine::ObjectHandle objectAirMoneyTarget;
     // Templates: each builds a fresh object tree (a clinic person, a flying coin).
     std::function<engine::GameObject*()> prefabWoman;
     std::function<engine::GameObject*()> prefabAirMoney;
     WomanMyselfCode* womanMyselfCode = nullptr;
     // The building's walkable surface, baked again whenever a floor opens.
     engine::NavMeshSurface* navMeshSurface = nullptr;
-    engine::GameObject* objectUIButtonSoundOn = nullptr;
-    engine::GameObject* objectUIButtonSoundOff = nullptr;
-    engine::GameObject* objectUIButtonVibOn = nullptr;
-    engine::GameObject* objectUIButtonVibOff = nullptr;
-    engine::GameObject* objectUICover = nullptr;
-    engine::GameObject* objectUIUpgradeWindow = nullptr;
-    engine::GameObject* objectUIFukidasi = nullptr;
-    engine::GameObject* objectUIMark = nullptr;
-    engine::GameObject* objectUIButtonIntroPos = nullptr;
+    engine::ObjectHandle objectUIButtonSoundOn;
+    engine::ObjectHandle objectUIButtonSoundOff;
+    engine::ObjectHandle objectUIButtonVibOn;
+    engine::ObjectHandle objectUIButtonVibOff;
+    engine::ObjectHandle objectUICover;
+    engine::ObjectHandle objectUIUpgradeWindow;
+    engine::ObjectHandle objectUIFukidasi;
+    engine::ObjectHandle objectUIMark;
+    engine::ObjectHandle objectUIButtonIntroPos;
 
     MainCode* mainCode = nullptr;
     DataCode* dataCode = nullptr;
@@ -152,14 +153,14 @@ class IdleCode : public engine::Component {
     std::string reward_type;
     int reward_index = 0;
     int display_money = 0;
-    std::vector<int> bed_on;                       // [64]
-    std::vector<int> bed_open;                     // [64]
-    std::vector<int> bed_money;                    // [64]
-    std::vector<int> bed_status;                   // [64]
-    std::vector<float> bed_timer;                  // [64] 0..60
-    std::vector<int> bed_finish;                   // [64]
-    std::vector<int> bed_stock;                    // [64]
-    std::vector<engine::GameObject*> objectWoman;  // [64] the clinic people
+    std::vector<int> bed_on;                        // [64]
+    std::vector<int> bed_open;                      // [64]
+    std::vector<int> bed_money;                     // [64]
+    std::vector<int> bed_status;                    // [64]
+    std::vector<float> bed_timer;                   // [64] 0..60
+    std::vector<int> bed_finish;                    // [64]
+    std::vector<int> bed_stock;                     // [64]
+    std::vector<engine::ObjectHandle> objectWoman;  // [64] the clinic people
 
     // The person in slot k, or nullptr.
     [[nodiscard]] WomanIdleAgentCode* person(int k) const;
@@ -231,7 +232,7 @@ class IdleCode : public engine::Component {
 
     engine::Coroutine lateIntroScene();
     engine::Coroutine delayAddMoneyLater(float delay, int num);
-    engine::Coroutine delaySetActiveLater(float delay, engine::GameObject* go, bool flag);
+    engine::Coroutine delaySetActiveLater(float delay, engine::ObjectHandle go, bool flag);
 
     bool found_ = false;
 };

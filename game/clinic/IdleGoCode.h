@@ -6,6 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -35,10 +36,10 @@ class IdleGoCode : public engine::Component {
 
     engine::SpritePtr spriteRibbonJP;
     engine::SpritePtr spriteRibbon2JP;
-    engine::GameObject* objectUIButtonStart = nullptr;
-    engine::GameObject* objectUIButtonNoThanks = nullptr;
-    engine::GameObject* objectRibbon = nullptr;
-    engine::GameObject* objectRibbon2 = nullptr;
+    engine::ObjectHandle objectUIButtonStart;
+    engine::ObjectHandle objectUIButtonNoThanks;
+    engine::ObjectHandle objectRibbon;
+    engine::ObjectHandle objectRibbon2;
     bool first = false;
 
   private:

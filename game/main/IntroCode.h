@@ -7,6 +7,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -55,17 +56,17 @@ class IntroCode : public engine::Component {
     BoxCode* boxCode = nullptr;
     WomanCode* womanCode = nullptr;
 
-    engine::GameObject* objectUIButtonSoundOn = nullptr;
-    engine::GameObject* objectUIButtonSoundOff = nullptr;
-    engine::GameObject* objectUIButtonVibOn = nullptr;
-    engine::GameObject* objectUIButtonVibOff = nullptr;
-    engine::GameObject* objectUIButtonStart = nullptr;     // "TMP": "Day " + Day
-    engine::GameObject* objectUIButtonVipStart = nullptr;  // "TMP", "TMP_MONEY"
-    engine::GameObject* objectUIButtonNoThanks = nullptr;
-    engine::GameObject* objectUIButtonIdle = nullptr;
-    engine::GameObject* objectUIFaceWindow = nullptr;
-    engine::GameObject* objectUIPhoto = nullptr;
-    engine::GameObject* objectUICover = nullptr;
+    engine::ObjectHandle objectUIButtonSoundOn;
+    engine::ObjectHandle objectUIButtonSoundOff;
+    engine::ObjectHandle objectUIButtonVibOn;
+    engine::ObjectHandle objectUIButtonVibOff;
+    engine::ObjectHandle objectUIButtonStart;     // "TMP": "Day " + Day
+    engine::ObjectHandle objectUIButtonVipStart;  // "TMP", "TMP_MONEY"
+    engine::ObjectHandle objectUIButtonNoThanks;
+    engine::ObjectHandle objectUIButtonIdle;
+    engine::ObjectHandle objectUIFaceWindow;
+    engine::ObjectHandle objectUIPhoto;
+    engine::ObjectHandle objectUICover;
     engine::ParticleSystem* effectSparkleAreaYellow = nullptr;
 
     int state = 0;  // 0 preparing, 1 waiting, 2 grant VIP money, 3 start the day, 4 starting

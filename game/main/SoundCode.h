@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -33,11 +34,11 @@ class SoundCode : public engine::Component {
     void setSEVolume(float data);
 
     // Players and clips, set in the scene.
-    engine::GameObject* objectAudioBGM = nullptr;
-    engine::GameObject* objectAudioSE0 = nullptr;
-    engine::GameObject* objectAudioSE1 = nullptr;
-    engine::GameObject* objectAudioSE2 = nullptr;
-    engine::GameObject* objectAudioSE3 = nullptr;
+    engine::ObjectHandle objectAudioBGM;
+    engine::ObjectHandle objectAudioSE0;
+    engine::ObjectHandle objectAudioSE1;
+    engine::ObjectHandle objectAudioSE2;
+    engine::ObjectHandle objectAudioSE3;
     ClipTable audioClipBgm;
     ClipTable audioClipSe;
 

@@ -222,7 +222,7 @@ void PlayCode::setPainterActive(bool flag) {
         rayTouchCode->faceTexturePainterCode->active = flag;
 }
 
-void PlayCode::setAllActive(const std::vector<engine::GameObject*>& objects, bool flag) {
+void PlayCode::setAllActive(const std::vector<engine::ObjectHandle>& objects, bool flag) {
     for (engine::GameObject* go : objects)
         if (go) go->SetActive(flag);
 }

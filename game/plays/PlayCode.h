@@ -14,6 +14,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -112,7 +113,7 @@ class PlayCode : public engine::Component {
     // Locks every canvas but `open` (-1: all locked) and resets the open one.
     void openOnlyCanvas(int open);
     void setPainterActive(bool flag);
-    static void setAllActive(const std::vector<engine::GameObject*>& objects, bool flag);
+    static void setAllActive(const std::vector<engine::ObjectHandle>& objects, bool flag);
 
   private:
     [[nodiscard]] bool findPersistentObjects();

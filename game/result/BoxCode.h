@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +31,7 @@ class BoxCode : public engine::Component {
 
     MainCode* mainCode = nullptr;
     // 30 slot objects, each with the 30 item children and "prefabEffectNonStar".
-    std::vector<engine::GameObject*> objectRewardItems;
+    std::vector<engine::ObjectHandle> objectRewardItems;
 
   private:
     [[nodiscard]] bool occupied(int slot) const;

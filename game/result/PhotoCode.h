@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -35,7 +36,7 @@ class PhotoCode : public engine::Component {
     MainCode* mainCode = nullptr;
     DataCode* dataCode = nullptr;
     WomanCode* womanCode = nullptr;  // use type "PHOTO"
-    engine::GameObject* objectWoman = nullptr;
+    engine::ObjectHandle objectWoman;
     engine::RenderTexturePtr renderTexturePhoto;
 
     int state = 0;  // 0 take the picture, 1 leave, 2 left

@@ -8,6 +8,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -48,15 +49,14 @@ class ResultCode : public engine::Component {
     MaxCode* maxCode = nullptr;
     WomanCode* womanCode = nullptr;  // use type "RESULT"
 
-    engine::GameObject* objectWoman = nullptr;
-    engine::GameObject* objectUIButtonNext = nullptr;
-    engine::GameObject* objectUIButtonNoThanks = nullptr;
-    engine::GameObject* objectUIResultBase =
-        nullptr;  // "Star0".."Star4" with "On"/"Off", "Gauge/In"
-    engine::GameObject* objectUILogo = nullptr;
-    engine::GameObject* objectUIPhoto = nullptr;
-    engine::GameObject* objectUIGaugeText = nullptr;
-    engine::GameObject* objectUIFaces = nullptr;  // "Face1".."Face5", clip "anim_face_icon_in"
+    engine::ObjectHandle objectWoman;
+    engine::ObjectHandle objectUIButtonNext;
+    engine::ObjectHandle objectUIButtonNoThanks;
+    engine::ObjectHandle objectUIResultBase;  // "Star0".."Star4" with "On"/"Off", "Gauge/In"
+    engine::ObjectHandle objectUILogo;
+    engine::ObjectHandle objectUIPhoto;
+    engine::ObjectHandle objectUIGaugeText;
+    engine::ObjectHandle objectUIFaces;  // "Face1".."Face5", clip "anim_face_icon_in"
     std::vector<engine::ParticleSystem*> effectRainbow;  // [2]
 
     int state = 0;  // 0 reveal stars, 1 count money, 2 show buttons, 3 wait for a button

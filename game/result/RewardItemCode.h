@@ -4,6 +4,7 @@
 // claim puts it into the item box and opens "reward_item_in_box"; declining
 // goes to "photo".
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -33,10 +34,10 @@ class RewardItemCode : public engine::Component {
     SoundCode* soundCode = nullptr;
     MaxCode* maxCode = nullptr;
 
-    engine::GameObject* objectUIItem = nullptr;
-    engine::GameObject* objectUIButtonRewardItem = nullptr;
-    engine::GameObject* objectUIButtonRewardItemSimple = nullptr;
-    engine::GameObject* objectUIButtonNoThanks = nullptr;
+    engine::ObjectHandle objectUIItem;
+    engine::ObjectHandle objectUIButtonRewardItem;
+    engine::ObjectHandle objectUIButtonRewardItemSimple;
+    engine::ObjectHandle objectUIButtonNoThanks;
 
     int state = 0;  // 0 offer the buttons, 1 buttons act
     float timer = 0.0f;

@@ -3,6 +3,7 @@
 // item arriving. The camera moves to the item's shelf, the item pops in, and
 // the scene goes on to "photo".
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +28,7 @@ class RewardItemInBoxCode : public engine::Component {
     SoundCode* soundCode = nullptr;
     MaxCode* maxCode = nullptr;
     BoxCode* boxCode = nullptr;
-    engine::GameObject* objectCamera = nullptr;  // carries the shelf clips
+    engine::ObjectHandle objectCamera;  // carries the shelf clips
 
     int state = 0;  // 0 camera on its way, 1 item on show, 2 left
     float timer = 0.0f;

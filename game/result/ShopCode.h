@@ -9,6 +9,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -51,10 +52,10 @@ class ShopCode : public engine::Component {
     MaxCode* maxCode = nullptr;
     BoxCode* boxCode = nullptr;
 
-    std::vector<engine::SpritePtr> spriteWindowJP;        // [5] page backgrounds, Japanese
-    engine::GameObject* objectUIItemWindowPos = nullptr;  // page strip with "window0".."window4"
-    std::vector<engine::GameObject*> objectUIButton;      // [30] one per item
-    engine::GameObject* objectRewardItem = nullptr;       // preview, one child per item
+    std::vector<engine::SpritePtr> spriteWindowJP;     // [5] page backgrounds, Japanese
+    engine::ObjectHandle objectUIItemWindowPos;        // page strip with "window0".."window4"
+    std::vector<engine::ObjectHandle> objectUIButton;  // [30] one per item
+    engine::ObjectHandle objectRewardItem;             // preview, one child per item
 
     float timer = 0.0f;
     int page = 0;

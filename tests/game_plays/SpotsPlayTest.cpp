@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, SpotsThresholdTest, ::testing::Values(70, 69));
 TEST_F(SpotsPlayTest, BeamWhileDownSmokeOnlyOnTheSkinLaserBackInItsBox) {
     openDay(0);
     EXPECT_TRUE(play().tuto);
-    for (auto* arrow : play().objectArrow) EXPECT_TRUE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_TRUE(arrow->activeSelf());
     EXPECT_TRUE(play().objectEffectSmoke->activeSelf());
     EXPECT_FALSE(smoking());
     EXPECT_EQ(laserAt(), Play0_SpotsCode::REST_OFFSET);
@@ -168,7 +168,7 @@ TEST_F(SpotsPlayTest, BeamWhileDownSmokeOnlyOnTheSkinLaserBackInItsBox) {
     // The released stroke removed spots: the tutorial arrows go.
     ASSERT_GT(spots().score, 0);
     EXPECT_FALSE(play().tuto);
-    for (auto* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
 }
 
 struct SkinCase {

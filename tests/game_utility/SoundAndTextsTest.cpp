@@ -30,10 +30,10 @@ class SoundCodeTest : public ::testing::Test {
         world = std::make_unique<engine::World>();
         auto* root = engine::GameObject::Create("SoundCode");
         sound = root->AddComponent<SoundCode>();
-        engine::GameObject** players[] = {&sound->objectAudioBGM, &sound->objectAudioSE0,
-                                          &sound->objectAudioSE1, &sound->objectAudioSE2,
-                                          &sound->objectAudioSE3};
-        for (engine::GameObject** p : players) {
+        engine::ObjectHandle* players[] = {&sound->objectAudioBGM, &sound->objectAudioSE0,
+                                           &sound->objectAudioSE1, &sound->objectAudioSE2,
+                                           &sound->objectAudioSE3};
+        for (engine::ObjectHandle* p : players) {
             *p = engine::GameObject::Create("Audio", root);
             (*p)->AddComponent<AudioSource>()->playOnAwake = false;
         }

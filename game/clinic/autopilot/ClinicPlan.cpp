@@ -45,7 +45,7 @@ glm::vec3 positionOf(const engine::GameObject* go) {
     return go ? go->transform().position() : glm::vec3(0.0f);
 }
 
-engine::GameObject* slot(const std::vector<engine::GameObject*>& objects, int index) {
+engine::GameObject* slot(const std::vector<engine::ObjectHandle>& objects, int index) {
     return index >= 0 && index < static_cast<int>(objects.size())
                ? objects[static_cast<std::size_t>(index)]
                : nullptr;

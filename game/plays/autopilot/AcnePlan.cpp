@@ -22,8 +22,8 @@ engine::GameObject* toolHandle(const RayTouchCode& touch) {
 
 }  // namespace
 
-std::vector<engine::GameObject*> AcnePlan::shownPimples() {
-    std::vector<engine::GameObject*> shown;
+std::vector<engine::ObjectHandle> AcnePlan::shownPimples() {
+    std::vector<engine::ObjectHandle> shown;
     if (const Play7_AcneCode* p = play())
         for (engine::GameObject* pimple : p->objectAcne)
             if (pimple && pimple->activeInHierarchy()) shown.push_back(pimple);

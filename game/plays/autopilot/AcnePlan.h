@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ScriptedInput.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +31,7 @@ class AcnePlan {
     [[nodiscard]] bool finished() const { return phase_ == Phase::Done; }
 
     // The pimples showing now, in order, and whether one has popped.
-    [[nodiscard]] static std::vector<engine::GameObject*> shownPimples();
+    [[nodiscard]] static std::vector<engine::ObjectHandle> shownPimples();
     [[nodiscard]] static bool popped(const engine::GameObject& pimple);
 
   private:
@@ -42,7 +43,7 @@ class AcnePlan {
 
     Goal goal_;
     Phase phase_ = Phase::WaitForPlay;
-    std::vector<engine::GameObject*> targets_;
+    std::vector<engine::ObjectHandle> targets_;
     std::size_t next_ = 0;
     int pressed_ = 0;
     bool touched_ = false;
