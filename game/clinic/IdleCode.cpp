@@ -78,12 +78,7 @@ IdleCode::IdleCode() {
 }
 
 void IdleCode::Awake() {
-    mainCode = Support::find<MainCode>("MainCode");
-    dataCode = Support::find<DataCode>("DataCode");
-    soundCode = Support::find<SoundCode>("SoundCode");
-    maxCode = Support::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers();
 }
 
 // ---- first frame ------------------------------------------------------------------------------

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -21,14 +21,10 @@ class NavMeshSurface;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class WomanMyselfCode;
 class WomanIdleAgentCode;
 
-class IdleCode : public engine::Component {
+class IdleCode : public DayLoopScreen {
   public:
     static constexpr int SLOT_MAX = 64;  // floors, beds, bonus spots and people
     static constexpr int FLOOR_TOP = 6;  // floors 0..6 are used
@@ -124,11 +120,6 @@ class IdleCode : public engine::Component {
     engine::ObjectHandle objectUIFukidasi;
     engine::ObjectHandle objectUIMark;
     engine::ObjectHandle objectUIButtonIntroPos;
-
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
 
     // ---- state ------------------------------------------------------------------------------
     float idle_network_timer = NETWORK_CHECK_PERIOD;
@@ -233,8 +224,6 @@ class IdleCode : public engine::Component {
     engine::Coroutine lateIntroScene();
     engine::Coroutine delayAddMoneyLater(float delay, int num);
     engine::Coroutine delaySetActiveLater(float delay, engine::ObjectHandle go, bool flag);
-
-    bool found_ = false;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -14,12 +14,7 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
-
-class IdleGoCode : public engine::Component {
+class IdleGoCode : public DayLoopScreen {
   public:
     void Awake() override;
     void Start() override;
@@ -28,11 +23,6 @@ class IdleGoCode : public engine::Component {
     void pushedNoThanksButton();
     void nextScene(const std::string& str);
     void setStatus();
-
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
 
     engine::SpritePtr spriteRibbonJP;
     engine::SpritePtr spriteRibbon2JP;
@@ -43,7 +33,6 @@ class IdleGoCode : public engine::Component {
     bool first = false;
 
   private:
-    bool found_ = false;
     bool leaving_ = false;
 };
 

@@ -48,12 +48,7 @@ std::string replaceAll(std::string text, std::string_view marker, const std::str
 // ---- hooks ----------------------------------------------------------------------------------
 
 void IntroCode::Awake() {
-    mainCode = Support::find<MainCode>("MainCode");
-    dataCode = Support::find<DataCode>("DataCode");
-    soundCode = Support::find<SoundCode>("SoundCode");
-    maxCode = Support::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) SceneManager::LoadScene("main");
+    findControllers();
 }
 
 void IntroCode::Start() {
@@ -85,11 +80,7 @@ void IntroCode::Start() {
 // First matching rule only.
 void IntroCode::Update() {
     if (!found_) return;
-    if (timer != 0.0f) {
-        timer = std::max(0.0f, timer - engine::Time::deltaTime);
-        return;
-    }
-    switch (AdPacing::poll(*mainCode, *maxCode)) {
+    switch (pauseThenAdvert(timer)) {
         case AdWait::Playing:
             return;
         case AdWait::InterstitialDismissed:
@@ -397,10 +388,6 @@ engine::Coroutine IntroCode::lateScene(std::string name) {
 
 int IntroCode::day() const {
     return dataCode->getDataDays_Day(mainCode->current_day_index);
-}
-
-void IntroCode::playButtonSound() {
-    soundCode->playSE(0, true);
 }
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Coroutine.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -16,14 +16,10 @@ class ParticleSystem;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class BoxCode;
 class WomanCode;
 
-class IntroCode : public engine::Component {
+class IntroCode : public DayLoopScreen {
   public:
     static constexpr float kSceneChangeWait = 0.3f;
 
@@ -49,10 +45,6 @@ class IntroCode : public engine::Component {
     void startIdle();
     void startShop();
 
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
     BoxCode* boxCode = nullptr;
     WomanCode* womanCode = nullptr;
 
@@ -90,10 +82,7 @@ class IntroCode : public engine::Component {
     [[nodiscard]] bool idleOpen() const;
     [[nodiscard]] std::string idleLockMessage() const;
     [[nodiscard]] int day() const;
-    void playButtonSound();
     engine::Coroutine lateScene(std::string name);
-
-    bool found_ = false;
 };
 
 }  // namespace game

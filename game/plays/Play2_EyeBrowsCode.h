@@ -61,7 +61,6 @@ class Play2_EyeBrowsCode : public PlayCode {
     void beforeLeaving() override { successReset(); }
 
   private:
-    [[nodiscard]] float handleToHit() const;
     [[nodiscard]] bool perfect(int slot) const;
     void switchToRightBrow();
     void lockBrows();

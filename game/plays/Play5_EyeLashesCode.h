@@ -78,7 +78,6 @@ class Play5_EyeLashesCode : public PlayCode {
     void touchReleased() override;
 
   private:
-    [[nodiscard]] float handleToHit() const;
     void closeTips();
     void smileAfterAttach();
     void attachCarriedLash();

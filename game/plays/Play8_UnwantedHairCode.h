@@ -41,7 +41,6 @@ class Play8_UnwantedHairCode : public PlayCode {
     void touchReleased() override;
 
   private:
-    [[nodiscard]] float handleToHit() const;
     void restOnSkin();
 };
 

@@ -42,7 +42,6 @@ class Play9_TeethCode : public PlayCode {
     void touchReleased() override;
 
   private:
-    [[nodiscard]] float handleToHit() const;
     void playFoam();
     void stopFoam();
     void placeBrush();

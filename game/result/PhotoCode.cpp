@@ -20,10 +20,7 @@ namespace game {
 using Support = DayLoopSupport;
 
 void PhotoCode::Awake() {
-    mainCode = Support::find<MainCode>("MainCode");
-    dataCode = Support::find<DataCode>("DataCode");
-    found_ = mainCode && dataCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers(Needs::MainAndData);
 }
 
 void PhotoCode::Start() {
@@ -58,10 +55,7 @@ void PhotoCode::Update() {
         ac_flag = true;
         if (mainCode->utilityCode) mainCode->utilityCode->crossFade(objectWoman, "SUCCESS");
     }
-    if (timer > 0.0f) {
-        timer = std::max(0.0f, timer - engine::Time::deltaTime);
-        return;
-    }
+    if (countDown(timer)) return;
     if (state == 0) {
         photo();
         state = 1;

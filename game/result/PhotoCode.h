@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/render/RenderTexture.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -15,11 +15,9 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
 class WomanCode;
 
-class PhotoCode : public engine::Component {
+class PhotoCode : public DayLoopScreen {
   public:
     static constexpr float kSmileWait = 0.5f;
     static constexpr float kLeaveWait = 0.1f;
@@ -33,8 +31,6 @@ class PhotoCode : public engine::Component {
     // The scene this visit leads to.
     [[nodiscard]] std::string nextSceneName() const;
 
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
     WomanCode* womanCode = nullptr;  // use type "PHOTO"
     engine::ObjectHandle objectWoman;
     engine::RenderTexturePtr renderTexturePhoto;
@@ -45,8 +41,6 @@ class PhotoCode : public engine::Component {
 
   private:
     void chooseSheet();
-
-    bool found_ = false;
 };
 
 }  // namespace game

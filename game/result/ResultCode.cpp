@@ -38,12 +38,7 @@ ResultCode::ResultCode() {
 // ---- hooks ----------------------------------------------------------------------------------
 
 void ResultCode::Awake() {
-    mainCode = Support::find<MainCode>("MainCode");
-    dataCode = Support::find<DataCode>("DataCode");
-    soundCode = Support::find<SoundCode>("SoundCode");
-    maxCode = Support::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers();
 }
 
 void ResultCode::Start() {
@@ -103,11 +98,7 @@ void ResultCode::sendDayEvents() {
 void ResultCode::Update() {
     if (!found_) return;
     if (!ac_flag) playOutcome();
-    if (timer > 0.0f) {
-        timer = std::max(0.0f, timer - engine::Time::deltaTime);
-        return;
-    }
-    switch (AdPacing::poll(*mainCode, *maxCode)) {
+    switch (pauseThenAdvert(timer)) {
         case AdWait::Playing:
             return;
         case AdWait::InterstitialDismissed:
@@ -261,10 +252,6 @@ std::string ResultCode::moneyMessage() const {
     LangCode* lang = mainCode->langCode ? mainCode->langCode
                                         : engine::GameObject::FindComponent<LangCode>("LangCode");
     return lang ? LangCode::pick(lang->LANG_UI_GET_MONEY, mainCode->lang) : "Get money!";
-}
-
-void ResultCode::playButtonSound() {
-    soundCode->playSE(0, true);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -17,13 +17,9 @@ class ParticleSystem;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class WomanCode;
 
-class ResultCode : public engine::Component {
+class ResultCode : public DayLoopScreen {
   public:
     static constexpr int STAR_MAX = 5;
     static constexpr float kStarInterval = 0.4f;
@@ -43,10 +39,6 @@ class ResultCode : public engine::Component {
     void nextScene(bool rewarded);
     engine::Coroutine delayStars(int index);
 
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
     WomanCode* womanCode = nullptr;  // use type "RESULT"
 
     engine::ObjectHandle objectWoman;
@@ -79,10 +71,8 @@ class ResultCode : public engine::Component {
     void showOutcomeIcons();
     [[nodiscard]] bool systemWindowOpen() const;
     [[nodiscard]] engine::GameObject* star(int i, const char* part) const;
-    void playButtonSound();
     [[nodiscard]] std::string moneyMessage() const;
 
-    bool found_ = false;
     bool left_ = false;
 };
 

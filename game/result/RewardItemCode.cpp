@@ -18,12 +18,7 @@ namespace game {
 using engine::SceneManager;
 
 void RewardItemCode::Awake() {
-    mainCode = DayLoopSupport::find<MainCode>("MainCode");
-    dataCode = DayLoopSupport::find<DataCode>("DataCode");
-    soundCode = DayLoopSupport::find<SoundCode>("SoundCode");
-    maxCode = DayLoopSupport::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) SceneManager::LoadScene("main");
+    findControllers();
 }
 
 void RewardItemCode::Start() {
@@ -43,11 +38,7 @@ void RewardItemCode::Start() {
 
 void RewardItemCode::Update() {
     if (!found_) return;
-    if (timer > 0.0f) {
-        timer = std::max(0.0f, timer - engine::Time::deltaTime);
-        return;
-    }
-    switch (AdPacing::poll(*mainCode, *maxCode)) {
+    switch (pauseThenAdvert(timer)) {
         case AdWait::Playing:
             return;
         case AdWait::InterstitialDismissed:
@@ -109,10 +100,6 @@ void RewardItemCode::nextSceneNoGet() {
     if (left_) return;
     left_ = true;
     SceneManager::LoadScene("photo");
-}
-
-void RewardItemCode::playButtonSound() {
-    soundCode->playSE(0, true);
 }
 
 }  // namespace game

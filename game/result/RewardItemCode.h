@@ -3,8 +3,8 @@
 // day numbered 1, otherwise by watching a rewarded advert, or declined. A
 // claim puts it into the item box and opens "reward_item_in_box"; declining
 // goes to "photo".
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -12,12 +12,7 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
-
-class RewardItemCode : public engine::Component {
+class RewardItemCode : public DayLoopScreen {
   public:
     void Awake() override;
     void Start() override;
@@ -28,11 +23,6 @@ class RewardItemCode : public engine::Component {
     void pushedNoThanksButton();
     void nextScene();
     void nextSceneNoGet();
-
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
 
     engine::ObjectHandle objectUIItem;
     engine::ObjectHandle objectUIButtonRewardItem;
@@ -45,9 +35,7 @@ class RewardItemCode : public engine::Component {
 
   private:
     void showButtons();
-    void playButtonSound();
 
-    bool found_ = false;
     bool left_ = false;
 };
 

@@ -19,12 +19,7 @@
 namespace game {
 
 void RewardItemInBoxCode::Awake() {
-    mainCode = DayLoopSupport::find<MainCode>("MainCode");
-    dataCode = DayLoopSupport::find<DataCode>("DataCode");
-    soundCode = DayLoopSupport::find<SoundCode>("SoundCode");
-    maxCode = DayLoopSupport::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers();
 }
 
 void RewardItemInBoxCode::Start() {
@@ -45,10 +40,7 @@ void RewardItemInBoxCode::Start() {
 
 void RewardItemInBoxCode::Update() {
     if (!found_) return;
-    if (timer > 0.0f) {
-        timer = std::max(0.0f, timer - engine::Time::deltaTime);
-        return;
-    }
+    if (countDown(timer)) return;
     if (state == 0) {
         if (boxCode) boxCode->showRewarditemNew(item);
         state = 1;

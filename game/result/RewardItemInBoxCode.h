@@ -2,8 +2,8 @@
 // The scene "reward_item_in_box": the item box on its shelves with the new
 // item arriving. The camera moves to the item's shelf, the item pops in, and
 // the scene goes on to "photo".
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -11,22 +11,14 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class BoxCode;
 
-class RewardItemInBoxCode : public engine::Component {
+class RewardItemInBoxCode : public DayLoopScreen {
   public:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
     BoxCode* boxCode = nullptr;
     engine::ObjectHandle objectCamera;  // carries the shelf clips
 
@@ -37,8 +29,6 @@ class RewardItemInBoxCode : public engine::Component {
 
   private:
     void moveCameraToShelf();
-
-    bool found_ = false;
 };
 
 }  // namespace game

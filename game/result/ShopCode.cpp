@@ -36,12 +36,7 @@ ShopCode::ShopCode() {
 }
 
 void ShopCode::Awake() {
-    mainCode = DayLoopSupport::find<MainCode>("MainCode");
-    dataCode = DayLoopSupport::find<DataCode>("DataCode");
-    soundCode = DayLoopSupport::find<SoundCode>("SoundCode");
-    maxCode = DayLoopSupport::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers();
 }
 
 void ShopCode::Start() {
@@ -64,15 +59,7 @@ void ShopCode::Start() {
 
 void ShopCode::Update() {
     if (!found_) return;
-    const float dt = engine::Time::deltaTime;
-    if (timer > 0.0f) {
-        timer = std::max(0.0f, timer - dt);
-        return;
-    }
-    if (page_timer > 0.0f) {
-        page_timer = std::max(0.0f, page_timer - dt);
-        return;
-    }
+    if (countDown(timer) || countDown(page_timer)) return;
     if (!maxCode->rewarded_playing && maxCode->rewarded_dismissed) grantReward();
 }
 
@@ -251,10 +238,6 @@ void ShopCode::showJapanesePages() {
     for (int i = 0; i < PAGE_MAX; ++i)
         DayLoopSupport::setSprite(objectUIItemWindowPos->FindChild("window" + std::to_string(i)),
                                   spriteWindowJP[static_cast<std::size_t>(i)]);
-}
-
-void ShopCode::playButtonSound() {
-    soundCode->playSE(0, true);
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "game/result/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -17,13 +17,9 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class BoxCode;
 
-class ShopCode : public engine::Component {
+class ShopCode : public DayLoopScreen {
   public:
     static constexpr int PAGE_MAX = 5;
     static constexpr float PAGE_TIME = 0.25f;
@@ -46,10 +42,6 @@ class ShopCode : public engine::Component {
     void itemClear();
     void itemShow(int index);
 
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
     BoxCode* boxCode = nullptr;
 
     std::vector<engine::SpritePtr> spriteWindowJP;     // [5] page backgrounds, Japanese
@@ -74,9 +66,7 @@ class ShopCode : public engine::Component {
     void grantReward();
     void turnPage(int to, float time);
     void showJapanesePages();
-    void playButtonSound();
 
-    bool found_ = false;
     mutable std::set<int> reportedPrices_;
 };
 
