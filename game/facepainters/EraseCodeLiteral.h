@@ -10,7 +10,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 

@@ -5,6 +5,7 @@
 #include "game/plays/Play7_AcneCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
@@ -37,31 +38,32 @@ bool AcnePlan::popped(const engine::GameObject& pimple) {
 }
 
 bool AcnePlan::update(engine::ScriptedInput& input) {
-    if (!input.idle()) return phase_ != Phase::Done;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (PlanSupport::playOpen<Play7_AcneCode>()) phase_ = Phase::Choose;
-            break;
-        case Phase::Choose:
-            choosePimples();
-            phase_ = Phase::Press;
-            break;
-        case Phase::Press:
-            pressStep(input);
-            break;
-        case Phase::PressOk:
-            if (!touched_) {
-                // OK is offered only after a first touch.
-                input.tap(PlanSupport::freePoint());
-                touched_ = true;
-            } else if (PlanSupport::tapOk(input)) {
-                phase_ = Phase::Done;
-            }
-            break;
-        case Phase::Done:
-            return false;
+    static constexpr std::array<PhaseStep<AcnePlan, Phase>, 4> kSteps{{
+        {Phase::WaitForPlay, &AcnePlan::openStep},
+        {Phase::Choose, &AcnePlan::chooseStep},
+        {Phase::Press, &AcnePlan::pressStep},
+        {Phase::PressOk, &AcnePlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::NextFrame);
+}
+
+void AcnePlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play7_AcneCode>(phase_, Phase::Choose);
+}
+
+void AcnePlan::chooseStep(engine::ScriptedInput& /*input*/) {
+    choosePimples();
+    phase_ = Phase::Press;
+}
+
+void AcnePlan::okStep(engine::ScriptedInput& input) {
+    if (touched_) {
+        PlanPhases::tapOkThen(input, phase_, Phase::Done);
+        return;
     }
-    return true;
+    // OK is offered only after a first touch.
+    input.tap(PlanSupport::freePoint());
+    touched_ = true;
 }
 
 // Every pimple showing; a failure leaves the last one, unless it is the only

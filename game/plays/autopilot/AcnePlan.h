@@ -37,6 +37,9 @@ class AcnePlan {
   private:
     enum class Phase { WaitForPlay, Choose, Press, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void chooseStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
     void choosePimples();
     void strokeOnto(engine::ScriptedInput& input, engine::GameObject& pimple);
     void pressStep(engine::ScriptedInput& input);

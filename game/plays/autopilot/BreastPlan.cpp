@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/plays/Play6_BreastCode.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
@@ -43,44 +44,45 @@ void BreastPlan::startFill(engine::ScriptedInput& input) {
 }
 
 bool BreastPlan::update(engine::ScriptedInput& input) {
-    if (!input.idle()) return phase_ != Phase::Done;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (PlanSupport::playOpen<Play6_BreastCode>()) phase_ = Phase::Fill;
-            break;
-        case Phase::Fill:
-            startFill(input);
-            break;
-        case Phase::Hold:
-            held_ += engine::Time::deltaTime;
-            if (syringeShows(held_) >= wanted()) {
-                input.release();
-                phase_ = Phase::PressOk;
-            }
-            break;
-        case Phase::PressOk:
-            if (PlanSupport::tapOk(input)) {
-                waited_ = 0;
-                phase_ = side_ == 0 ? Phase::WaitForSwitch : Phase::Done;
-            }
-            break;
-        case Phase::WaitForSwitch:
-            // The first OK pauses the play while camera and syringe move over.
-            if (!PlanSupport::playOpen<Play6_BreastCode>())
-                phase_ = Phase::WaitForSecondSide;
-            else if (++waited_ > kTapRetryFrames)
-                phase_ = Phase::PressOk;  // the tap did not land: OK shows again
-            break;
-        case Phase::WaitForSecondSide:
-            if (PlanSupport::playOpen<Play6_BreastCode>() && syringeShows(0.0f) == 0.0f) {
-                side_ = 1;
-                phase_ = Phase::Fill;
-            }
-            break;
-        case Phase::Done:
-            return false;
-    }
-    return true;
+    static constexpr std::array<PhaseStep<BreastPlan, Phase>, 6> kSteps{{
+        {Phase::WaitForPlay, &BreastPlan::openStep},
+        {Phase::Fill, &BreastPlan::startFill},
+        {Phase::Hold, &BreastPlan::holdStep},
+        {Phase::PressOk, &BreastPlan::okStep},
+        {Phase::WaitForSwitch, &BreastPlan::switchStep},
+        {Phase::WaitForSecondSide, &BreastPlan::secondSideStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::NextFrame);
+}
+
+void BreastPlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play6_BreastCode>(phase_, Phase::Fill);
+}
+
+void BreastPlan::holdStep(engine::ScriptedInput& input) {
+    held_ += engine::Time::deltaTime;
+    if (syringeShows(held_) < wanted()) return;
+    input.release();
+    phase_ = Phase::PressOk;
+}
+
+void BreastPlan::okStep(engine::ScriptedInput& input) {
+    if (PlanPhases::tapOkThen(input, phase_, side_ == 0 ? Phase::WaitForSwitch : Phase::Done))
+        waited_ = 0;
+}
+
+// The first OK pauses the play while camera and syringe move over.
+void BreastPlan::switchStep(engine::ScriptedInput& /*input*/) {
+    if (!PlanSupport::playOpen<Play6_BreastCode>())
+        phase_ = Phase::WaitForSecondSide;
+    else if (++waited_ > kTapRetryFrames)
+        phase_ = Phase::PressOk;  // the tap did not land: OK shows again
+}
+
+void BreastPlan::secondSideStep(engine::ScriptedInput& /*input*/) {
+    if (!PlanSupport::playOpen<Play6_BreastCode>() || syringeShows(0.0f) != 0.0f) return;
+    side_ = 1;
+    phase_ = Phase::Fill;
 }
 
 }  // namespace game

@@ -25,6 +25,11 @@ class BreastPlan {
   private:
     enum class Phase { WaitForPlay, Fill, Hold, PressOk, WaitForSwitch, WaitForSecondSide, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void holdStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
+    void switchStep(engine::ScriptedInput& input);
+    void secondSideStep(engine::ScriptedInput& input);
     void startFill(engine::ScriptedInput& input);
     [[nodiscard]] float wanted() const;
 

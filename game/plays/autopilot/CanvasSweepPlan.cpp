@@ -8,6 +8,7 @@
 #include "game/facepainters/EraseCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/FaceProbe.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
@@ -28,22 +29,20 @@ CanvasSweepPlan::CanvasSweepPlan(Goal goal, int slot, std::function<bool()> open
     : goal_(goal), slot_(slot), open_(std::move(open)) {}
 
 bool CanvasSweepPlan::update(engine::ScriptedInput& input) {
-    if (phase_ == Phase::Done) return false;
-    if (!input.idle()) return true;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (open_ && open_() && plan(0)) phase_ = Phase::Strokes;
-            break;
-        case Phase::Strokes:
-            strokeStep(input);
-            break;
-        case Phase::PressOk:
-            if (PlanSupport::tapOk(input)) phase_ = Phase::Done;
-            break;
-        case Phase::Done:
-            break;
-    }
-    return phase_ != Phase::Done;
+    static constexpr std::array<PhaseStep<CanvasSweepPlan, Phase>, 3> kSteps{{
+        {Phase::WaitForPlay, &CanvasSweepPlan::openStep},
+        {Phase::Strokes, &CanvasSweepPlan::strokeStep},
+        {Phase::PressOk, &CanvasSweepPlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::SameFrame);
+}
+
+void CanvasSweepPlan::openStep(engine::ScriptedInput& /*input*/) {
+    if (open_ && open_() && plan(0)) phase_ = Phase::Strokes;
+}
+
+void CanvasSweepPlan::okStep(engine::ScriptedInput& input) {
+    PlanPhases::tapOkThen(input, phase_, Phase::Done);
 }
 
 void CanvasSweepPlan::strokeStep(engine::ScriptedInput& input) {

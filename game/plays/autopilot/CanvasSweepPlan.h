@@ -45,6 +45,8 @@ class CanvasSweepPlan {
   private:
     enum class Phase { WaitForPlay, Strokes, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
     void strokeStep(engine::ScriptedInput& input);
     [[nodiscard]] bool plan(int shift);
 

@@ -7,30 +7,23 @@
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/BrowShavePath.h"
 #include "game/plays/autopilot/FaceProbe.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
 
 bool EyeBrowsPlan::update(engine::ScriptedInput& input) {
-    if (phase_ == Phase::Done) return false;
-    if (!input.idle()) return true;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (PlanSupport::playOpen<Play2_EyeBrowsCode>()) phase_ = Phase::Strokes;
-            break;
-        case Phase::Strokes:
-            strokeStep(input);
-            break;
-        case Phase::PressOk:
-            okStep(input);
-            break;
-        case Phase::WaitForRightBrow:
-            waitStep();
-            break;
-        case Phase::Done:
-            break;
-    }
-    return phase_ != Phase::Done;
+    static constexpr std::array<PhaseStep<EyeBrowsPlan, Phase>, 4> kSteps{{
+        {Phase::WaitForPlay, &EyeBrowsPlan::openStep},
+        {Phase::Strokes, &EyeBrowsPlan::strokeStep},
+        {Phase::PressOk, &EyeBrowsPlan::okStep},
+        {Phase::WaitForRightBrow, &EyeBrowsPlan::waitStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::SameFrame);
+}
+
+void EyeBrowsPlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play2_EyeBrowsCode>(phase_, Phase::Strokes);
 }
 
 int EyeBrowsPlan::slot() const {
@@ -48,11 +41,10 @@ void EyeBrowsPlan::strokeStep(engine::ScriptedInput& input) {
 // The OK button shows once the finger is up; the first press turns to the
 // right brow, the second ends the play.
 void EyeBrowsPlan::okStep(engine::ScriptedInput& input) {
-    if (!PlanSupport::tapOk(input)) return;
-    phase_ = brow_ == 0 ? Phase::WaitForRightBrow : Phase::Done;
+    PlanPhases::tapOkThen(input, phase_, brow_ == 0 ? Phase::WaitForRightBrow : Phase::Done);
 }
 
-void EyeBrowsPlan::waitStep() {
+void EyeBrowsPlan::waitStep(engine::ScriptedInput& /*input*/) {
     const Play2_EyeBrowsCode* play = PlanSupport::firstComponent<Play2_EyeBrowsCode>();
     if (!play || play->mode != Play2_EyeBrowsCode::MODE_RIGHT || play->timer != 0.0f) return;
     if (++settle_ < kSettleFrames) return;

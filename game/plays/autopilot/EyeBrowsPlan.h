@@ -42,9 +42,11 @@ class EyeBrowsPlan {
   private:
     enum class Phase { WaitForPlay, Strokes, PressOk, WaitForRightBrow, Done };
 
+    void openStep(engine::ScriptedInput& input);
     void strokeStep(engine::ScriptedInput& input);
     void okStep(engine::ScriptedInput& input);
-    void waitStep();
+
+    void waitStep(engine::ScriptedInput& input);
     [[nodiscard]] int slot() const;
 
     Goal goal_;

@@ -10,6 +10,7 @@
 #include "game/plays/Play5_EyeLashesCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 #include "game/plays/autopilot/StrokeRunner.h"
 
@@ -48,50 +49,23 @@ int EyeLashesPlan::heldLash() {
 }
 
 bool EyeLashesPlan::update(engine::ScriptedInput& input) {
-    if (phase_ == Phase::Done) return false;
-    if (!input.idle()) return true;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (PlanSupport::playOpen<Play5_EyeLashesCode>()) phase_ = Phase::Pick;
-            break;
-        case Phase::Pick:
-            pickStep(input);
-            break;
-        case Phase::WaitPicked:
-            waitPickedStep(input);
-            break;
-        case Phase::Carry:
-            carryStep(input);
-            break;
-        case Phase::WaitAttached:
-            waitAttachedStep(input);
-            break;
-        case Phase::PressOk:
-            if (PlanSupport::tapOk(input)) phase_ = Phase::Done;
-            break;
-        case Phase::Done:
-            break;
-    }
-    return phase_ != Phase::Done;
+    static constexpr std::array<PhaseStep<EyeLashesPlan, Phase>, 6> kSteps{{
+        {Phase::WaitForPlay, &EyeLashesPlan::openStep},
+        {Phase::Pick, &EyeLashesPlan::pickStep},
+        {Phase::WaitPicked, &EyeLashesPlan::waitPickedStep},
+        {Phase::Carry, &EyeLashesPlan::carryStep},
+        {Phase::WaitAttached, &EyeLashesPlan::waitAttachedStep},
+        {Phase::PressOk, &EyeLashesPlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::SameFrame);
 }
 
-bool EyeLashesPlan::dragHandleOver(engine::ScriptedInput& input, const engine::GameObject& target) {
-    const RayTouchCode* touch = PlanSupport::firstComponent<RayTouchCode>();
-    engine::GameObject* handle = StrokeRunner::handle();
-    if (!touch || !handle) return false;
-    const engine::Transform* plane = handle->transform().parent();
-    const glm::vec3 world = target.transform().position();
-    const glm::vec3 local = plane ? plane->InverseTransformPoint(world) : world;
-    const HandleStrokePlanner planner(*touch, *handle);
-    const glm::vec2 rest = planner.handleRest();
-    const glm::vec2 goal{local.x, local.y};
-    const glm::vec2 offset = planner.fingerOffset(rest, goal);
-    const glm::vec2 press = planner.freeArea().center() - offset * 0.5f;
-    const int frames = std::max(1, static_cast<int>(std::ceil(glm::distance(rest, goal) /
-                                                              HandleStrokePlanner::kHandleSpeed)));
-    input.press(press);
-    input.dragTo(press + offset, frames);
-    return true;
+void EyeLashesPlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play5_EyeLashesCode>(phase_, Phase::Pick);
+}
+
+void EyeLashesPlan::okStep(engine::ScriptedInput& input) {
+    PlanPhases::tapOkThen(input, phase_, Phase::Done);
 }
 
 // Over a tray lash the finger lifts: the tweezers hold still and reach down.
@@ -105,7 +79,7 @@ void EyeLashesPlan::pickStep(engine::ScriptedInput& input) {
         return;
     }
     engine::GameObject* lash = lashOnTray();
-    if (!lash || !dragHandleOver(input, *lash)) return;
+    if (!lash || !StrokeRunner::dragHandleOver(input, *lash)) return;
     input.release();
     waited_ = 0;
     phase_ = Phase::WaitPicked;
@@ -127,7 +101,7 @@ void EyeLashesPlan::carryStep(engine::ScriptedInput& input) {
         return;
     }
     const engine::GameObject* target = engine::GameObject::Find(spot(carried_));
-    if (!target || !dragHandleOver(input, *target)) return;
+    if (!target || !StrokeRunner::dragHandleOver(input, *target)) return;
     waited_ = 0;
     phase_ = Phase::WaitAttached;
 }

@@ -36,12 +36,12 @@ class EyeLashesPlan {
   private:
     enum class Phase { WaitForPlay, Pick, WaitPicked, Carry, WaitAttached, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
     void pickStep(engine::ScriptedInput& input);
     void waitPickedStep(engine::ScriptedInput& input);
     void carryStep(engine::ScriptedInput& input);
     void waitAttachedStep(engine::ScriptedInput& input);
-    // Queues a press and a drag that bring the handle over `target`; the finger stays down.
-    static bool dragHandleOver(engine::ScriptedInput& input, const engine::GameObject& target);
 
     int wanted_;
     int attached_ = 0;

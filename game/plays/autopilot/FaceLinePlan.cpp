@@ -11,6 +11,7 @@
 #include "game/plays/Play4_FaceLineCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 #include "game/plays/autopilot/StrokeRunner.h"
 
@@ -39,24 +40,21 @@ bool FaceLinePlan::guideGreen(int side) {
 }
 
 bool FaceLinePlan::update(engine::ScriptedInput& input) {
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (input.idle() && PlanSupport::playOpen<Play4_FaceLineCode>())
-                phase_ = Phase::Approach;
-            break;
-        case Phase::Approach:
-            if (input.idle()) approachStep(input);
-            break;
-        case Phase::Drill:
-            if (input.idle()) drillStep(input);
-            break;
-        case Phase::PressOk:
-            if (input.idle() && PlanSupport::tapOk(input)) phase_ = Phase::Done;
-            break;
-        case Phase::Done:
-            return false;
-    }
-    return true;
+    static constexpr std::array<PhaseStep<FaceLinePlan, Phase>, 4> kSteps{{
+        {Phase::WaitForPlay, &FaceLinePlan::openStep},
+        {Phase::Approach, &FaceLinePlan::approachStep},
+        {Phase::Drill, &FaceLinePlan::drillStep},
+        {Phase::PressOk, &FaceLinePlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::NextFrame);
+}
+
+void FaceLinePlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play4_FaceLineCode>(phase_, Phase::Approach);
+}
+
+void FaceLinePlan::okStep(engine::ScriptedInput& input) {
+    PlanPhases::tapOkThen(input, phase_, Phase::Done);
 }
 
 // Presses so that the drag stays on the screen and drags the drill onto the
@@ -66,22 +64,8 @@ void FaceLinePlan::approachStep(engine::ScriptedInput& input) {
         phase_ = Phase::PressOk;
         return;
     }
-    const RayTouchCode* touch = PlanSupport::firstComponent<RayTouchCode>();
-    engine::GameObject* handle = StrokeRunner::handle();
     const engine::GameObject* area = engine::GameObject::Find(areaName(sides_[next_]));
-    if (!touch || !handle || !area) return;
-    const engine::Transform* plane = handle->transform().parent();
-    const glm::vec3 world = area->transform().position();
-    const glm::vec3 local = plane ? plane->InverseTransformPoint(world) : world;
-    const HandleStrokePlanner planner(*touch, *handle);
-    const glm::vec2 rest = planner.handleRest();
-    const glm::vec2 target{local.x, local.y};
-    const glm::vec2 offset = planner.fingerOffset(rest, target);
-    const glm::vec2 press = planner.freeArea().center() - offset * 0.5f;
-    const int frames = std::max(1, static_cast<int>(std::ceil(glm::distance(rest, target) /
-                                                              HandleStrokePlanner::kHandleSpeed)));
-    input.press(press);
-    input.dragTo(press + offset, frames);
+    if (!area || !StrokeRunner::dragHandleOver(input, *area)) return;
     held_ = 0;
     green_ = 0;
     phase_ = Phase::Drill;

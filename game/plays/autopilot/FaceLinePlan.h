@@ -34,6 +34,8 @@ class FaceLinePlan {
   private:
     enum class Phase { WaitForPlay, Approach, Drill, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
     void approachStep(engine::ScriptedInput& input);
     void drillStep(engine::ScriptedInput& input);
 

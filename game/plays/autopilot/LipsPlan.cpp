@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/plays/Play1_LipsCode.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
@@ -12,30 +13,31 @@ float LipsPlan::shownAmount(float held) {
 }
 
 bool LipsPlan::update(engine::ScriptedInput& input) {
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (input.idle() && PlanSupport::playOpen<Play1_LipsCode>()) {
-                input.press(PlanSupport::freePoint());
-                phase_ = Phase::Hold;
-            }
-            break;
-        case Phase::Hold: {
-            // The press stays held while the script is empty.
-            const float wanted = goal_ == Goal::Success ? kSuccessAmount : kFailAmount;
-            held_ += engine::Time::deltaTime;
-            if (input.idle() && shownAmount(held_) >= wanted) {
-                input.release();
-                phase_ = Phase::PressOk;
-            }
-            break;
-        }
-        case Phase::PressOk:
-            if (input.idle() && PlanSupport::tapOk(input)) phase_ = Phase::Done;
-            break;
-        case Phase::Done:
-            return false;
-    }
-    return true;
+    static constexpr std::array<PhaseStep<LipsPlan, Phase>, 3> kSteps{{
+        {Phase::WaitForPlay, &LipsPlan::openStep},
+        {Phase::Hold, &LipsPlan::holdStep, false},
+        {Phase::PressOk, &LipsPlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::NextFrame);
+}
+
+void LipsPlan::openStep(engine::ScriptedInput& input) {
+    if (!PlanSupport::playOpen<Play1_LipsCode>()) return;
+    input.press(PlanSupport::freePoint());
+    phase_ = Phase::Hold;
+}
+
+// The press stays held while the script is empty.
+void LipsPlan::holdStep(engine::ScriptedInput& input) {
+    const float wanted = goal_ == Goal::Success ? kSuccessAmount : kFailAmount;
+    held_ += engine::Time::deltaTime;
+    if (!input.idle() || shownAmount(held_) < wanted) return;
+    input.release();
+    phase_ = Phase::PressOk;
+}
+
+void LipsPlan::okStep(engine::ScriptedInput& input) {
+    PlanPhases::tapOkThen(input, phase_, Phase::Done);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ class LipsPlan {
   private:
     enum class Phase { WaitForPlay, Hold, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void holdStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
     Goal goal_;
     Phase phase_ = Phase::WaitForPlay;
     float held_ = 0.0f;

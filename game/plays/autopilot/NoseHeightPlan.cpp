@@ -7,6 +7,7 @@
 #include "game/customer/WomanCode.h"
 #include "game/plays/Play3_NoseHeightCode.h"
 #include "game/plays/RayTouchCode.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
@@ -59,25 +60,26 @@ bool NoseHeightPlan::reached() const {
 }
 
 bool NoseHeightPlan::update(engine::ScriptedInput& input) {
-    if (!input.idle()) return phase_ != Phase::Done;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            if (PlanSupport::playOpen<Play3_NoseHeightCode>()) phase_ = Phase::Drag;
-            break;
-        case Phase::Drag:
-            dragStep(input);
-            break;
-        case Phase::Check:
-            // A first touch is needed for OK even when the start height already does.
-            phase_ = reached() || drags_ >= kMaxDrags ? Phase::PressOk : Phase::Drag;
-            break;
-        case Phase::PressOk:
-            if (PlanSupport::tapOk(input)) phase_ = Phase::Done;
-            break;
-        case Phase::Done:
-            return false;
-    }
-    return true;
+    static constexpr std::array<PhaseStep<NoseHeightPlan, Phase>, 4> kSteps{{
+        {Phase::WaitForPlay, &NoseHeightPlan::openStep},
+        {Phase::Drag, &NoseHeightPlan::dragStep},
+        {Phase::Check, &NoseHeightPlan::checkStep},
+        {Phase::PressOk, &NoseHeightPlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::NextFrame);
+}
+
+void NoseHeightPlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play3_NoseHeightCode>(phase_, Phase::Drag);
+}
+
+// A first touch is needed for OK even when the start height already does.
+void NoseHeightPlan::checkStep(engine::ScriptedInput& /*input*/) {
+    phase_ = reached() || drags_ >= kMaxDrags ? Phase::PressOk : Phase::Drag;
+}
+
+void NoseHeightPlan::okStep(engine::ScriptedInput& input) {
+    PlanPhases::tapOkThen(input, phase_, Phase::Done);
 }
 
 // One drag from the height shown to the target; the finger starts low for a

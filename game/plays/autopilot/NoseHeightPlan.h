@@ -33,6 +33,9 @@ class NoseHeightPlan {
   private:
     enum class Phase { WaitForPlay, Drag, Check, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
+    void checkStep(engine::ScriptedInput& input);
+    void okStep(engine::ScriptedInput& input);
     void dragStep(engine::ScriptedInput& input);
     [[nodiscard]] bool reached() const;
 

@@ -12,6 +12,7 @@
 #include "game/plays/Play0_SpotsCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "game/plays/autopilot/HandleStrokePlanner.h"
+#include "game/plays/autopilot/PlanPhases.h"
 #include "game/plays/autopilot/PlanSupport.h"
 
 namespace game {
@@ -36,23 +37,17 @@ EraseCode* spotsCanvas(const RayTouchCode& touch) {
 SpotsPlan::SpotsPlan(Goal goal) : goal_(goal) {}
 
 bool SpotsPlan::update(engine::ScriptedInput& input) {
-    if (phase_ == Phase::Done) return false;
-    if (!input.idle()) return true;
-    switch (phase_) {
-        case Phase::WaitForPlay:
-            // A player waits for the scene to open before touching.
-            if (PlanSupport::playOpen<Play0_SpotsCode>()) phase_ = Phase::Strokes;
-            break;
-        case Phase::Strokes:
-            strokeStep(input);
-            break;
-        case Phase::PressOk:
-            okStep(input);
-            break;
-        case Phase::Done:
-            break;
-    }
-    return phase_ != Phase::Done;
+    static constexpr std::array<PhaseStep<SpotsPlan, Phase>, 3> kSteps{{
+        {Phase::WaitForPlay, &SpotsPlan::openStep},
+        {Phase::Strokes, &SpotsPlan::strokeStep},
+        {Phase::PressOk, &SpotsPlan::okStep},
+    }};
+    return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::SameFrame);
+}
+
+// A player waits for the scene to open before touching.
+void SpotsPlan::openStep(engine::ScriptedInput& /*input*/) {
+    PlanPhases::afterOpen<Play0_SpotsCode>(phase_, Phase::Strokes);
 }
 
 void SpotsPlan::strokeStep(engine::ScriptedInput& input) {
@@ -95,7 +90,7 @@ void SpotsPlan::strokeStep(engine::ScriptedInput& input) {
 
 // OK shows once the finger is up after the first touch.
 void SpotsPlan::okStep(engine::ScriptedInput& input) {
-    if (PlanSupport::tapOk(input)) phase_ = Phase::Done;
+    PlanPhases::tapOkThen(input, phase_, Phase::Done);
 }
 
 // The box in four patches (top left, top right, bottom right, bottom left),

@@ -40,6 +40,7 @@ class SpotsPlan {
   private:
     enum class Phase { WaitForPlay, Strokes, PressOk, Done };
 
+    void openStep(engine::ScriptedInput& input);
     void strokeStep(engine::ScriptedInput& input);
     void okStep(engine::ScriptedInput& input);
 

@@ -1,9 +1,12 @@
 #include "game/plays/autopilot/StrokeRunner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 
 #include "engine/core/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
 #include "game/main/MainCode.h"
@@ -49,6 +52,25 @@ bool StrokeRunner::queueNext(engine::ScriptedInput& input) {
     }
     next_ = reached;
     stalls_ = 0;
+    return true;
+}
+
+bool StrokeRunner::dragHandleOver(engine::ScriptedInput& input, const engine::GameObject& target) {
+    const RayTouchCode* touch = PlanSupport::firstComponent<RayTouchCode>();
+    engine::GameObject* handle = StrokeRunner::handle();
+    if (!touch || !handle) return false;
+    const engine::Transform* plane = handle->transform().parent();
+    const glm::vec3 world = target.transform().position();
+    const glm::vec3 local = plane ? plane->InverseTransformPoint(world) : world;
+    const HandleStrokePlanner planner(*touch, *handle);
+    const glm::vec2 rest = planner.handleRest();
+    const glm::vec2 goal{local.x, local.y};
+    const glm::vec2 offset = planner.fingerOffset(rest, goal);
+    const glm::vec2 press = planner.freeArea().center() - offset * 0.5f;
+    const int frames = std::max(1, static_cast<int>(std::ceil(glm::distance(rest, goal) /
+                                                              HandleStrokePlanner::kHandleSpeed)));
+    input.press(press);
+    input.dragTo(press + offset, frames);
     return true;
 }
 

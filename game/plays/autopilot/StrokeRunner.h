@@ -30,6 +30,9 @@ class StrokeRunner {
 
     // The painter's handle of the running play, or null.
     [[nodiscard]] static engine::GameObject* handle();
+    // Queues a press and a drag that bring the handle over `target`; the finger
+    // stays down. False when there is no tool to move.
+    static bool dragHandleOver(engine::ScriptedInput& input, const engine::GameObject& target);
 
   private:
     std::vector<glm::vec2> path_;
