@@ -17,4 +17,9 @@ void Analytics::resetInstance() {
     Slot::reset();
 }
 
+engine::Signal<const std::string&, const AnalyticsParams&>& Analytics::sent() {
+    static engine::Signal<const std::string&, const AnalyticsParams&> signal;
+    return signal;
+}
+
 }  // namespace services

@@ -55,6 +55,7 @@ AnalyticsResult SimulatedAnalytics::CustomEvent(const std::string& eventName,
     std::string text = engine::JsonText::dump(line);
     append(text);
     engine::Trace::emit("analytics", nlohmann::json::parse(text));
+    sent().raise(eventName, params);
     return AnalyticsResult::Ok;
 }
 

@@ -95,6 +95,7 @@ void World::applyPendingLoad() {
     if (!build) return;
     // Reported while the old scene still stands, so a listener can picture its last frame.
     Trace::emit("scene", {{"name", name}});
+    SceneManager::sceneLoading().raise(name);
     {
         DestroyHold hold(*this);
         for (GameObject* root : rootObjects())

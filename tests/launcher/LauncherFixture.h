@@ -25,7 +25,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/ConsentString.h"
+#include "services/ConsentString.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 
 namespace engine {
 
@@ -16,9 +16,9 @@ void FrameRenderer::render(FrameBuffer& out) {
     drawCameras(out);
     const RenderSurface surface = out.surface();
     ui_.render(surface, threads_);
-    if (AdvertOverlay::showing()) {
+    if (ModalOverlay::showing()) {
         Blitter blitter(surface, threads_);
-        AdvertOverlay::draw(blitter);
+        ModalOverlay::draw(blitter);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/platform/ConsentString.h"
+#include "services/ConsentString.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,10 @@
 #include "engine/core/JsonText.h"
 #include "engine/platform/Settings.h"
 
-namespace engine {
+namespace services {
+
+using engine::JsonText;
+using engine::Settings;
 namespace {
 
 ConsentString::Read readFile(const std::string& path, std::string_view defValue) {
@@ -44,4 +47,4 @@ bool ConsentString::SetString(std::string_view key, std::string_view value) {
     return static_cast<bool>(out);
 }
 
-}  // namespace engine
+}  // namespace services

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+namespace services {
 
 class ConsentString {
   public:
@@ -31,4 +31,4 @@ class ConsentString {
     static bool SetString(std::string_view key, std::string_view value);
 };
 
-}  // namespace engine
+}  // namespace services

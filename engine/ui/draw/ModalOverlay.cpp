@@ -1,4 +1,4 @@
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,13 +12,12 @@ namespace {
 
 struct State {
     bool showing = false;
-    AdvertOverlay::Kind kind = AdvertOverlay::Kind::Interstitial;
-    std::string caption;
+    ModalCard card;
     std::function<void()> onClose;
 };
 
-// Never destroyed: the advert service may take its advert down while the
-// program's statics are being torn down, after this one would have gone.
+// Never destroyed: a service may take its panel down while the program's
+// statics are being torn down, after this one would have gone.
 State& state() {
     static State* s = new State;
     return *s;
@@ -30,46 +29,38 @@ glm::vec2 screenSize() {
 
 }  // namespace
 
-void AdvertOverlay::show(Kind kind, std::string caption, std::function<void()> onClose) {
-    state() = {true, kind, std::move(caption), std::move(onClose)};
+void ModalOverlay::show(ModalCard card, std::function<void()> onClose) {
+    state() = {true, std::move(card), std::move(onClose)};
     Input::setModal(true);
 }
 
-void AdvertOverlay::hide() {
+void ModalOverlay::hide() {
     state().showing = false;
     state().onClose = {};
     Input::setModal(false);
 }
 
-bool AdvertOverlay::showing() {
+bool ModalOverlay::showing() {
     return state().showing;
 }
 
-AdvertOverlay::Kind AdvertOverlay::kind() {
-    return state().kind;
+const ModalCard& ModalOverlay::card() {
+    return state().card;
 }
 
-void AdvertOverlay::setCaption(std::string caption) {
-    state().caption = std::move(caption);
-}
-
-const std::string& AdvertOverlay::caption() {
-    return state().caption;
-}
-
-void AdvertOverlay::reset() {
+void ModalOverlay::reset() {
     state() = {};
     Input::setModal(false);
 }
 
-Rect AdvertOverlay::closeButtonRect() {
+Rect ModalOverlay::closeButtonRect() {
     const glm::vec2 s = screenSize();
     const float side = std::max(32.0f, 0.1f * std::min(s.x, s.y));
     const float margin = 0.03f * std::min(s.x, s.y);
     return {s.x - margin - side, s.y - margin - side, side, side};
 }
 
-bool AdvertOverlay::press(glm::vec2 screenPoint) {
+bool ModalOverlay::press(glm::vec2 screenPoint) {
     if (!showing() || !closeButtonRect().Contains(screenPoint)) return false;
     std::function<void()> onClose = std::move(state().onClose);
     hide();
@@ -77,24 +68,22 @@ bool AdvertOverlay::press(glm::vec2 screenPoint) {
     return true;
 }
 
-void AdvertOverlay::draw(Blitter& blitter) {
+void ModalOverlay::draw(Blitter& blitter) {
     if (!showing()) return;
     const glm::vec2 s = screenSize();
-    const bool rewarded = kind() == Kind::Rewarded;
+    const ModalCard& shown = card();
     blitter.fillRect({0, 0}, s, {0.06f, 0.06f, 0.09f, 1.0f});
-    // The advert's "creative": a coloured card with a title.
     const glm::vec2 cardMin{s.x * 0.08f, s.y * 0.3f}, cardMax{s.x * 0.92f, s.y * 0.7f};
-    const glm::vec4 card =
-        rewarded ? glm::vec4(0.93f, 0.72f, 0.20f, 1.0f) : glm::vec4(0.18f, 0.62f, 0.68f, 1.0f);
-    blitter.fillRect(cardMin, cardMax, card);
+    blitter.fillRect(cardMin, cardMax, shown.colour);
     TextPainter text;
     const float em = std::max(12.0f, s.x * 0.06f);
     const glm::vec2 mid = (cardMin + cardMax) * 0.5f;
     const glm::vec4 ink{1.0f, 1.0f, 1.0f, 1.0f};
-    text.drawLine(blitter, "AD", {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
-    text.drawLine(blitter, rewarded ? "Rewarded advert" : "Interstitial advert", mid, em, ink);
-    if (!caption().empty())
-        text.drawLine(blitter, caption(), {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);
+    if (!shown.badge.empty())
+        text.drawLine(blitter, shown.badge, {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
+    if (!shown.title.empty()) text.drawLine(blitter, shown.title, mid, em, ink);
+    if (!shown.caption.empty())
+        text.drawLine(blitter, shown.caption, {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);
     // Close button: a light square with a cross.
     const Rect close = closeButtonRect();
     blitter.fillRect(close.min(), close.max(), {0.85f, 0.85f, 0.88f, 1.0f});
