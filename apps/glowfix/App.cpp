@@ -27,6 +27,8 @@ int App::main(int argc, char** argv, char** environment) {
             return ClinicSim::run(cli.clinicSim, std::cout, std::cerr, environment);
         case CommandLine::Command::Report:
             return PopulationReport(cli.report).run(std::cout, std::cerr);
+        case CommandLine::Command::Sounds:
+            return SoundCommand::run(cli.sounds, std::cout, std::cerr);
         case CommandLine::Command::None:
             break;
     }

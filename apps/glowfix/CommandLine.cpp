@@ -143,6 +143,9 @@ int CommandLine::parse(int argc, char** argv) {
     simCmd->add_option("--data-dir", clinicSim.dataDir,
                        "play on the save in this folder (default: a fresh save, thrown away)");
     auto* reportCmd = addReportCommand(app, report);
+    auto* soundsCmd =
+        app.add_subcommand("sounds", "write every synthesized sound and music loop as a WAV file");
+    soundsCmd->add_option("--out", sounds.out, "folder for the WAV files")->required();
 
     try {
         app.parse(argc, argv);
@@ -155,6 +158,7 @@ int CommandLine::parse(int argc, char** argv) {
     if (validateCmd->parsed()) command = Command::Validate;
     if (simCmd->parsed()) command = Command::ClinicSim;
     if (reportCmd->parsed()) command = Command::Report;
+    if (soundsCmd->parsed()) command = Command::Sounds;
     return -1;
 }
 

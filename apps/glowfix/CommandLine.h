@@ -1,11 +1,12 @@
 #pragma once
-// The program's command line: run, serve, pack and validate.
+// The program's command line: run, serve, pack, validate and the tools beside them.
 #include <string>
 #include <vector>
 
 #include "apps/glowfix/ClinicSim.h"
 #include "apps/glowfix/PopulationReport.h"
 #include "apps/glowfix/RunOptions.h"
+#include "apps/glowfix/SoundCommand.h"
 
 namespace glowfix {
 
@@ -24,7 +25,7 @@ struct ValidateOptions {
 };
 
 struct CommandLine {
-    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report };
+    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report, Sounds };
     Command command = Command::None;
     RunOptions run;
     ServeOptions serve;
@@ -32,6 +33,7 @@ struct CommandLine {
     ValidateOptions validate;
     ClinicSimOptions clinicSim;
     ReportOptions report;
+    SoundsOptions sounds;
     // Settings given as --set key=value.
     std::vector<std::string> sets;
 

@@ -1,5 +1,9 @@
 #include "engine/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 
@@ -15,7 +19,7 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
-std::uint32_t g_lastSerial = 0;
+std::uint32_t g_lastWorldSerial = 0;
 }  // namespace
 
 bool isAlive(const LifeId& id) noexcept {
@@ -35,7 +39,7 @@ class World::DestroyHold {
     World& world_;
 };
 
-World::World() : serial_(++g_lastSerial) {
+World::World() : worldSerial_(++g_lastWorldSerial) {
     Time::reset();
     g_current = this;
     CoroutineScheduler::current = &coroutines_;
@@ -85,7 +89,17 @@ void World::step(float dt) {
     runUpdates(true);
     runDestroys();
     runSystems(false);
-    if (componentsDirty_) compactComponents();
+    compactComponents();
+}
+
+// What the old scene freed goes back to the system before the new one
+// allocates, so scenes of other shapes do not pile up around its holes. Only
+// worth the heap walk when much lies free.
+void World::returnFreedMemory() {
+#ifdef __GLIBC__
+    constexpr std::size_t kWorthTrimming = 2u << 20;
+    if (mallinfo2().fordblks >= kWorthTrimming) malloc_trim(0);
+#endif
 }
 
 void World::applyPendingLoad() {
@@ -101,6 +115,7 @@ void World::applyPendingLoad() {
         for (GameObject* root : rootObjects())
             if (root->scene_ != kSurvivingScene) destroyNow(root);
     }
+    returnFreedMemory();
     currentScene_ = nextSceneHandle_++;
     loadedNames_ = {name};
     beginBatch();
@@ -116,37 +131,33 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        runHook(kFixedUpdate, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         runSystems(true);
     }
     Time::deltaTime = frameDelta;
 }
 
 void World::runStarts() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
+    hooked_[kStart].walk(
+        [](Component& c) { return c.awoken_ && !c.started_ && c.isActiveAndEnabled(); },
+        [](Component& c) {
+            c.started_ = true;
+            c.Start();
+        },
+        [](Component&) { return true; });
 }
 
 void World::runUpdates(bool late) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
-    }
+    if (late)
+        runHook(kLateUpdate, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
+    else
+        runHook(kUpdate, Component::kNoUpdate, [](Component& c) { c.Update(); });
+}
+
+template <typename Call>
+void World::runHook(Hook hook, unsigned char idleBit, Call call) {
+    hooked_[hook].walk([](Component& c) { return c.started_ && c.isActiveAndEnabled(); }, call,
+                       [idleBit](Component& c) { return (c.idleHooks_ & idleBit) != 0; });
 }
 
 void World::runDestroys() {
@@ -164,9 +175,7 @@ void World::runDestroys() {
         retireComponent(c);
         coroutines_.stopOwner(c);
         c->OnDestroy();
-        auto& list = components_;
-        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
+        forget(c);
         GameObject* owner = c->gameObject_;
         auto& owned = owner->components_;
         owned.erase(
@@ -184,28 +193,34 @@ void World::runDestroys() {
 // ---- systems -------------------------------------------------------------------
 
 void World::runSystems(bool fixed) {
-    // By id, on a copy: a system may add or remove systems while it runs.
-    auto snapshot = systems_;
-    for (auto& s : snapshot) {
+    // By id, on a copy: a system may add or remove systems while it runs. The
+    // copy holds the systems themselves (shared), in storage kept between frames.
+    std::vector<std::shared_ptr<System>> own;
+    std::vector<std::shared_ptr<System>>& snapshot = runningSystems_ ? own : systemsSnapshot_;
+    snapshot.assign(systems_.begin(), systems_.end());
+    ++runningSystems_;
+    for (const auto& s : snapshot) {
         bool stillThere = std::any_of(systems_.begin(), systems_.end(),
-                                      [&s](const System& e) { return e.id == s.id; });
-        if (s.fixed == fixed && stillThere) s.run();
+                                      [&s](const auto& e) { return e->id == s->id; });
+        if (s->fixed == fixed && stillThere) s->run();
     }
+    --runningSystems_;
+    snapshot.clear();
 }
 
 int World::addFixedStepSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, true, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, true, std::move(system)}));
     return nextSystemId_++;
 }
 
 int World::addEndOfFrameSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, false, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, false, std::move(system)}));
     return nextSystemId_++;
 }
 
 void World::removeSystem(int id) {
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [id](const System& s) { return s.id == id; }),
+                                  [id](const auto& s) { return s->id == id; }),
                    systems_.end());
 }
 
@@ -280,9 +295,7 @@ void World::retireComponent(Component* component) {
 
 // One pass over every list, whatever the number of objects destroyed.
 void World::freeDestroyed() {
-    for (auto& c : components_)
-        if (c && c->destroyed_) c = nullptr;
-    componentsDirty_ = true;
+    for (auto& list : hooked_) list.forgetDestroyed();
     auto dead = [](const auto& handle) { return !handle.isAlive(); };
     std::erase_if(destroyQueue_, dead);
     std::erase_if(awakeQueue_, dead);
@@ -331,7 +344,8 @@ GameObject* World::find(std::string_view nameOrPath) const {
 
 void World::registerComponent(Component* component) {
     component->life_ = issueLife();
-    components_.push_back(component);
+    component->serial_ = nextSerial_++;
+    for (auto& list : hooked_) list.add(*component);
     if (batchDepth_ > 0)
         awakeQueue_.push_back(component);
     else
@@ -357,8 +371,11 @@ void World::wakeQueued() {
 }
 
 void World::onActivated(GameObject& object) {
-    if (batchDepth_ > 0) return;  // the batch wakes them when it ends
-    for (auto& c : object.components_) awaken(c.get());
+    for (auto& c : object.components_)
+        for (auto& list : hooked_) list.putBack(*c);
+    // In a batch, the batch wakes them when it ends.
+    if (batchDepth_ == 0)
+        for (auto& c : object.components_) awaken(c.get());
     for (GameObject* child : object.children_)
         if (child->activeInHierarchy()) onActivated(*child);
 }
@@ -366,6 +383,10 @@ void World::onActivated(GameObject& object) {
 void World::onDeactivated(GameObject& object) {
     coroutines_.stopObject(&object);
     for (GameObject* child : object.children_) onDeactivated(*child);
+}
+
+void World::forget(Component* component) {
+    for (auto& list : hooked_) list.forget(*component);
 }
 
 LifeId World::issueLife() {
@@ -377,7 +398,7 @@ LifeId World::issueLife() {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
-    return {serial_, slot, generations_[slot]};
+    return {worldSerial_, slot, generations_[slot]};
 }
 
 void World::retire(LifeId& id) {
@@ -387,9 +408,7 @@ void World::retire(LifeId& id) {
 }
 
 void World::compactComponents() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                      components_.end());
-    componentsDirty_ = false;
+    for (auto& list : hooked_) list.compact();
 }
 
 }  // namespace engine

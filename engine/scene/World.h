@@ -2,6 +2,8 @@
 // The running game: every object and component, the loaded scenes and the
 // frame in its fixed order. One World is current at a time; a test makes its
 // own and destroys it, which resets the engine's statics.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/core/CoroutineScheduler.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/HookList.h"
 #include "engine/scene/LifeId.h"
 
 namespace engine {
@@ -64,7 +67,7 @@ class World {
 
     // Whether the holder of this id lives in this World: one table read.
     [[nodiscard]] bool lives(const LifeId& id) const noexcept {
-        return id.world == serial_ && id.slot < generations_.size() &&
+        return id.world == worldSerial_ && id.slot < generations_.size() &&
                generations_[id.slot] == id.generation;
     }
 
@@ -87,7 +90,13 @@ class World {
     // hold ends, so unloading n objects costs O(n), not O(n) per object.
     class DestroyHold;
 
+    enum Hook { kStart, kUpdate, kLateUpdate, kFixedUpdate, kHookCount };
+    template <typename Call>
+    void runHook(Hook hook, unsigned char idleBit, Call call);
+    void forget(Component* component);
+
     void applyPendingLoad();
+    static void returnFreedMemory();
     void runFixedSteps();
     void runStarts();
     void runUpdates(bool late);
@@ -104,16 +113,22 @@ class World {
     void retire(LifeId& id);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Each component is on every list until it has started (kStart) or its
+    // hook has turned out to be the default one; those on hidden objects are
+    // parked. A frame walks only the components with something to run.
+    std::array<HookList, kHookCount> hooked_{HookList(1), HookList(2), HookList(4), HookList(8)};
+    std::uint64_t nextSerial_ = 1;
     std::vector<Handle<Component>> awakeQueue_;
     std::vector<ObjectHandle> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<std::uint32_t> generations_;  // per slot: the generation living in it
     std::vector<std::uint32_t> freeSlots_;
-    std::uint32_t serial_;
+    std::uint32_t worldSerial_;
     int destroyHolds_ = 0;
-    std::vector<System> systems_;
+    std::vector<std::shared_ptr<System>> systems_;
+    std::vector<std::shared_ptr<System>> systemsSnapshot_;
+    int runningSystems_ = 0;
     std::vector<std::string> loadedNames_;
     std::string pendingLoad_;
     CoroutineScheduler coroutines_;
@@ -122,7 +137,6 @@ class World {
     int nextSceneHandle_ = 1;
     int nextSystemId_ = 1;
     int batchDepth_ = 0;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace engine

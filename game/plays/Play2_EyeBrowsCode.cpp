@@ -41,7 +41,7 @@ void Play2_EyeBrowsCode::setupTouch() {
 void Play2_EyeBrowsCode::touchHeld() {
     push =
         std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit(objectHandle, objectHit));
-    if (mainCode) mainCode->setLoopVib();
+    toolAtWork();
     placeShaver();
 }
 

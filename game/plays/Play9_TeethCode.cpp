@@ -30,7 +30,7 @@ void Play9_TeethCode::touchHeld() {
     push =
         std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit(objectHandle, objectHit));
     playFoam();
-    if (mainCode) mainCode->setLoopVib();
+    toolAtWork();
     placeBrush();
 }
 

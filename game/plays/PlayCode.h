@@ -103,6 +103,10 @@ class PlayCode : public DayLoopScreen {
     // Locks every canvas but `open` (-1: all locked) and resets the open one.
     void openOnlyCanvas(int open);
     void setPainterActive(bool flag);
+    // The tool works on the customer this frame: the throttled pulse and the tool's hum.
+    void toolAtWork();
+    // The tool acts once (grips, plucks, pops): its short sound.
+    void toolStrikes();
     static void setAllActive(const std::vector<engine::ObjectHandle>& objects, bool flag);
     // How far a tool's handle is from the point it hits, in hundredths; 0 without both.
     [[nodiscard]] static float handleToHit(const engine::GameObject* handle,

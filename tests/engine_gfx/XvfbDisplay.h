@@ -1,6 +1,8 @@
 #pragma once
 // A private X server for window tests: Xvfb on a free display number, ended
-// with the test.
+// with the test. With a screen folder set before start() the server keeps
+// its screen in a file there (XWD, see XwdScreen), so a test can read what
+// is on screen.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -25,8 +27,13 @@ class XvfbDisplay {
         int fds[2];
         if (pipe(fds) != 0) return false;
         const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
-                              "1024x1400x24", "-nolisten",  "tcp",      nullptr};
+        const char* argv[] = {"Xvfb",  "-displayfd",   fd.c_str(),  "-screen",
+                              "0",     "1024x1400x24", "-nolisten", "tcp",
+                              nullptr, nullptr,        nullptr};
+        if (!screenFolder.empty()) {
+            argv[8] = "-fbdir";
+            argv[9] = screenFolder.c_str();
+        }
         const int rc =
             posix_spawn(&pid_, kServer, nullptr, nullptr, const_cast<char**>(argv), environ);
         close(fds[1]);
@@ -56,6 +63,7 @@ class XvfbDisplay {
     }
 
     std::string display;
+    std::string screenFolder;
 
   private:
     pid_t pid_ = -1;

@@ -67,6 +67,22 @@ TEST_F(GlFixture, ClearsAsTheCameraSays) {
     }
 }
 
+// The frame is black where no camera's viewport reaches; a camera over all of it hides that.
+TEST_F(GlFixture, ViewportsLeaveTheRestOfTheFrameBlack) {
+    const glm::vec4 rects[] = {
+        {0.0f, 0.0f, 0.5f, 1.0f}, {0.25f, 0.3f, 0.5f, 0.4f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    const Color32 black{0, 0, 0, 255};
+    for (const glm::vec4& rect : rects) {
+        World w;
+        perspectiveCamera(CameraClearFlags::SolidColor)->rect = rect;
+        const FrameBuffer gl = drawGl();
+        const bool whole = rect.z >= 1.0f && rect.w >= 1.0f;
+        EXPECT_EQ(gl.pixel(Screen::width - 2, Screen::height - 2) == black, !whole)
+            << "viewport " << rect.x << ", " << rect.y << ", " << rect.z << " x " << rect.w;
+        expectSamePicture(whole ? "a camera over the whole frame" : "a camera over part of it");
+    }
+}
+
 TEST_F(GlFixture, LitTexturedMeshesWithSlots) {
     perspectiveCamera(CameraClearFlags::SolidColor);
     auto lit = Material::Create("skin", Color{1.0f, 0.9f, 0.8f, 1.0f},

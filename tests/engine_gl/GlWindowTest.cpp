@@ -1,12 +1,16 @@
 // The window on the GL renderer under a private X server (Mesa's GLX): the
 // context is made, frames are drawn by the GPU path and a scripted drag that
-// erases a canvas over a skin shows the skin where the pointer went.
+// erases a canvas over a skin shows the skin where the pointer went, in the
+// frame the window drew and on the X server's screen itself.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -16,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "tests/engine_gfx/GfxFixture.h"
 #include "tests/engine_gfx/XvfbDisplay.h"
+#include "tests/engine_gl/XwdScreen.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\nleak:libLLVM\nleak:libX11.so\nleak:libGLX\nleak:swrast_dri\n";
@@ -81,10 +86,36 @@ void pushMouse(Uint32 type, std::uint32_t window, int x, int y) {
     ASSERT_EQ(SDL_PushEvent(&e), 1);
 }
 
+// A folder of the test's own, removed after the server that writes into it has ended.
+struct TemporaryFolder {
+    TemporaryFolder() {
+        char pattern[] = "/tmp/glowfix-xvfb-XXXXXX";
+        if (mkdtemp(pattern)) path = pattern;
+    }
+    ~TemporaryFolder() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    std::string path;
+};
+
+// The server draws what the window sends in its own time: waits up to two seconds.
+bool screenShows(const XwdScreen& screen, int x, int y, Color32 expected) {
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::optional<Color32> c = screen.pixel(x, y);
+        if (c && gfxtest::near(*c, expected, 3)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
 TEST(GlWindow, AScriptedDragErasesOnScreen) {
     if (!XvfbDisplay::installed()) GTEST_SKIP() << "Xvfb is not installed";
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
     XvfbDisplay server;
+    server.screenFolder = folder.path;
     ASSERT_TRUE(server.start());
+    const XwdScreen screen(folder.path + "/Xvfb_screen0");
     ScopedEnv display("DISPLAY", server.display.c_str()), driver("SDL_VIDEODRIVER", "x11");
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
 
@@ -115,6 +146,10 @@ TEST(GlWindow, AScriptedDragErasesOnScreen) {
     };
     frame();
     const Color32 before = window.frame().pixel(90, 160);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window.sdlWindow(), &left, &top);
+    EXPECT_TRUE(screenShows(screen, left + 90, top + 160, {40, 60, 200, 255}))
+        << "the canvas is on the screen before the drag";
     const std::uint32_t id = window.windowId();
     pushMouse(SDL_MOUSEBUTTONDOWN, id, 30, 160);
     frame();
@@ -132,6 +167,11 @@ TEST(GlWindow, AScriptedDragErasesOnScreen) {
             << "the skin shows along the drag at x " << x;
     EXPECT_TRUE(gfxtest::near(window.frame().pixel(90, 40), {40, 60, 200, 255}, 3))
         << "away from the drag the canvas stays";
+    for (int x : {40, 90, 140})
+        EXPECT_TRUE(screenShows(screen, left + x, top + 160, {230, 180, 150, 255}))
+            << "on the X screen too, the skin shows along the drag at x " << x;
+    EXPECT_TRUE(screenShows(screen, left + 90, top + 320 - 41, {40, 60, 200, 255}))
+        << "and the canvas away from it";
     window.close();
     EXPECT_EQ(GlRenderer::shared(), nullptr);
 }

@@ -147,11 +147,13 @@ TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
         while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
     }
     if (!id.empty()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // Slow enough that a loaded machine's long start-up frames cannot take
+        // the whole drag in one frame.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         std::string drag = display + " xdotool mousemove --window " + id + " 200 500 mousedown 1";
-        for (int step = 1; step <= 6; ++step)
-            drag += " sleep 0.05 mousemove --window " + id + " " + std::to_string(200 + step * 20) +
-                    " " + std::to_string(500 - step * 30);
+        for (int step = 1; step <= 12; ++step)
+            drag += " sleep 0.1 mousemove --window " + id + " " + std::to_string(200 + step * 10) +
+                    " " + std::to_string(500 - step * 15);
         std::system((drag + " mouseup 1").c_str());
     }
     window.join();

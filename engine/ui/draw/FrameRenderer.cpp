@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/draw/BlitterPainter.h"
 #include "engine/ui/draw/ModalOverlay.h"
 
 namespace engine {
@@ -12,20 +13,13 @@ void FrameRenderer::setThreads(RasterThreads* threads) {
     scene_.setThreads(threads);
 }
 
-void FrameRenderer::render(FrameBuffer& out) {
-    drawCameras(out);
-    const RenderSurface surface = out.surface();
-    ui_.render(surface, threads_);
-    if (ModalOverlay::showing()) {
-        Blitter blitter(surface, threads_);
-        ModalOverlay::draw(blitter);
-    }
+GlRenderer* FrameRenderer::gpu() const {
+    return backend_ == Backend::Gpu ? GlRenderer::shared() : nullptr;
 }
 
-void FrameRenderer::drawCameras(FrameBuffer& out) {
-    if (GlRenderer* gl = backend_ == Backend::Gpu ? GlRenderer::shared() : nullptr) {
-        gl->drawCameras(scene_, Screen::width, Screen::height);
-        gl->readInto(out);
+void FrameRenderer::render(FrameBuffer& out) {
+    if (drawOnGpu()) {
+        GlRenderer::shared()->readInto(out);
         return;
     }
     out.resize(Screen::width, Screen::height);
@@ -33,6 +27,23 @@ void FrameRenderer::drawCameras(FrameBuffer& out) {
     const RenderSurface surface = out.surface();
     for (const Camera* camera : Camera::allCameras())
         if (!camera->targetTexture) scene_.render(*camera, surface);
+    BlitterPainter painter(surface, threads_);
+    paintScreenLayer(painter);
+}
+
+bool FrameRenderer::drawOnGpu() {
+    GlRenderer* gl = gpu();
+    if (!gl) return false;
+    gl->drawCameras(scene_, Screen::width, Screen::height);
+    GlUiDrawer& layer = gl->screenLayer();
+    paintScreenLayer(layer);
+    layer.flush();
+    return true;
+}
+
+void FrameRenderer::paintScreenLayer(Painter2D& painter) {
+    ui_.render(painter);
+    ModalOverlay::draw(painter);
 }
 
 }  // namespace engine

@@ -68,26 +68,26 @@ bool ModalOverlay::press(glm::vec2 screenPoint) {
     return true;
 }
 
-void ModalOverlay::draw(Blitter& blitter) {
+void ModalOverlay::draw(Painter2D& painter) {
     if (!showing()) return;
     const glm::vec2 s = screenSize();
     const ModalCard& shown = card();
-    blitter.fillRect({0, 0}, s, {0.06f, 0.06f, 0.09f, 1.0f});
+    painter.fillRect({0, 0}, s, {0.06f, 0.06f, 0.09f, 1.0f});
     const glm::vec2 cardMin{s.x * 0.08f, s.y * 0.3f}, cardMax{s.x * 0.92f, s.y * 0.7f};
-    blitter.fillRect(cardMin, cardMax, shown.colour);
+    painter.fillRect(cardMin, cardMax, shown.colour);
     TextPainter text;
     const float em = std::max(12.0f, s.x * 0.06f);
     const glm::vec2 mid = (cardMin + cardMax) * 0.5f;
     const glm::vec4 ink{1.0f, 1.0f, 1.0f, 1.0f};
     if (!shown.badge.empty())
-        text.drawLine(blitter, shown.badge, {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
-    if (!shown.title.empty()) text.drawLine(blitter, shown.title, mid, em, ink);
+        text.drawLine(painter, shown.badge, {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
+    if (!shown.title.empty()) text.drawLine(painter, shown.title, mid, em, ink);
     if (!shown.caption.empty())
-        text.drawLine(blitter, shown.caption, {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);
+        text.drawLine(painter, shown.caption, {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);
     // Close button: a light square with a cross.
     const Rect close = closeButtonRect();
-    blitter.fillRect(close.min(), close.max(), {0.85f, 0.85f, 0.88f, 1.0f});
-    text.drawLine(blitter, "X", close.center(), close.height * 0.6f, {0.1f, 0.1f, 0.12f, 1.0f});
+    painter.fillRect(close.min(), close.max(), {0.85f, 0.85f, 0.88f, 1.0f});
+    text.drawLine(painter, "X", close.center(), close.height * 0.6f, {0.1f, 0.1f, 0.12f, 1.0f});
 }
 
 }  // namespace engine

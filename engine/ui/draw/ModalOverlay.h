@@ -10,7 +10,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-#include "engine/render/raster/Blitter.h"
+#include "engine/render/Painter2D.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ class ModalOverlay {
     // The close button in screen pixels for the current screen size.
     [[nodiscard]] static Rect closeButtonRect();
 
-    static void draw(Blitter& blitter);
+    static void draw(Painter2D& painter);
     static void reset();
 };
 

@@ -30,7 +30,7 @@ glm::vec4 toVec(Color c) {
 
 }  // namespace
 
-void TextPainter::draw(Blitter& blitter, const Text& text, float alpha) {
+void TextPainter::draw(Painter2D& painter, const Text& text, float alpha) {
     if (text.text.empty() || !fonts_.available()) return;
     const RichText::Parsed parsed = text.parsed();
     const float spacing = text.lineSpacing > 0.0f ? text.lineSpacing : 1.0f;
@@ -40,11 +40,11 @@ void TextPainter::draw(Blitter& blitter, const Text& text, float alpha) {
         const RichText::Char& c = parsed.chars[static_cast<std::size_t>(g.charIndex)];
         glm::vec4 color = base;
         if (c.color) color = {c.color->r, c.color->g, c.color->b, c.color->a * base.a};
-        drawChar(blitter, c, g.screenRect, g.screenRect.height / (kLineHeight * spacing), color);
+        drawChar(painter, c, g.screenRect, g.screenRect.height / (kLineHeight * spacing), color);
     }
 }
 
-void TextPainter::drawChar(Blitter& blitter, const RichText::Char& c, const Rect& cell,
+void TextPainter::drawChar(Painter2D& painter, const RichText::Char& c, const Rect& cell,
                            float lineEm, glm::vec4 color) {
     if (c.lineBreak || cell.width <= 0.0f || cell.height <= 0.0f || color.a <= 0.0f) return;
     const float em = cell.width / (c.wide ? 1.0f : kNarrowCell);
@@ -62,22 +62,22 @@ void TextPainter::drawChar(Blitter& blitter, const RichText::Char& c, const Rect
                          c.bold ? FontCache::Style::Bold : FontCache::Style::Regular, c.wide);
         if (g && !g->coverage.empty()) {
             const float pen = cell.x + (cell.width - static_cast<float>(g->advance)) * 0.5f;
-            blitter.drawCoverage(g->coverage.data(), g->width, g->height,
+            painter.drawCoverage(g->coverage.data(), g->width, g->height,
                                  static_cast<int>(std::lround(pen)) + g->left, baseRow + g->top - 1,
                                  color, c.italic ? kItalicSlant : 0.0f, baseRow);
         }
     }
     const float thickness = std::max(1.0f, std::round(em / 16.0f));
     if (c.underline)
-        blitter.fillRect({cell.x, baseline - 2.0f * thickness}, {cell.xMax(), baseline - thickness},
+        painter.fillRect({cell.x, baseline - 2.0f * thickness}, {cell.xMax(), baseline - thickness},
                          color);
     if (c.strike) {
         const float mid = baseline + 0.3f * em;
-        blitter.fillRect({cell.x, mid}, {cell.xMax(), mid + thickness}, color);
+        painter.fillRect({cell.x, mid}, {cell.xMax(), mid + thickness}, color);
     }
 }
 
-void TextPainter::drawLine(Blitter& blitter, std::string_view utf8, glm::vec2 center, float em,
+void TextPainter::drawLine(Painter2D& painter, std::string_view utf8, glm::vec2 center, float em,
                            glm::vec4 color) {
     if (utf8.empty() || !fonts_.available()) return;
     const RichText::Parsed parsed = RichText::Parse(utf8);
@@ -87,7 +87,7 @@ void TextPainter::drawLine(Blitter& blitter, std::string_view utf8, glm::vec2 ce
     float x = center.x - width * 0.5f;
     for (const RichText::Char& c : parsed.chars) {
         const float advance = em * (c.wide ? 1.0f : kNarrowCell);
-        drawChar(blitter, c, {x, center.y - height * 0.5f, advance, height}, em, color);
+        drawChar(painter, c, {x, center.y - height * 0.5f, advance, height}, em, color);
         x += advance;
     }
 }

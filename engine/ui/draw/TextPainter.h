@@ -9,7 +9,7 @@
 #include <glm/vec4.hpp>
 #include <string_view>
 
-#include "engine/render/raster/Blitter.h"
+#include "engine/render/Painter2D.h"
 #include "engine/render/raster/FontCache.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
@@ -21,12 +21,12 @@ class TextPainter {
   public:
     explicit TextPainter(FontCache& fonts = FontCache::shared()) : fonts_(fonts) {}
 
-    void draw(Blitter& blitter, const Text& text, float alpha = 1.0f);
+    void draw(Painter2D& painter, const Text& text, float alpha = 1.0f);
     // One character in its cell (screen pixels) on a line `lineEm` pixels high.
-    void drawChar(Blitter& blitter, const RichText::Char& c, const Rect& cell, float lineEm,
+    void drawChar(Painter2D& painter, const RichText::Char& c, const Rect& cell, float lineEm,
                   glm::vec4 color);
     // A single line of plain text centred on `center`, characters `em` pixels high.
-    void drawLine(Blitter& blitter, std::string_view utf8, glm::vec2 center, float em,
+    void drawLine(Painter2D& painter, std::string_view utf8, glm::vec2 center, float em,
                   glm::vec4 color);
 
   private:
