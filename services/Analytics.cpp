@@ -1,11 +1,11 @@
 #include "services/Analytics.h"
 
+#include "services/AnalyticsSimulated.h"
 #include "services/ServiceSlot.h"
-#include "services/SimulatedAnalytics.h"
 
 namespace services {
 
-using Slot = ServiceSlot<Analytics, SimulatedAnalytics>;
+using Slot = ServiceSlot<Analytics, AnalyticsSimulated>;
 
 Analytics& Analytics::instance() {
     return Slot::get();

@@ -13,7 +13,7 @@
 namespace dayloop_test {
 namespace {
 
-class DayLoopEndToEndTest : public DayLoopTest {
+class DayLoopEndToEndTest : public DayLoopFixture {
   protected:
     // Plays the spots by pointer sweeps until the result screen opens.
     bool playSpotsToSuccess() {

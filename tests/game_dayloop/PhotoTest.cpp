@@ -11,7 +11,7 @@
 namespace dayloop_test {
 namespace {
 
-class PhotoTest : public DayLoopTest {
+class PhotoTest : public DayLoopFixture {
   protected:
     // Opens "photo" and returns the scene it leads to.
     std::string visit() {

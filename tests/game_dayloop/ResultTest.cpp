@@ -12,7 +12,7 @@
 namespace dayloop_test {
 namespace {
 
-class ResultTest : public DayLoopTest {
+class ResultTest : public DayLoopFixture {
   protected:
     static game::ResultCode& result() { return component<game::ResultCode>("ResultCode"); }
 

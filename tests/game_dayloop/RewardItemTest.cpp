@@ -10,7 +10,7 @@
 namespace dayloop_test {
 namespace {
 
-class RewardItemTest : public DayLoopTest {
+class RewardItemTest : public DayLoopFixture {
   protected:
     // The reward scene of day row `row` granting `item`.
     void offer(int row, int item) {

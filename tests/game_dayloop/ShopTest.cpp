@@ -9,7 +9,7 @@
 namespace dayloop_test {
 namespace {
 
-class ShopTest : public DayLoopTest {
+class ShopTest : public DayLoopFixture {
   protected:
     void openShop(const PackageEdit& edit = {}, const std::function<void()>& settings = {}) {
         start(edit, settings);

@@ -1,4 +1,4 @@
-#include "services/SimulatedRemoteConfig.h"
+#include "services/RemoteConfigSimulated.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,20 +38,20 @@ std::string defaultCacheFile() {
 
 }  // namespace
 
-SimulatedRemoteConfig::SimulatedRemoteConfig() : cacheFile_(defaultCacheFile()) {
+RemoteConfigSimulated::RemoteConfigSimulated() : cacheFile_(defaultCacheFile()) {
     loadCache();
 }
 
-int SimulatedRemoteConfig::addFetchCompleted(FetchCompletedHandler handler) {
+int RemoteConfigSimulated::addFetchCompleted(FetchCompletedHandler handler) {
     handlers_[nextHandlerId_] = std::move(handler);
     return nextHandlerId_++;
 }
 
-void SimulatedRemoteConfig::removeFetchCompleted(int id) {
+void RemoteConfigSimulated::removeFetchCompleted(int id) {
     handlers_.erase(id);
 }
 
-void SimulatedRemoteConfig::FetchConfigs(const nlohmann::json& userAttributes,
+void RemoteConfigSimulated::FetchConfigs(const nlohmann::json& userAttributes,
                                          const nlohmann::json& appAttributes) {
     ++fetchCount_;
     userAttributes_ = userAttributes;
@@ -61,7 +61,7 @@ void SimulatedRemoteConfig::FetchConfigs(const nlohmann::json& userAttributes,
     engine::FrameHook::ensureInstalled();
 }
 
-void SimulatedRemoteConfig::poll() {
+void RemoteConfigSimulated::poll() {
     // Every fetch that is due, in request order.
     while (!due_.empty() && due_.front() <= now()) {
         due_.erase(due_.begin());
@@ -69,14 +69,14 @@ void SimulatedRemoteConfig::poll() {
     }
 }
 
-std::optional<nlohmann::json> SimulatedRemoteConfig::readRemote() const {
+std::optional<nlohmann::json> RemoteConfigSimulated::readRemote() const {
     if (engine::Settings::getBool("remote_config.fail", false) ||
         engine::Settings::getBool("net.offline", false))
         return std::nullopt;
     return readObject(engine::Settings::get("remote_config.file"));
 }
 
-void SimulatedRemoteConfig::complete() {
+void RemoteConfigSimulated::complete() {
     ConfigResponse response;
     if (std::optional<nlohmann::json> remote = readRemote()) {
         response = {ConfigOrigin::Remote, ConfigRequestStatus::Success};
@@ -95,7 +95,7 @@ void SimulatedRemoteConfig::complete() {
         if (handlers_.count(id)) handler(response);
 }
 
-void SimulatedRemoteConfig::storeCache(const nlohmann::json& values) {
+void RemoteConfigSimulated::storeCache(const nlohmann::json& values) {
     cache_ = values;
     if (cacheFile_.empty()) return;
     std::error_code ec;
@@ -114,7 +114,7 @@ void SimulatedRemoteConfig::storeCache(const nlohmann::json& values) {
     std::filesystem::rename(temp, target, ec);
 }
 
-void SimulatedRemoteConfig::loadCache() {
+void RemoteConfigSimulated::loadCache() {
     cache_ = readObject(cacheFile_);
 }
 

@@ -8,7 +8,7 @@
 
 namespace services {
 
-class SimulatedGameAnalytics : public GameAnalytics {
+class GameAnalyticsSimulated : public GameAnalytics {
   public:
     void SetCustomDimension01(const std::string& dimension) override;
     void SetEnabledEventSubmission(bool on) override;

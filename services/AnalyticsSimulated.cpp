@@ -1,4 +1,4 @@
-#include "services/SimulatedAnalytics.h"
+#include "services/AnalyticsSimulated.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -29,20 +29,20 @@ std::string defaultPath() {
 
 }  // namespace
 
-SimulatedAnalytics::SimulatedAnalytics()
+AnalyticsSimulated::AnalyticsSimulated()
     : path_(defaultPath()),
       enabled_(engine::Settings::getBool("analytics.enabled", true)),
       initializeOnStartup_(engine::Settings::getBool("analytics.initialize_on_startup", true)),
       initialized_(initializeOnStartup_) {}
 
-void SimulatedAnalytics::setOutputPath(std::string path) {
+void AnalyticsSimulated::setOutputPath(std::string path) {
     file_.close();
     file_.clear();
     fileFailed_ = false;
     path_ = std::move(path);
 }
 
-AnalyticsResult SimulatedAnalytics::CustomEvent(const std::string& eventName,
+AnalyticsResult AnalyticsSimulated::CustomEvent(const std::string& eventName,
                                                 const AnalyticsParams& params) {
     if (!initialized_) return AnalyticsResult::NotInitialized;
     if (!enabled_) return AnalyticsResult::AnalyticsDisabled;
@@ -59,7 +59,7 @@ AnalyticsResult SimulatedAnalytics::CustomEvent(const std::string& eventName,
     return AnalyticsResult::Ok;
 }
 
-void SimulatedAnalytics::append(const std::string& line) {
+void AnalyticsSimulated::append(const std::string& line) {
     if (path_.empty() || fileFailed_) return;
     if (!file_.is_open()) {
         std::error_code ec;

@@ -4,7 +4,7 @@
 
 namespace services {
 
-class SimulatedVibration : public Vibration {
+class VibrationSimulated : public Vibration {
   public:
     void Vibrate(int milliseconds = kPulseMilliseconds) override;
 

@@ -21,9 +21,9 @@
 
 namespace services {
 
-class SimulatedRemoteConfig : public RemoteConfig {
+class RemoteConfigSimulated : public RemoteConfig {
   public:
-    SimulatedRemoteConfig();
+    RemoteConfigSimulated();
 
     int addFetchCompleted(FetchCompletedHandler handler) override;
     void removeFetchCompleted(int id) override;

@@ -1,4 +1,4 @@
-#include "services/SimulatedStoreReview.h"
+#include "services/StoreReviewSimulated.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ double now() {
 }
 }  // namespace
 
-std::shared_ptr<ReviewOperation> SimulatedStoreReview::RequestReviewFlow() {
+std::shared_ptr<ReviewOperation> StoreReviewSimulated::RequestReviewFlow() {
     ++requests_;
     if (engine::Settings::getBool("review.request_fails", false))
         return schedule(ReviewErrorCode::ErrorRequestingFlow, {}, false);
@@ -21,7 +21,7 @@ std::shared_ptr<ReviewOperation> SimulatedStoreReview::RequestReviewFlow() {
     return schedule(ReviewErrorCode::NoError, info, false);
 }
 
-std::shared_ptr<ReviewOperation> SimulatedStoreReview::LaunchReviewFlow(const ReviewInfo& info) {
+std::shared_ptr<ReviewOperation> StoreReviewSimulated::LaunchReviewFlow(const ReviewInfo& info) {
     ++launches_;
     if (!info.valid() || std::find(issued_.begin(), issued_.end(), info.id) == issued_.end())
         return schedule(ReviewErrorCode::InvalidRequest, {}, true);
@@ -30,7 +30,7 @@ std::shared_ptr<ReviewOperation> SimulatedStoreReview::LaunchReviewFlow(const Re
     return schedule(ReviewErrorCode::NoError, {}, true);
 }
 
-std::shared_ptr<ReviewOperation> SimulatedStoreReview::schedule(ReviewErrorCode error,
+std::shared_ptr<ReviewOperation> StoreReviewSimulated::schedule(ReviewErrorCode error,
                                                                 ReviewInfo info, bool isLaunch) {
     auto op = std::make_shared<ReviewOperation>();
     double delay = std::max(0.0f, engine::Settings::getFloat("review.delay", 0.1f));
@@ -39,7 +39,7 @@ std::shared_ptr<ReviewOperation> SimulatedStoreReview::schedule(ReviewErrorCode 
     return op;
 }
 
-void SimulatedStoreReview::poll() {
+void StoreReviewSimulated::poll() {
     // Taken out first: a completion handler may start the next step.
     std::vector<Pending> due;
     std::erase_if(pending_, [&](Pending& p) {

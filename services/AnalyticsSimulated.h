@@ -20,9 +20,9 @@ struct AnalyticsEvent {
     AnalyticsParams params;
 };
 
-class SimulatedAnalytics : public Analytics {
+class AnalyticsSimulated : public Analytics {
   public:
-    SimulatedAnalytics();
+    AnalyticsSimulated();
 
     AnalyticsResult CustomEvent(const std::string& eventName,
                                 const AnalyticsParams& params) override;

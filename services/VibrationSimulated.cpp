@@ -1,10 +1,10 @@
-#include "services/SimulatedVibration.h"
+#include "services/VibrationSimulated.h"
 
 #include "engine/core/Trace.h"
 
 namespace services {
 
-void SimulatedVibration::Vibrate(int milliseconds) {
+void VibrationSimulated::Vibrate(int milliseconds) {
     ++count_;
     last_ = milliseconds;
     engine::Trace::emit("vibrate");

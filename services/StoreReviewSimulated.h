@@ -11,7 +11,7 @@
 
 namespace services {
 
-class SimulatedStoreReview : public StoreReview {
+class StoreReviewSimulated : public StoreReview {
   public:
     [[nodiscard]] std::shared_ptr<ReviewOperation> RequestReviewFlow() override;
     [[nodiscard]] std::shared_ptr<ReviewOperation> LaunchReviewFlow(

@@ -1,18 +1,18 @@
-#include "services/SimulatedGameAnalytics.h"
+#include "services/GameAnalyticsSimulated.h"
 
 namespace services {
 
-void SimulatedGameAnalytics::SetCustomDimension01(const std::string& dimension) {
+void GameAnalyticsSimulated::SetCustomDimension01(const std::string& dimension) {
     dimension01_ = dimension;
     calls_.push_back("SetCustomDimension01:" + dimension);
 }
 
-void SimulatedGameAnalytics::SetEnabledEventSubmission(bool on) {
+void GameAnalyticsSimulated::SetEnabledEventSubmission(bool on) {
     submission_ = on;
     calls_.push_back(std::string("SetEnabledEventSubmission:") + (on ? "1" : "0"));
 }
 
-void SimulatedGameAnalytics::Initialize() {
+void GameAnalyticsSimulated::Initialize() {
     initialized_ = true;
     calls_.push_back("Initialize");
 }
