@@ -9,7 +9,7 @@
 namespace engine {
 
 class Trace {
-public:
+  public:
     using Sink = std::function<void(const nlohmann::json&)>;
 
     // The primary sink (the trace file); listeners see the same lines.
