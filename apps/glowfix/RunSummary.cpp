@@ -3,8 +3,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/dayloop/ResultCode.h"
 #include "game/main/MainCode.h"
-#include "game/result/ResultCode.h"
 #include "services/AdMediation.h"
 #include "services/Analytics.h"
 

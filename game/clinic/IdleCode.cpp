@@ -23,11 +23,11 @@
 #include "game/clinic/WomanIdleAgentCode.h"
 #include "game/clinic/WomanMyselfCode.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/DayLoopSupport.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
-#include "game/result/DayLoopSupport.h"
 
 namespace game {
 namespace {

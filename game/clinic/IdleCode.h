@@ -12,7 +12,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Handle.h"
-#include "game/result/DayLoopScreen.h"
+#include "game/dayloop/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;

@@ -6,9 +6,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ads/MaxCode.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/DayLoopSupport.h"
 #include "game/main/MainCode.h"
 #include "game/main/SoundCode.h"
-#include "game/result/DayLoopSupport.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Handle.h"
-#include "game/result/DayLoopScreen.h"
+#include "game/dayloop/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/result/BoxCode.h"
+#include "game/dayloop/BoxCode.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
 
 namespace scenes::dayloop {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DayLoopFixture.h"
-#include "game/main/IntroCode.h"
+#include "game/dayloop/IntroCode.h"
 #include "game/main/LangCode.h"
 
 namespace dayloop_test {

@@ -5,8 +5,8 @@
 #include "DayLoopFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "game/dayloop/PhotoCode.h"
 #include "game/main/RemoteConfigCode.h"
-#include "game/result/PhotoCode.h"
 
 namespace dayloop_test {
 namespace {

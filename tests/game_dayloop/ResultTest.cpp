@@ -7,7 +7,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "game/result/ResultCode.h"
+#include "game/dayloop/ResultCode.h"
 
 namespace dayloop_test {
 namespace {

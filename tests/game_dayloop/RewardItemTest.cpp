@@ -8,7 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
-#include "game/result/RewardItemInBoxCode.h"
+#include "game/dayloop/RewardItemInBoxCode.h"
 
 namespace dayloop_test {
 namespace {

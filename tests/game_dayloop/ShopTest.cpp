@@ -4,7 +4,7 @@
 #include "DayLoopFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/RectTransform.h"
-#include "game/result/ShopCode.h"
+#include "game/dayloop/ShopCode.h"
 
 namespace dayloop_test {
 namespace {

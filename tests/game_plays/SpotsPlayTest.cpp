@@ -13,8 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Texture2D.h"
+#include "game/autopilot/plays/SpotsPlan.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
-#include "game/plays/autopilot/SpotsPlan.h"
 #include "tests/game_plays/PlayFixture.h"
 
 namespace play_test {

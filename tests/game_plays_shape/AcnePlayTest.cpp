@@ -9,10 +9,10 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/autopilot/plays/AcnePlan.h"
+#include "game/autopilot/plays/HandleStrokePlanner.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
 #include "game/plays/Play7_AcneCode.h"
-#include "game/plays/autopilot/AcnePlan.h"
-#include "game/plays/autopilot/HandleStrokePlanner.h"
 #include "tests/game_plays_shape/ShapePlayFixture.h"
 
 namespace shape_play_test {
