@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "services/ConsentString.h"
 #include "services/AdMediation.h"
+#include "services/ConsentString.h"
 
 namespace services {
 namespace {

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes as the stored consent string ("IABTCF_TCString"), read
 // by the consent package and by the attribution service's consent check.
-#include "services/ConsentString.h"
 #include "engine/platform/Settings.h"
 #include "fuzz/FuzzTarget.h"
 #include "launcher/ConsentManagementPlatform/CmpStatusChecker/TenjinCmpStatusChecker/TenjinCmpStatusChecker.h"
 #include "services/AttributionClientSimulated.h"
+#include "services/ConsentString.h"
 
 GLOWFIX_FUZZ_TARGET(consent_string) {
     const std::string tc(fuzz::textOf(bytes, size));

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "services/ConsentString.h"
 #include "engine/platform/LaunchParameters.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -18,6 +17,7 @@
 #include "launcher/Basic/PrivacyTrackingConsent/TrackingResponse.h"
 #include "launcher/Basic/PrivacyTrackingConsentPrefs/PrivacyTrackingConsentPrefs.h"
 #include "launcher/Basic/UrlParameterHandler/UrlParameterHandler.h"
+#include "services/ConsentString.h"
 #include "tests/harness/JsonCases.h"
 
 using KV::KVL::TrackingResponse;

@@ -1,7 +1,7 @@
 #include "launcher/Basic/CmpNativePlayerPrefs/CmpNativePlayerPrefs.h"
 
-#include "services/ConsentString.h"
 #include "launcher/Basic/Text/Whitespace.h"
+#include "services/ConsentString.h"
 
 namespace KV::CMP {
 
