@@ -17,7 +17,7 @@ using engine::GameObject;
 using namespace dayloop;
 
 constexpr glm::vec3 kBoxOrigin{0.0f, 0.0f, 0.0f};
-constexpr float kCameraDistance = 6.0f;
+constexpr float kCameraDistance = 16.0f;  // a whole shelf of five across a phone's width
 constexpr float kCameraMoveTime = 1.5f;
 constexpr int kShelves = 6;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/main/MainCode.h"
+#include "game/result/BoxCode.h"
 #include "game/result/RewardItems.h"
 #include "game/result/ShopCode.h"
 #include "scenes/LocalizedText.h"
@@ -102,10 +103,12 @@ void buildPages(GameObject* canvas, ShopCode* code) {
 void buildShop() {
     auto* code = GameObject::Create("ShopCode")->AddComponent<ShopCode>();
     sceneCamera("Main Camera", {0.0f, -1.5f, -9.0f}, {0.0f, -1.5f, 0.0f});
-    code->boxCode = buildItemBox({-2.5f, 1.5f, 0.0f});
+    // The box in the band under the pages, the preview between the back button and the money.
+    code->boxCode = buildItemBox({0.0f, -2.78f, 0.0f});
+    code->boxCode->transform().localScale = glm::vec3(0.163f);
     GameObject* preview = GameObject::Create("RewardItem");
-    preview->transform().localPosition = {2.5f, 0.5f, 0.0f};
-    addItemModels(preview, 2.0f);
+    preview->transform().localPosition = {0.0f, 0.3f, 0.0f};
+    addItemModels(preview, 0.38f);
     code->objectRewardItem = preview;
 
     GameObject* canvas = sceneCanvas("Canvas");

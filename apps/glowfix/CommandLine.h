@@ -6,6 +6,7 @@
 #include "apps/glowfix/ClinicSim.h"
 #include "apps/glowfix/PopulationReport.h"
 #include "apps/glowfix/RunOptions.h"
+#include "apps/glowfix/ShotsCommand.h"
 
 namespace glowfix {
 
@@ -24,7 +25,7 @@ struct ValidateOptions {
 };
 
 struct CommandLine {
-    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report };
+    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report, Shots };
     Command command = Command::None;
     RunOptions run;
     ServeOptions serve;
@@ -32,6 +33,7 @@ struct CommandLine {
     ValidateOptions validate;
     ClinicSimOptions clinicSim;
     ReportOptions report;
+    ShotsOptions shots;
     // Settings given as --set key=value.
     std::vector<std::string> sets;
 

@@ -17,17 +17,31 @@ SceneCamera::~SceneCamera() {
 }
 
 void SceneCamera::observe(const nlohmann::json& line) {
-    if (line.value("kind", "") != "scene") return;
+    const std::string kind = line.value("kind", "");
+    if (kind == "sound" && line.value("op", "") == "play_se" && !reactionTaken_ &&
+        scene_.rfind("play", 0) == 0 && reactionIn_ == 0)
+        reactionIn_ = kReactionFrames;
+    if (kind != "scene") return;
+    reactionIn_ = 0;
+    reactionTaken_ = false;
     // Left before it settled: the old scene is still in place, picture it now.
     if (!pendingScene_.empty()) recorder_->capture(pendingScene_);
     pendingScene_ = line.value("name", "");
+    scene_ = pendingScene_;
     framesInScene_ = 0;
+    framesSinceArrival_ = 0;
 }
 
 void SceneCamera::afterFrame() {
     if (!pendingScene_.empty() && ++framesInScene_ == kSettleFrames) {
         recorder_->capture(pendingScene_);
         pendingScene_.clear();
+    }
+    if (++framesSinceArrival_ == kLateFrames && !scene_.empty())
+        recorder_->capture(scene_ + "_late");
+    if (reactionIn_ > 0 && --reactionIn_ == 0) {
+        recorder_->capture(scene_ + "_reaction");
+        reactionTaken_ = true;
     }
     if (every_ > 0) recorder_->captureIfDue(engine::Time::unscaledTime, every_);
 }
