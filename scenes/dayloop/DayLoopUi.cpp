@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/TextStyle.h"
 #include "scenes/prefabs/CustomerPrefab.h"
 
 namespace scenes::dayloop {
@@ -106,6 +107,7 @@ engine::Text* addText(GameObject* go, const std::string& text, float fontSize,
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->color = color;
     t->raycastTarget = false;
+    TextStyle::apply(*t);
     return t;
 }
 

@@ -1,0 +1,149 @@
+// Every scene, in both languages, reached as the program's scene viewer
+// reaches it and left to settle, passes the checks on what it shows: what is
+// meant to be seen is inside the screen, no two buttons overlap, and every
+// text stands out from what is drawn behind it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/glowfix/SceneViewer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/DataCode.h"
+#include "game/main/MainCode.h"
+#include "tests/game_pictures/PictureChecks.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/harness/SimulatedServices.h"
+
+namespace pictures_test {
+namespace {
+
+constexpr double kMinimumContrast = 4.5;
+// Long enough for the reward shelf's new item (2 s) and the home screen's buttons (1 s).
+constexpr int kSettleFrames = 200;
+
+struct SceneCase {
+    const char* scene;
+    const char* language;
+    std::vector<const char*> seen;  // objects shown whole: the box, the preview, arrows, the tray
+    const char* tap = nullptr;      // a button pressed first (the shop's preview shows its item)
+};
+
+std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) {
+    return std::string(info.param.scene) + "_" + info.param.language;
+}
+
+std::string joined(const PictureChecks::Faults& faults) {
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    return all;
+}
+
+class ScenePictures : public ::testing::TestWithParam<SceneCase> {
+  protected:
+    void SetUp() override {
+        services_ = std::make_unique<testing_support::SimulatedServices>();
+        testing_support::GameHarness::Options options;
+        options.language = GetParam().language;
+        game_ = std::make_unique<testing_support::GameHarness>(options);
+        const std::string scene = GetParam().scene;
+        standAlone_ = glowfix::SceneViewer::kindOf(scene) == glowfix::SceneViewer::Kind::StandAlone;
+        game_->boot(standAlone_ ? scene : "");
+    }
+    void TearDown() override {
+        game_.reset();
+        services_.reset();
+    }
+
+    // A box holding every item, so that the box's every slot is on show.
+    static void fillBox() {
+        auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+        if (!main) return;
+        for (int i = 0; i < game::DataCode::BOX_MAX; ++i) {
+            main->data_box_items_on[static_cast<std::size_t>(i)] = 1;
+            main->data_box_items_index[static_cast<std::size_t>(i)] = i;
+        }
+    }
+
+    // Steps the game to the scene as `glowfix run --scene` does, then lets it settle.
+    void reach(const std::string& scene) {
+        glowfix::SceneViewer viewer(scene);
+        bool filled = false;
+        const bool arrived = game_->stepUntil(
+            [&] {
+                // Once the save is read and before any screen shows the box.
+                if (!filled && engine::SceneManager::activeSceneName() == "resource") {
+                    fillBox();
+                    filled = true;
+                }
+                viewer.afterFrame();
+                return (standAlone_ || viewer.arrived()) &&
+                       engine::SceneManager::activeSceneName() == scene;
+            },
+            60 * 60);
+        ASSERT_TRUE(arrived) << "never reached " << scene;
+        game_->step(kSettleFrames);
+        ASSERT_EQ(engine::SceneManager::activeSceneName(), scene) << "left before it settled";
+    }
+
+    std::unique_ptr<testing_support::SimulatedServices> services_;
+    std::unique_ptr<testing_support::GameHarness> game_;
+    bool standAlone_ = false;
+};
+
+TEST_P(ScenePictures, ShowsEverythingInsideTheScreenWithReadableTextsAndApartButtons) {
+    ASSERT_NO_FATAL_FAILURE(reach(GetParam().scene));
+    if (GetParam().tap) {
+        ASSERT_TRUE(game_->tapUi(engine::GameObject::Find(GetParam().tap))) << GetParam().tap;
+        game_->step(30);
+    }
+    for (const char* root : GetParam().seen)
+        EXPECT_TRUE(PictureChecks::offScreen(root).empty())
+            << joined(PictureChecks::offScreen(root));
+    EXPECT_TRUE(PictureChecks::uiCutByEdge().empty()) << joined(PictureChecks::uiCutByEdge());
+    EXPECT_TRUE(PictureChecks::overlappingButtons().empty())
+        << joined(PictureChecks::overlappingButtons());
+    const PictureChecks::Faults texts = PictureChecks::lowContrastTexts(kMinimumContrast);
+    EXPECT_TRUE(texts.empty()) << joined(texts);
+}
+
+constexpr const char* kShopItem = "Canvas/ItemWindow/ItemWindowPos/window0/ButtonItem0";
+
+const SceneCase kScenes[] = {
+    {"intro", "en", {"Box"}},
+    {"intro", "ja", {"Box"}},
+    {"play0_spots", "en", {"Arrow0", "Arrow1"}},
+    {"play0_spots", "ja", {"Arrow0", "Arrow1"}},
+    {"play1_lips", "en", {}},
+    {"play2_eye_brows", "en", {}},
+    {"play3_nose_height", "en", {}},
+    {"play4_face_line", "en", {}},
+    {"play5_eye_lashes", "en", {"Tray"}},
+    {"play5_eye_lashes", "ja", {"Tray"}},
+    {"play6_breast", "en", {}},
+    {"play7_acne", "en", {}},
+    {"play8_unwanted_hair", "en", {}},
+    {"play9_teeth", "en", {}},
+    {"result", "en", {}},
+    {"result", "ja", {}},
+    {"reward_item", "en", {}},
+    {"reward_item", "ja", {}},
+    {"reward_item_in_box", "en", {"Box"}},
+    {"shop", "en", {"Box", "RewardItem"}, kShopItem},
+    {"shop", "ja", {"Box", "RewardItem"}, kShopItem},
+    {"idle_go", "en", {}},
+    {"idle_go", "ja", {}},
+    {"idle", "en", {}},
+    {"idle", "ja", {}},
+    {"demoA", "en", {}},
+    {"demoB", "en", {}},
+    {"demoC", "en", {}},
+    {"demoD", "en", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, ScenePictures, ::testing::ValuesIn(kScenes), caseName);
+
+}  // namespace
+}  // namespace pictures_test
