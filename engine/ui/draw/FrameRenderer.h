@@ -22,14 +22,19 @@ class FrameRenderer {
     // Sizes `out` to the screen (Screen::width x Screen::height) and draws into it.
     void render(FrameBuffer& out);
     void setThreads(RasterThreads* threads);
+    // Samples per pixel along each axis in the software rasterizer: 1 (none) or 2.
+    void setSupersampling(int factor) { supersampling_ = factor == 1 ? 1 : 2; }
 
   private:
     void drawCameras(FrameBuffer& out);
+    void downsample(FrameBuffer& out);
 
     SceneRenderer scene_;
     UiRenderer ui_;
     RasterThreads* threads_ = nullptr;
     Backend backend_;
+    int supersampling_ = 2;
+    FrameBuffer large_;  // the cameras' picture before it is averaged down
 };
 
 }  // namespace engine
