@@ -293,8 +293,9 @@ void buildPlayIcons(GameObject* safeArea, MainCode& main) {
         uiObject("PlayIcons", safeArea, {0.5f, 1.0f}, {0.0f, -64.0f}, {640.0f, 120.0f});
     // Small and up at the edge, above the faces of the close-ups.
     icons->transform().localScale = glm::vec3(0.72f);
-    // A band across the top behind them, so they read as the screen's own over a close-up face.
-    addImage(uiObject("Band", icons, {0.5f, 0.5f}, {0.0f, 30.0f}, {900.0f, 240.0f}),
+    // A band across the top behind them (the screen's width at this scale, up to its top
+    // edge), so they read as the screen's own over a close-up face.
+    addImage(uiObject("Band", icons, {0.5f, 0.5f}, {0.0f, -5.0f}, {888.0f, 240.0f}),
              paint("play_icons_band", 32, [](float, float v) {
                  const float k = std::clamp((v + 1.0f) / 0.8f, 0.0f, 1.0f);  // the lower 40 % fades
                  const float a = 0.9f * k * k * (3.0f - 2.0f * k);

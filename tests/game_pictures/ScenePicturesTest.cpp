@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct SceneCase {
     std::vector<const char*> seen;  // objects shown whole: the box, the preview, arrows, the tray
     const char* tap = nullptr;      // a button pressed first (the shop's preview shows its item)
 };
+
+void PrintTo(const SceneCase& c, std::ostream* out) {
+    *out << c.scene << " (" << c.language << ")";
+}
 
 std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) {
     return std::string(info.param.scene) + "_" + info.param.language;
