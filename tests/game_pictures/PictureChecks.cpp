@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -107,6 +108,17 @@ PictureChecks::Faults PictureChecks::offScreen(const std::string& root) {
                 faults.push_back(pathOf(object) + " is behind the camera");
             else if (!inside(rect, view))
                 faults.push_back(pathOf(object) + " at " + describe(rect) + " leaves the screen");
+        }
+    }
+    // Effects: where they start from.
+    for (const engine::ParticleSystem* effect :
+         top->GetComponentsInChildren<engine::ParticleSystem>(false)) {
+        ++seen;
+        for (const engine::Camera* camera : engine::Camera::allCameras()) {
+            if (camera->targetTexture || !camera->isActiveAndEnabled()) continue;
+            const glm::vec3 p = camera->WorldToScreenPoint(effect->transform().position());
+            if (p.z <= camera->nearClipPlane || !view.Contains(glm::vec2(p)))
+                faults.push_back(pathOf(effect->gameObject()) + " bursts off the screen");
         }
     }
     if (seen == 0) faults.push_back(root + " draws nothing a screen camera sees");

@@ -17,7 +17,8 @@ class PictureChecks {
     using Faults = std::vector<std::string>;
 
     // Every shown renderer of the object named `root` and below it, as a screen
-    // camera sees it, lies wholly inside the screen; a root that is not there is a fault.
+    // camera sees it, lies wholly inside the screen, and every particle effect
+    // there bursts from a point on it; a root that is not there is a fault.
     [[nodiscard]] static Faults offScreen(const std::string& root);
     // Screen-layer pictures and texts cut by the screen's edge.
     [[nodiscard]] static Faults uiCutByEdge();

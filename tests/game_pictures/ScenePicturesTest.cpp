@@ -28,8 +28,9 @@ constexpr int kSettleFrames = 200;
 struct SceneCase {
     const char* scene;
     const char* language;
-    std::vector<const char*> seen;  // objects shown whole: the box, the preview, arrows, the tray
-    const char* tap = nullptr;      // a button pressed first (the shop's preview shows its item)
+    std::vector<const char*>
+        seen;  // objects shown whole: the box, the preview, arrows, the tray, effects
+    const char* tap = nullptr;  // a button pressed first (the shop's preview shows its item)
 };
 
 void PrintTo(const SceneCase& c, std::ostream* out) {
@@ -131,8 +132,8 @@ const SceneCase kScenes[] = {
     {"play7_acne", "en", {}},
     {"play8_unwanted_hair", "en", {}},
     {"play9_teeth", "en", {}},
-    {"result", "en", {}},
-    {"result", "ja", {}},
+    {"result", "en", {"EffectRainbow0", "EffectRainbow1"}},
+    {"result", "ja", {"EffectRainbow0", "EffectRainbow1"}},
     {"reward_item", "en", {}},
     {"reward_item", "ja", {}},
     {"reward_item_in_box", "en", {"Box"}},
