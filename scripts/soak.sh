@@ -4,7 +4,9 @@
 # resident memory, its open files and the size of its data directory.
 #   scripts/soak.sh [DAYS] [SEED]
 # Writes build/soak/soak.csv (seconds,days,rss_kb,open_files,data_bytes) and
-# prints the curve: one line per tenth of the days, then the run's summary.
+# prints the curve, one line per tenth of the days, and the run's summary; then
+# plays an hour of the idle clinic (clinic-sim) on a save of its own, sampled the
+# same way into build/soak/clinic.csv.
 # SOAK_BIN overrides the program (default build/default/apps/glowfix/glowfix).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +19,9 @@ rm -rf "$out" && mkdir -p "$out/data"
 csv="$out/soak.csv"
 echo "seconds,days,rss_kb,open_files,data_bytes" >"$csv"
 
-# Samples a running program until it ends; days are the "game_end" events sent.
+# Samples a running program into a CSV until it ends; days are the "game_end" events sent.
 sample() {
-    local pid=$1 data=$2 start=$SECONDS
+    local pid=$1 data=$2 csv=$3 start=$SECONDS
     while kill -0 "$pid" 2>/dev/null; do
         local rss files bytes done_days
         rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
@@ -35,20 +37,16 @@ sample() {
     --data-dir "$out/data" --set ads.sim.interstitial.outcome=random \
     --set ads.sim.rewarded.outcome=random --set ads.sim.seed="$seed" >"$out/summary.txt" 2>&1 &
 pid=$!
-sample "$pid" "$out/data"
+sample "$pid" "$out/data" "$csv"
 wait "$pid" || { echo "the run failed:"; cat "$out/summary.txt"; exit 1; }
 
-# An hour in the idle clinic joins the soak once the program can send the
-# autopilot there (run --clinic-seconds); until then this step says so.
-if "$bin" run --help 2>&1 | grep -q -- '--clinic-seconds'; then
-    "$bin" run --headless --autopilot random --days 1 --clinic-seconds 3600 --seed "$seed" \
-        --data-dir "$out/data" >>"$out/summary.txt" 2>&1 &
-    pid=$!
-    sample "$pid" "$out/data"
-    wait "$pid"
-else
-    echo "clinic hour: skipped, this build has no --clinic-seconds"
-fi
+# Then an hour of play in the idle clinic, on a save of its own.
+"$bin" clinic-sim --hours 1 --seed "$seed" --data-dir "$out/clinic" >"$out/clinic.txt" 2>&1 &
+pid=$!
+clinic_csv="$out/clinic.csv"
+echo "seconds,days,rss_kb,open_files,data_bytes" >"$clinic_csv"
+sample "$pid" "$out/clinic" "$clinic_csv"
+wait "$pid" || { echo "the clinic hour failed:"; cat "$out/clinic.txt"; exit 1; }
 
 echo "curve (seconds, days, resident kB, open files, data directory bytes):"
 awk -F, -v days="$days" 'NR == 1 { next }
@@ -57,3 +55,8 @@ awk -F, -v days="$days" 'NR == 1 { next }
 awk -F, 'NR > 1 && $2 >= 50 { if (!base) { base = $3; basef = $4 } max = $3 > max ? $3 : max; maxf = $4 > maxf ? $4 : maxf }
     END { if (base) printf "resident memory after day 50: %d kB, highest later %d kB (%+.1f %%); open files %d -> %d at most\n", base, max, (max - base) * 100 / base, basef, maxf }' "$csv"
 cat "$out/summary.txt"
+echo "clinic hour (seconds, -, resident kB, open files, data directory bytes), a tenth at a time:"
+awk -F, 'NR > 1 { row[NR] = $0 } END { n = NR - 1; for (i = 1; i <= 10; i++) print "  " row[1 + int(i * n / 10)] }' "$clinic_csv"
+awk -F, 'NR > 2 && $3 > 0 { if (!first) first = $3; max = $3 > max ? $3 : max; maxf = $4 > maxf ? $4 : maxf }
+    END { if (first) printf "clinic resident memory: after its first second %d kB, highest %d kB; open files at most %d\n", first, max, maxf }' "$clinic_csv"
+tail -n 3 "$out/clinic.txt"

@@ -17,6 +17,8 @@ namespace {
 
 // Frames to let a screen settle (clips, fades) before the next tap.
 constexpr int kSettleFrames = 24;
+// A screen of buttons that offers nothing to press for this long is stuck.
+constexpr int kStuckFrames = 60 * 60;
 
 struct ScreenChoice {
     const char* scene;
@@ -28,7 +30,10 @@ struct ScreenChoice {
 const std::vector<ScreenChoice>& screenChoices() {
     static const std::vector<ScreenChoice> choices = {
         {"launcher", {"AgreeButton"}, {"AgreeButton"}},
-        {"intro", {"ButtonVipStart", "ButtonStart"}, {"ButtonStart", "ButtonNoThanks"}},
+        // A VIP advert that fails every try leaves the day's no-thanks.
+        {"intro",
+         {"ButtonVipStart", "ButtonStart", "ButtonNoThanks"},
+         {"ButtonStart", "ButtonNoThanks"}},
         {"result", {"ButtonNext", "ButtonNoThanks"}, {"ButtonNoThanks"}},
         {"reward_item",
          {"ButtonRewardItemSimple", "ButtonRewardItem", "ButtonNoThanks"},
@@ -99,6 +104,7 @@ void Autopilot::enterScene() {
     planDone_ = false;
     taps_.clear();
     windowAnswers_ = 0;
+    framesWithoutChoice_ = 0;
     script_.clear();
     script_.release();
     if (scene_ == "intro") {
@@ -120,7 +126,22 @@ void Autopilot::think() {
         playScene(kind);
         return;
     }
-    pressScreenButtons();
+    if (pressScreenButtons() || !isButtonScreen(scene_)) {
+        framesWithoutChoice_ = 0;
+        return;
+    }
+    framesWithoutChoice_ += kSettleFrames;
+    if (framesWithoutChoice_ >= kStuckFrames) {
+        gaveUp_ = "nothing to press on \"" + scene_ + "\" for " +
+                  std::to_string(kStuckFrames / 60) + " s (last: " + lastAction_ + ")";
+        lastAction_ = scene_ + ": gave up";
+    }
+}
+
+bool Autopilot::isButtonScreen(const std::string& scene) {
+    for (const ScreenChoice& choice : screenChoices())
+        if (scene == choice.scene) return true;
+    return false;
 }
 
 // A message window covers the screen: confirm it as a person would.

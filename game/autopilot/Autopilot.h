@@ -48,7 +48,7 @@ class Autopilot : public engine::InputSource {
 
     [[nodiscard]] const std::string& lastAction() const { return lastAction_; }
     // Why it stopped playing, empty while it plays: a message window that came
-    // back after every answer.
+    // back after every answer, or a screen that offered nothing to press for a minute.
     [[nodiscard]] const std::string& gaveUp() const { return gaveUp_; }
 
     // A person tries a button this often on one visit of a screen (a rewarded
@@ -66,6 +66,7 @@ class Autopilot : public engine::InputSource {
     void giveUp(engine::GameObject& windowButton);
     void playScene(int kind);
     bool pressScreenButtons();
+    static bool isButtonScreen(const std::string& scene);
     bool visitClinicFromHome();
     void enterScene();
     bool tapButtonNamed(const std::string& name);
@@ -90,6 +91,7 @@ class Autopilot : public engine::InputSource {
     bool clinicTried_ = false;
     std::map<std::string, int> taps_;  // per button, on this visit of the screen
     int windowAnswers_ = 0;
+    int framesWithoutChoice_ = 0;  // on a screen of buttons, since a tap was last possible
     std::string gaveUp_;
     std::optional<double> winRate_;
 };

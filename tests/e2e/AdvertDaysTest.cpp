@@ -109,6 +109,33 @@ TEST_P(AdvertDays, EveryDayStartsInTurnAndIsPaidOnce) {
     EXPECT_NE(run.trace.find("\"op\":\"show_interstitial\""), std::string::npos);
 }
 
+// Every other day is a VIP day whose advert never displays: after its tries the
+// autopilot says no thanks, the day is skipped, and the run goes on.
+TEST(VipAdvertDays, AVipAdvertThatNeverDisplaysLeavesTheDayToNoThanks) {
+    char pattern[] = "/tmp/glowfix-vip-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    nlohmann::json package = onePlayDays();
+    for (auto& [key, day] : package[kDaysSheet].items())
+        if (std::stoi(key.substr(std::string("element").size())) % 2 == 0) day["Vip"] = "1";
+    glowfix::PackageServer server;
+    server.addFile(kPackagePath, package.dump());
+    ASSERT_GT(server.start(0), 0);
+
+    e2e::ProgramRun run =
+        e2e::play("--autopilot success --ads watch --days 2 --seconds 900 --data-url " +
+                      server.url(kPackagePath) + " --set ads.sim.rewarded.outcome=display_fail",
+                  dir / "run");
+    std::filesystem::remove_all(dir);
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.summary("days played: "), "2") << run.output;
+    int failed = 0;
+    for (const auto& event : run.events())
+        if (event.value("kind", "") == "ad" && event.value("op", "") == "rewarded_display_failed")
+            ++failed;
+    EXPECT_GE(failed, game::Autopilot::kMaxTapsPerButton) << run.output;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryOutcome, AdvertDays,
                          ::testing::Values(AdvertCase{"decline", "close", "reward"},
                                            AdvertCase{"decline", "display_fail", "reward"},
