@@ -111,7 +111,8 @@ engine::FrameBuffer ContactSheet::draw() const {
                 fill(out, x, y - tileHeight() + 1, tileWidth_, tileHeight(), kMissing);
             }
             text.drawLine(blitter, row.tiles[i].caption,
-                          {x + tileWidth_ * 0.5f, y - tileHeight() - kCaption * 0.5f}, 14.0f,
+                          {x + tileWidth_ * 0.5f, y - tileHeight() - kCaption * 0.5f},
+                          std::clamp(static_cast<float>(tileWidth_) / 9.0f, 9.0f, 14.0f),
                           kCaptionColor);
         }
         top -= rowsOf(row) * cellH;

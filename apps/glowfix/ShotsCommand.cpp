@@ -34,8 +34,8 @@ std::vector<std::string> withReactions(std::vector<std::string> scenes, bool set
 
 void addDay(std::vector<ShotsCommand::Run>& runs, const std::string& lang) {
     const std::vector<std::string> day{"play0_spots", "play1_lips",  "play7_acne",
-                                       "result",      "reward_item", "reward_item_in_box"};
-    std::vector<std::string> won{"launcher", "resource", "intro"};
+                                       "result_late", "reward_item", "reward_item_in_box_late"};
+    std::vector<std::string> won{"resource", "intro"};
     for (const std::string& label : withReactions(day, true)) won.push_back(label);
     runs.push_back({"day_success",
                     lang,
@@ -163,7 +163,7 @@ int ShotsCommand::run(std::ostream& out, std::ostream& err) {
         err << "\rshots: " << done << " of " << jobs.size() << " runs" << std::flush;
     });
     err << "\n";
-    ContactSheet sheet(options_.tileWidth, 12);
+    ContactSheet sheet(options_.tileWidth, 14);
     std::map<std::string, std::size_t> rowIndex;
     std::vector<ContactSheet::Row> rows;
     int failures = 0;
