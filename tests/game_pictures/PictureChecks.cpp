@@ -115,7 +115,10 @@ PictureChecks::Faults PictureChecks::offScreen(const std::string& root) {
          top->GetComponentsInChildren<engine::ParticleSystem>(false)) {
         ++seen;
         for (const engine::Camera* camera : engine::Camera::allCameras()) {
-            if (camera->targetTexture || !camera->isActiveAndEnabled()) continue;
+            const int layer = effect->gameObject().layer & 31;
+            if (camera->targetTexture || !camera->isActiveAndEnabled() ||
+                !(camera->cullingMask & (1 << layer)))
+                continue;
             const glm::vec3 p = camera->WorldToScreenPoint(effect->transform().position());
             if (p.z <= camera->nearClipPlane || !view.Contains(glm::vec2(p)))
                 faults.push_back(pathOf(effect->gameObject()) + " bursts off the screen");
