@@ -1,5 +1,8 @@
 #include "scenes/IntroScene.h"
 
+#include "assets/gen/UiPictures.h"
+#include "scenes/ButtonFaces.h"
+
 #include <functional>
 
 #include "engine/scene/GameObject.h"
@@ -70,7 +73,10 @@ void buildFaceWindow(GameObject* canvas, IntroCode* code) {
                              {420.0f, 120.0f}, kGold, "", [code] { code->pushedStartVipButton(); });
     addText(rect("TMP", vip, {0.5f, 0.5f}, {0.0f, 22.0f}, {400.0f, 56.0f}), "Day 1", 40.0f);
     addImage(rect("Coin", vip, {0.5f, 0.5f}, {-70.0f, -30.0f}, {34.0f, 34.0f}),
-             discSprite("intro_coin", {255, 220, 60, 255}));
+             ButtonFaces::sprite(assets::UiPictures::coin()));
+    // This day starts with an advert: the sign says so before the press.
+    addImage(rect("AdSign", vip, {1.0f, 1.0f}, {-18.0f, -14.0f}, {64.0f, 64.0f}),
+             ButtonFaces::sprite(assets::UiPictures::advertSign()));
     addText(rect("TMP_MONEY", vip, {0.5f, 0.5f}, {20.0f, -30.0f}, {200.0f, 40.0f}), "0", 30.0f);
     code->objectUIButtonVipStart = vip;
     code->effectSparkleAreaYellow =
@@ -92,8 +98,11 @@ void buildScreen(IntroCode* code) {
     addImage(photo, nullptr);
     code->objectUIPhoto = photo;
 
-    button("ButtonSettings", canvas, {0.0f, 1.0f}, {60.0f, -50.0f}, {80.0f, 80.0f}, kGrey, "=",
-           [code] { code->pushedSettingsButton(); });
+    GameObject* settings =
+        button("ButtonSettings", canvas, {0.0f, 1.0f}, {60.0f, -50.0f}, {80.0f, 80.0f}, kGrey, "",
+               [code] { code->pushedSettingsButton(); });
+    addImage(rect("Gear", settings, {0.5f, 0.5f}, {0.0f, 3.0f}, {58.0f, 58.0f}),
+             ButtonFaces::sprite(assets::UiPictures::gear()));
     buildFaceWindow(canvas, code);
     code->objectUIButtonIdle =
         button("ButtonIdle", canvas, {0.0f, 0.0f}, {90.0f, 90.0f}, {150.0f, 110.0f}, kBlue,

@@ -1,4 +1,5 @@
 #include "scenes/MainScene.h"
+#include "scenes/ButtonFaces.h"
 #include "scenes/LocalizedText.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/gen/ItemPictures.h"
+#include "assets/gen/UiPictures.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -26,6 +29,7 @@
 #include "game/ads/MaxCode.h"
 #include "game/data/ConnectionCode.h"
 #include "game/data/DataCode.h"
+#include "game/juice/ButtonSquash.h"
 #include "game/main/AdjustResolutionRectTransform_Independent.h"
 #include "game/main/CanvasCode.h"
 #include "game/main/DontDestroyCode.h"
@@ -116,24 +120,9 @@ engine::SpritePtr playIcon(int kind, bool on) {
                  });
 }
 
-// Reward item i: tool i mod 10 in skin i div 10 (plain, dotted, striped).
+// Reward item i: tool i mod 10 in skin i div 10, drawn as the tool.
 engine::SpritePtr rewardItem(int index) {
-    const Color32 tool = kKindColors[static_cast<std::size_t>(index % 10)];
-    const int skin = index / 10;
-    return paint("reward_item_" + std::to_string(index), 96, [=](float u, float v) {
-        const float body =
-            std::clamp((0.85f - std::max(std::fabs(u), std::fabs(v))) * 30.0f, 0.0f, 1.0f);
-        float pattern = 0.0f;
-        if (skin == 1)
-            pattern =
-                disc(std::fmod(u + 2.0f, 0.4f) - 0.2f, std::fmod(v + 2.0f, 0.4f) - 0.2f, 0.08f);
-        if (skin == 2) pattern = std::sin((u + v) * 14.0f) > 0.3f ? 1.0f : 0.0f;
-        const Color32 skinColor =
-            skin == 1 ? Color32{255, 215, 0, 255} : Color32{255, 255, 255, 255};
-        Color32 c = blend(tool, skinColor, pattern * 0.8f);
-        c.a = static_cast<std::uint8_t>(std::lround(255.0f * body));
-        return c;
-    });
+    return ButtonFaces::sprite(assets::ItemPictures::picture(index));
 }
 
 engine::SpritePtr flat(const std::string& name, Color32 color) {
@@ -218,9 +207,10 @@ GameObject* button(const std::string& name, GameObject* parent, glm::vec2 anchor
                    glm::vec2 position, glm::vec2 size, Color32 color, const std::string& caption,
                    std::function<void()> onClick) {
     GameObject* go = uiObject(name, parent, anchor, position, size);
-    addImage(go, flat(name, color), Color::white(), true);
+    addImage(go, ButtonFaces::face(size, color), Color::white(), true);
     auto* b = go->AddComponent<engine::Button>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
+    go->AddComponent<game::ButtonSquash>();
     if (!caption.empty()) label("Text", go, caption, 34.0f);
     return go;
 }
@@ -355,7 +345,7 @@ void buildHud(GameObject* canvas, MainCode& main) {
         uiObject("Money", safeArea, {1.0f, 1.0f}, {-130.0f, -50.0f}, {240.0f, 64.0f});
     addImage(money, flat("money_back", {0, 0, 0, 110}));
     addImage(uiObject("Coin", money, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f}),
-             round("coin", {255, 200, 40, 255}));
+             ButtonFaces::sprite(assets::UiPictures::coin()));
     GameObject* amount = uiObject("TMP", money, {0.5f, 0.5f}, {24.0f, 0.0f}, {170.0f, 60.0f});
     addText(amount, "0", 36.0f, engine::TextAnchor::MiddleRight);
     main.objectUIMoney = money;
@@ -464,8 +454,10 @@ void buildCovers(GameObject* canvas, MainCode& main) {
 
     GameObject* logo =
         uiObject("LoadingLogo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {360.0f, 360.0f});
-    addImage(logo, round("logo", {255, 183, 197, 255}));
-    label("Text", logo, "Glowfix", 64.0f);
+    addImage(logo, ButtonFaces::sprite(assets::UiPictures::logo()));
+    // The name sits on the badge's dark lower part.
+    addText(uiObject("Text", logo, {0.5f, 0.5f}, {0.0f, -92.0f}, {340.0f, 96.0f}), "Glowfix",
+            64.0f);
     main.objectUILoadingLogo = logo;
 
     GameObject* gauge =

@@ -1,8 +1,11 @@
 #include "scenes/PainterToolRig.h"
 
+#include <glm/geometric.hpp>
 #include "assets/gen/MeshBuilder.h"
 #include "assets/gen/SimpleMeshes.h"
+
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/prefabs/CustomerPrefab.h"
@@ -36,6 +39,29 @@ engine::MeshPtr PainterToolRig::box(glm::vec3 centre, glm::vec3 size, const std:
     assets::MeshBuilder b;
     assets::SimpleMeshes::addBox(b, centre, size);
     return b.build(name);
+}
+
+engine::MeshPtr PainterToolRig::ellipsoid(glm::vec3 centre, glm::vec3 radii,
+                                          const std::string& name) {
+    assets::MeshBuilder b;
+    assets::SimpleMeshes::addSphere(b, centre, radii, 20, 12);
+    return b.build(name);
+}
+
+engine::MeshPtr PainterToolRig::ring(glm::vec3 centre, glm::vec3 axis, float radius,
+                                     float thickness, const std::string& name) {
+    assets::MeshBuilder b;
+    assets::SimpleMeshes::addTorus(b, centre, axis, radius, thickness, 24, 8);
+    return b.build(name);
+}
+
+GameObject* PainterToolRig::along(GameObject& parent, const std::string& name, glm::vec3 origin,
+                                  glm::vec3 direction) {
+    GameObject* frame = GameObject::Create(name, &parent);
+    frame->transform().localPosition = origin;
+    frame->transform().localRotation =
+        engine::Quaternion::FromToRotation({0.0f, 1.0f, 0.0f}, glm::normalize(direction));
+    return frame;
 }
 
 engine::ParticleSystem* PainterToolRig::particles(GameObject* go, float rate, float life,

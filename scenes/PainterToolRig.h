@@ -39,6 +39,20 @@ class PainterToolRig {
     // A box of `size` around `centre`.
     [[nodiscard]] static engine::MeshPtr box(glm::vec3 centre, glm::vec3 size,
                                              const std::string& name);
+    // An ellipsoid of `radii` around `centre`.
+    [[nodiscard]] static engine::MeshPtr ellipsoid(glm::vec3 centre, glm::vec3 radii,
+                                                   const std::string& name);
+    // A ring round `centre` in the plane with normal `axis`.
+    [[nodiscard]] static engine::MeshPtr ring(glm::vec3 centre, glm::vec3 axis, float radius,
+                                              float thickness, const std::string& name);
+    // A child of `parent` at `origin` whose local +Y points along `direction`:
+    // the frame a tool's long parts are laid out in.
+    static engine::GameObject* along(engine::GameObject& parent, const std::string& name,
+                                     glm::vec3 origin, glm::vec3 direction);
+    // The colours the tools share besides their skin.
+    [[nodiscard]] static engine::Color metal() { return {0.80f, 0.83f, 0.88f, 1.0f}; }
+    [[nodiscard]] static engine::Color steel() { return {0.55f, 0.58f, 0.64f, 1.0f}; }
+    [[nodiscard]] static engine::Color rubber() { return {0.22f, 0.23f, 0.28f, 1.0f}; }
     // A looping effect that waits to be played.
     static engine::ParticleSystem* particles(engine::GameObject* go, float rate, float life,
                                              float size, engine::Color colour);

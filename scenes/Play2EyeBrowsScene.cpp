@@ -1,6 +1,7 @@
 #include "scenes/Play2EyeBrowsScene.h"
 
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "assets/gen/FaceLayout.h"
 #include "engine/anim/Animation.h"
@@ -21,28 +22,56 @@ using engine::GameObject;
 
 // ---- the shaver -----------------------------------------------------------------------------
 
-// The blade sits at the tool's tip; the grip reaches back from it towards the
-// lower right, as a hand holds it.
-constexpr glm::vec3 kBladeSize{0.012f, 0.004f, 0.003f};
+// An eyebrow razor: the blade across the tool's tip behind a fine guard
+// comb, held by a slim handle with a soft grip that reaches back from it
+// towards the lower right, as a hand holds it.
+constexpr glm::vec3 kBladeSize{0.016f, 0.0035f, 0.0015f};
 constexpr float kGripLength = 0.11f;
-constexpr float kGripRadius = 0.006f;
+constexpr float kGripRadius = 0.0045f;
+constexpr int kGuardTeeth = 7;
 const glm::vec3 kGripDirection = glm::normalize(glm::vec3(0.35f, -0.6f, -1.0f));
 
-void shaverSkin(GameObject& skin, Color colour) {
-    const glm::vec3 neck = kGripDirection * 0.012f;
+void shaverHead(GameObject& skin, Color colour) {
     PlaySceneKit::meshObject(
         "Blade", &skin,
         PainterToolRig::box({0.0f, 0.0f, -kBladeSize.z * 0.5f}, kBladeSize, "ShaverBlade"),
-        Color{0.75f, 0.78f, 0.82f, 1.0f});
-    PlaySceneKit::meshObject("Neck", &skin,
-                             PainterToolRig::cylinder({0.0f, 0.0f, -kBladeSize.z}, neck, 0.002f,
-                                                      kGripRadius * 0.7f, "ShaverNeck"),
-                             PainterToolRig::darker(colour, 0.7f));
+        PainterToolRig::metal());
+    for (int i = 0; i < kGuardTeeth; ++i) {
+        const float x = kBladeSize.x * (static_cast<float>(i) / (kGuardTeeth - 1) - 0.5f);
+        PlaySceneKit::meshObject("Guard" + std::to_string(i), &skin,
+                                 PainterToolRig::box({x, -kBladeSize.y * 0.55f, -0.0006f},
+                                                     {0.0007f, 0.0016f, 0.0012f}, "ShaverGuard"),
+                                 PainterToolRig::steel());
+    }
     PlaySceneKit::meshObject(
-        "Grip", &skin,
-        PainterToolRig::cylinder(neck, neck + kGripDirection * kGripLength, kGripRadius * 0.7f,
-                                 kGripRadius, "ShaverGrip"),
+        "Holder", &skin,
+        PainterToolRig::box({0.0f, 0.0f, -kBladeSize.z - 0.0015f},
+                            {kBladeSize.x + 0.002f, 0.006f, 0.003f}, "ShaverHolder"),
         colour);
+}
+
+void shaverSkin(GameObject& skin, Color colour) {
+    shaverHead(skin, colour);
+    GameObject* grip = PainterToolRig::along(skin, "Handle", {0.0f, 0.0f, -0.003f}, kGripDirection);
+    PlaySceneKit::meshObject("Neck", grip,
+                             PainterToolRig::cylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.016f, 0.0f},
+                                                      0.0016f, 0.0026f, "ShaverNeck"),
+                             PainterToolRig::darker(colour, 0.8f));
+    PlaySceneKit::meshObject(
+        "Grip", grip,
+        PainterToolRig::cylinder({0.0f, 0.016f, 0.0f}, {0.0f, kGripLength, 0.0f},
+                                 kGripRadius * 0.75f, kGripRadius, "ShaverGrip"),
+        colour);
+    PlaySceneKit::meshObject(
+        "Cap", grip,
+        PainterToolRig::ellipsoid({0.0f, kGripLength, 0.0f}, glm::vec3(kGripRadius), "ShaverCap"),
+        colour);
+    for (int i = 0; i < 4; ++i)
+        PlaySceneKit::meshObject(
+            "Ring" + std::to_string(i), grip,
+            PainterToolRig::ring({0.0f, 0.035f + 0.008f * static_cast<float>(i), 0.0f},
+                                 {0.0f, 1.0f, 0.0f}, kGripRadius * 0.85f, 0.0012f, "ShaverRing"),
+            PainterToolRig::rubber());
 }
 
 // ---- the camera rig -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "scenes/Play4FaceLineScene.h"
 
 #include <glm/geometric.hpp>
+#include <string>
 #include <vector>
 
 #include "assets/gen/FaceLayout.h"
@@ -33,21 +34,57 @@ constexpr float kBodyRadius = 0.009f;
 constexpr glm::vec3 kSensorSize{0.006f, 0.006f, 0.035f};
 const glm::vec3 kBodyDirection = glm::normalize(glm::vec3(0.3f, -0.45f, -1.0f));
 
+// A pen-shaped rotary drill: a ball burr on a steel shank, a metal collar,
+// a tapered nose, a body with rubber grip rings and a cable out of its end.
+void drillBit(GameObject& skin, glm::vec3 tip, glm::vec3 chuck) {
+    PlaySceneKit::meshObject("Bit", &skin,
+                             PainterToolRig::cylinder(chuck, tip, 0.0012f, 0.0008f, "DrillBit"),
+                             PainterToolRig::metal());
+    PlaySceneKit::meshObject("Burr", &skin,
+                             PainterToolRig::ellipsoid(tip - glm::vec3(0.0f, 0.0f, 0.0016f),
+                                                       glm::vec3(0.0019f), "DrillBurr"),
+                             PainterToolRig::steel());
+    PlaySceneKit::meshObject("Collar", &skin,
+                             PainterToolRig::cylinder(chuck - glm::vec3(0.0f, 0.0f, 0.004f), chuck,
+                                                      0.0042f, 0.003f, "DrillCollar"),
+                             PainterToolRig::metal());
+}
+
 void drillSkin(GameObject& skin, Color colour) {
     const glm::vec3 tip{0.0f, 0.0f, reach()};
     const glm::vec3 chuck = tip - glm::vec3(0.0f, 0.0f, kBitLength);
-    PlaySceneKit::meshObject("Bit", &skin,
-                             PainterToolRig::cylinder(chuck, tip, 0.0016f, 0.0006f, "DrillBit"),
-                             Color{0.8f, 0.82f, 0.86f, 1.0f});
-    PlaySceneKit::meshObject("Chuck", &skin,
-                             PainterToolRig::cylinder(chuck - glm::vec3(0.0f, 0.0f, 0.012f), chuck,
-                                                      kBodyRadius * 0.8f, 0.003f, "DrillChuck"),
-                             PainterToolRig::darker(colour, 0.6f));
-    const glm::vec3 back = chuck - glm::vec3(0.0f, 0.0f, 0.012f);
-    PlaySceneKit::meshObject("Body", &skin,
-                             PainterToolRig::cylinder(back, back + kBodyDirection * kBodyLength,
-                                                      kBodyRadius, kBodyRadius, "DrillBody"),
-                             colour);
+    drillBit(skin, tip, chuck);
+    const glm::vec3 noseEnd = chuck - glm::vec3(0.0f, 0.0f, 0.004f);
+    const glm::vec3 back = noseEnd - glm::vec3(0.0f, 0.0f, 0.012f);
+    PlaySceneKit::meshObject(
+        "Chuck", &skin,
+        PainterToolRig::cylinder(back, noseEnd, kBodyRadius * 0.9f, 0.0042f, "DrillChuck"),
+        PainterToolRig::darker(colour, 0.75f));
+    GameObject* body = PainterToolRig::along(skin, "BodyFrame", back, kBodyDirection);
+    PlaySceneKit::meshObject(
+        "Body", body,
+        PainterToolRig::cylinder({0.0f, 0.0f, 0.0f}, {0.0f, kBodyLength, 0.0f}, kBodyRadius,
+                                 kBodyRadius * 1.08f, "DrillBody"),
+        colour);
+    for (int i = 0; i < 3; ++i)
+        PlaySceneKit::meshObject(
+            "Grip" + std::to_string(i), body,
+            PainterToolRig::ring({0.0f, 0.012f + 0.009f * static_cast<float>(i), 0.0f},
+                                 {0.0f, 1.0f, 0.0f}, kBodyRadius * 0.98f, 0.0022f, "DrillGrip"),
+            PainterToolRig::rubber());
+    PlaySceneKit::meshObject("Switch", body,
+                             PainterToolRig::ellipsoid({0.0f, 0.05f, -kBodyRadius},
+                                                       {0.0025f, 0.006f, 0.0025f}, "DrillSwitch"),
+                             Color{0.35f, 0.75f, 1.0f, 1.0f});
+    PlaySceneKit::meshObject("End", body,
+                             PainterToolRig::ellipsoid({0.0f, kBodyLength, 0.0f},
+                                                       glm::vec3(kBodyRadius * 1.08f), "DrillEnd"),
+                             PainterToolRig::darker(colour, 0.75f));
+    PlaySceneKit::meshObject(
+        "Cable", body,
+        PainterToolRig::cylinder({0.0f, kBodyLength, 0.0f}, {0.0f, kBodyLength + 0.05f, 0.0f},
+                                 0.0022f, 0.0022f, "DrillCable"),
+        PainterToolRig::rubber());
 }
 
 void addTipSensor(GameObject* drill, game::Play4_FaceLineCode* play) {

@@ -1,6 +1,7 @@
 #include "scenes/Play8UnwantedHairScene.h"
 
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/core/Mathf.h"
 #include "engine/scene/GameObject.h"
@@ -18,32 +19,53 @@ using engine::GameObject;
 
 // ---- the face shaver ------------------------------------------------------------------------
 
-// A round head whose face lies on the skin at the tool's origin, and a grip
-// reaching back and down from it.
-constexpr float kHeadRadius = 0.011f;
-constexpr float kHeadDepth = 0.006f;
-constexpr float kGripLength = 0.10f;
-constexpr float kGripRadius = 0.007f;
+// An electric face shaver: three round foil heads, their faces on the skin
+// at the tool's origin, in a head frame on a rounded body with a power
+// button, reaching back and down from the head.
+constexpr float kFoilRadius = 0.0058f;
+constexpr float kGripLength = 0.09f;
 const glm::vec3 kGripDirection = glm::normalize(glm::vec3(0.0f, -0.7f, -1.0f));
 // The shaver leans a little, as a hand holds it against the cheek.
 constexpr float kLean = -20.0f;
 
+void foilHeads(GameObject& skin) {
+    const glm::vec3 centres[] = {
+        {-0.0066f, 0.0040f, 0.0f}, {0.0066f, 0.0040f, 0.0f}, {0.0f, -0.0068f, 0.0f}};
+    int i = 0;
+    for (const glm::vec3& c : centres) {
+        const std::string n = std::to_string(i++);
+        PlaySceneKit::meshObject(
+            "Foil" + n, &skin,
+            PainterToolRig::cylinder(c - glm::vec3(0.0f, 0.0f, 0.002f), c, kFoilRadius,
+                                     kFoilRadius * 0.92f, "FaceShaverFoil"),
+            PainterToolRig::metal());
+        PlaySceneKit::meshObject(
+            "FoilRing" + n, &skin,
+            PainterToolRig::ring(c - glm::vec3(0.0f, 0.0f, 0.0002f), {0.0f, 0.0f, 1.0f},
+                                 kFoilRadius * 0.55f, 0.0005f, "FaceShaverFoilRing"),
+            PainterToolRig::steel());
+    }
+}
+
 void faceShaverSkin(GameObject& skin, Color colour) {
+    foilHeads(skin);
     PlaySceneKit::meshObject(
-        "Foil", &skin,
-        PainterToolRig::cylinder({0.0f, 0.0f, -0.001f}, {0.0f, 0.0f, 0.0f}, kHeadRadius * 0.9f,
-                                 kHeadRadius * 0.9f, "FaceShaverFoil"),
-        Color{0.8f, 0.82f, 0.86f, 1.0f});
-    const glm::vec3 back{0.0f, 0.0f, -kHeadDepth};
-    PlaySceneKit::meshObject("Head", &skin,
-                             PainterToolRig::cylinder(back, {0.0f, 0.0f, -0.001f}, kHeadRadius,
-                                                      kHeadRadius, "FaceShaverHead"),
-                             PainterToolRig::darker(colour, 0.7f));
+        "Head", &skin,
+        PainterToolRig::ellipsoid({0.0f, 0.0f, -0.0035f}, {0.0155f, 0.0150f, 0.0035f},
+                                  "FaceShaverHead"),
+        PainterToolRig::darker(colour, 0.7f));
+    GameObject* body =
+        PainterToolRig::along(skin, "BodyFrame", {0.0f, 0.0f, -0.006f}, kGripDirection);
     PlaySceneKit::meshObject(
-        "Grip", &skin,
-        PainterToolRig::cylinder(back, back + kGripDirection * kGripLength, kGripRadius,
-                                 kGripRadius * 0.8f, "FaceShaverGrip"),
+        "Grip", body,
+        PainterToolRig::ellipsoid({0.0f, kGripLength * 0.5f, 0.0f},
+                                  {0.0125f, kGripLength * 0.55f, 0.0085f}, "FaceShaverGrip"),
         colour);
+    PlaySceneKit::meshObject(
+        "Button", body,
+        PainterToolRig::ellipsoid({0.0f, kGripLength * 0.35f, -0.0082f},
+                                  {0.0035f, 0.0035f, 0.0015f}, "FaceShaverButton"),
+        Color{0.35f, 0.75f, 1.0f, 1.0f});
 }
 
 // ---- the scene -----------------------------------------------------------------------------

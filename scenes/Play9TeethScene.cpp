@@ -1,6 +1,7 @@
 #include "scenes/Play9TeethScene.h"
 
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -19,24 +20,51 @@ using engine::GameObject;
 
 // ---- the brush ------------------------------------------------------------------------------
 
-// The bristles' ends at the tool's origin, the head behind them and the long
-// handle reaching back and down to the left.
-constexpr glm::vec3 kBristles{0.012f, 0.006f, 0.006f};
-constexpr glm::vec3 kHead{0.016f, 0.008f, 0.003f};
+// A toothbrush: tufts of bristles whose ends meet the teeth at the tool's
+// origin, on a rounded head, a slim neck and a long handle with a soft grip
+// inlay, reaching back and down to the left.
+constexpr int kTuftColumns = 5;
+constexpr int kTuftRows = 2;
+constexpr float kTuftLength = 0.006f;
 constexpr float kStickLength = 0.12f;
 constexpr float kStickRadius = 0.0035f;
 const glm::vec3 kStickDirection = glm::normalize(glm::vec3(-0.35f, -0.45f, -1.0f));
 
+void bristles(GameObject& skin) {
+    for (int row = 0; row < kTuftRows; ++row)
+        for (int column = 0; column < kTuftColumns; ++column) {
+            const glm::vec3 end{0.0025f * static_cast<float>(column * 2 - (kTuftColumns - 1)),
+                                0.0026f * (static_cast<float>(row) - 0.5f), 0.0f};
+            PlaySceneKit::meshObject(
+                "Tuft" + std::to_string(row * kTuftColumns + column), &skin,
+                PainterToolRig::cylinder(end - glm::vec3(0.0f, 0.0f, kTuftLength), end, 0.0011f,
+                                         0.0012f, "BrushTuft"),
+                column % 2 == 0 ? Color{0.97f, 0.97f, 1.0f, 1.0f}
+                                : Color{0.55f, 0.82f, 1.0f, 1.0f});
+        }
+}
+
 void brushSkin(GameObject& skin, Color colour) {
+    bristles(skin);
+    const glm::vec3 head{0.0f, 0.0f, -kTuftLength - 0.0016f};
     PlaySceneKit::meshObject(
-        "Bristles", &skin,
-        PainterToolRig::box({0.0f, 0.0f, -kBristles.z * 0.5f}, kBristles, "BrushBristles"),
-        Color{0.97f, 0.97f, 1.0f, 1.0f});
-    const glm::vec3 head{0.0f, 0.0f, -kBristles.z - kHead.z * 0.5f};
-    PlaySceneKit::meshObject("Head", &skin, PainterToolRig::box(head, kHead, "BrushHead"), colour);
-    PlaySceneKit::meshObject("Stick", &skin,
-                             PainterToolRig::cylinder(head, head + kStickDirection * kStickLength,
-                                                      kStickRadius, kStickRadius, "BrushStick"),
+        "Head", &skin, PainterToolRig::ellipsoid(head, {0.0095f, 0.0046f, 0.0018f}, "BrushHead"),
+        colour);
+    GameObject* stick = PainterToolRig::along(skin, "Handle", head, kStickDirection);
+    PlaySceneKit::meshObject(
+        "Stick", stick,
+        PainterToolRig::cylinder({0.0f, 0.0f, 0.0f}, {0.0f, kStickLength, 0.0f},
+                                 kStickRadius * 0.6f, kStickRadius * 1.2f, "BrushStick"),
+        colour);
+    PlaySceneKit::meshObject(
+        "Grip", stick,
+        PainterToolRig::ellipsoid({0.0f, kStickLength * 0.7f, 0.0f},
+                                  {kStickRadius * 1.3f, kStickLength * 0.18f, kStickRadius * 1.3f},
+                                  "BrushGrip"),
+        Color{0.35f, 0.75f, 1.0f, 1.0f});
+    PlaySceneKit::meshObject("End", stick,
+                             PainterToolRig::ellipsoid({0.0f, kStickLength, 0.0f},
+                                                       glm::vec3(kStickRadius * 1.2f), "BrushEnd"),
                              colour);
 }
 

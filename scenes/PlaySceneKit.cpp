@@ -1,7 +1,9 @@
 #include "scenes/PlaySceneKit.h"
 
 #include "assets/gen/FaceLayout.h"
+#include "assets/gen/ItemPictures.h"
 #include "assets/gen/SimpleMeshes.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -10,7 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
+#include "game/juice/ScreenShake.h"
+#include "game/juice/SuccessJuice.h"
 #include "game/plays/RayTouchCode.h"
+#include "scenes/dayloop/DayLoopUi.h"
 
 namespace scenes {
 namespace {
@@ -47,7 +52,27 @@ PlaySceneKit::Rig PlaySceneKit::build(int eraseIndex) {
         rig.customer.head ? rig.customer.head->transform().position() : glm::vec3(0.0f);
     rig.camera = buildCamera(head);
     rig.toolRoot = buildToolRoot(head);
+    addSuccessJuice(rig, head);
     return rig;
+}
+
+// A won play shakes the view a little and throws confetti in front of the face.
+void PlaySceneKit::addSuccessJuice(const Rig& rig, glm::vec3 headCentre) {
+    GameObject* go = at("SuccessJuice", headCentre + glm::vec3(0.0f, 0.0f, -kConfettiAhead));
+    // The day loop's burst, scaled down to a face seen from half a metre.
+    auto confetti = [](GameObject* host, engine::Color colour) {
+        engine::ParticleSystem* burst = dayloop::addEffect("Confetti", host, {}, colour, 30);
+        burst->startSpeed = 0.35f;
+        burst->startSize = 0.008f;
+        burst->shapeRadius = 0.03f;
+        burst->gravityModifier = 0.05f;
+        return burst;
+    };
+    engine::ParticleSystem* burst = confetti(go, {1.0f, 0.82f, 0.3f, 1.0f});
+    confetti(&burst->gameObject(), {1.0f, 0.5f, 0.75f, 1.0f});
+    auto* juice = go->AddComponent<game::SuccessJuice>();
+    juice->burst = burst;
+    if (rig.camera) juice->shake = rig.camera->gameObject().AddComponent<game::ScreenShake>();
 }
 
 // ---- camera ------------------------------------------------------------------------------
@@ -135,8 +160,11 @@ void PlaySceneKit::wireHandle(const Rig& rig, GameObject* handle) {
 }
 
 PlaySceneKit::SkinColours PlaySceneKit::standardSkins() {
-    return {engine::Color{0.95f, 0.95f, 0.97f, 1.0f}, engine::Color{1.0f, 0.80f, 0.20f, 1.0f},
-            engine::Color{1.0f, 0.55f, 0.75f, 1.0f}};
+    // The item pictures show the same colours.
+    using assets::ItemPictures;
+    return {engine::Color::from32(ItemPictures::skinColour(0)),
+            engine::Color::from32(ItemPictures::skinColour(1)),
+            engine::Color::from32(ItemPictures::skinColour(2))};
 }
 
 GameObject* PlaySceneKit::meshObject(const std::string& name, GameObject* parent,

@@ -60,6 +60,9 @@ class PlaySceneKit {
 
     static engine::Camera* buildCamera(glm::vec3 headCentre);
     static game::RayTouchCode* buildTouchRig();
+    static void addSuccessJuice(const Rig& rig, glm::vec3 headCentre);
+    // The confetti of a won play starts this far in front of the head's centre.
+    static constexpr float kConfettiAhead = 0.16f;
     static engine::GameObject* buildToolRoot(glm::vec3 headCentre);
 
     // A tool object under the tool root with its three skin children (paths

@@ -1,5 +1,9 @@
 #include "scenes/ResultScene.h"
 
+#include "assets/gen/UiPictures.h"
+#include "game/juice/CoinFly.h"
+#include "scenes/ButtonFaces.h"
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -86,9 +90,9 @@ void buildStars(GameObject* base) {
     for (int i = 0; i < ResultCode::STAR_MAX; ++i) {
         GameObject* star = rect("Star" + std::to_string(i), base, {0.5f, 0.5f},
                                 {-200.0f + 100.0f * static_cast<float>(i), 40.0f}, {84.0f, 84.0f});
-        addImage(stretched("Off", star), discSprite("star_off", {200, 200, 200, 255}));
+        addImage(stretched("Off", star), ButtonFaces::sprite(assets::UiPictures::star(false)));
         GameObject* on = stretched("On", star);
-        addImage(on, discSprite("star_on", {255, 204, 0, 255}));
+        addImage(on, ButtonFaces::sprite(assets::UiPictures::star(true)));
         // Activated at zero scale; grows in as it appears.
         auto* grow = on->AddComponent<engine::Animation>();
         addPopClip(*grow, "anim_star_on", kStarGrowTime);
@@ -119,6 +123,20 @@ GameObject* buildFaces(GameObject* canvas) {
     return faces;
 }
 
+// Coins fly from the counted pay up to the money counter while it counts.
+void addCoinFly(GameObject* canvas, ResultCode* code, GameObject* from) {
+    GameObject* layer = stretched("CoinFly", canvas);
+    auto* fly = layer->AddComponent<game::CoinFly>();
+    fly->resultCode = code;
+    fly->from = from;
+    const engine::SpritePtr coin = ButtonFaces::sprite(assets::UiPictures::coin());
+    for (std::size_t i = 0; i < fly->coins.size(); ++i) {
+        GameObject* go = rect("Coin" + std::to_string(i), layer, {0.5f, 0.5f}, {}, {44.0f, 44.0f});
+        addImage(go, coin);
+        fly->coins[i] = go;
+    }
+}
+
 void buildScreen(ResultCode* code) {
     GameObject* canvas = sceneCanvas("Canvas");
     GameObject* logo = rect("Logo", canvas, {0.5f, 1.0f}, {0.0f, -200.0f}, {400.0f, 90.0f});
@@ -143,6 +161,7 @@ void buildScreen(ResultCode* code) {
     addText(gaugeText, "+0", 44.0f, {0.95f, 0.6f, 0.1f, 1.0f});
     code->objectUIGaugeText = gaugeText;
     code->objectUIFaces = buildFaces(canvas);
+    addCoinFly(canvas, code, gaugeText);
 
     code->objectUIButtonNext =
         button("ButtonNext", canvas, {0.5f, 0.0f}, {0.0f, 200.0f}, {420.0f, 110.0f},

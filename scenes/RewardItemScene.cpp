@@ -1,5 +1,12 @@
 #include "scenes/RewardItemScene.h"
 
+#include <cmath>
+#include <string>
+
+#include "assets/gen/UiPictures.h"
+#include "game/juice/Twinkle.h"
+#include "scenes/ButtonFaces.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/result/RewardItemCode.h"
@@ -11,6 +18,23 @@ namespace {
 
 using engine::GameObject;
 using namespace dayloop;
+
+// Twinkles round the new item, one after another.
+constexpr int kSparkles = 6;
+
+void addSparkles(GameObject* canvas) {
+    const engine::SpritePtr twinkle = ButtonFaces::sprite(assets::UiPictures::twinkle());
+    for (int i = 0; i < kSparkles; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kSparkles + 0.4f;
+        const float r = i % 2 == 0 ? 175.0f : 140.0f;
+        GameObject* go = rect("Sparkle" + std::to_string(i), canvas, {0.5f, 0.5f},
+                              {std::cos(a) * r, 120.0f + std::sin(a) * r},
+                              glm::vec2(i % 2 == 0 ? 70.0f : 46.0f));
+        addImage(go, twinkle, false, {1.0f, 0.72f, 0.12f, 1.0f});
+        go->AddComponent<game::Twinkle>()->phase =
+            game::Twinkle::CYCLE * static_cast<float>(i) / kSparkles;
+    }
+}
 
 void buildRewardItem() {
     auto* code = GameObject::Create("RewardItemCode")->AddComponent<game::RewardItemCode>();
@@ -25,6 +49,7 @@ void buildRewardItem() {
     GameObject* item = rect("Item", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {300.0f, 300.0f});
     addImage(item, nullptr);
     code->objectUIItem = item;
+    addSparkles(canvas);
 
     code->objectUIButtonRewardItem = button(
         "ButtonRewardItem", canvas, {0.5f, 0.0f}, {0.0f, 330.0f}, {420.0f, 110.0f},

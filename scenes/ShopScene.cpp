@@ -1,5 +1,8 @@
 #include "scenes/ShopScene.h"
 
+#include "assets/gen/UiPictures.h"
+#include "scenes/ButtonFaces.h"
+
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -54,11 +57,12 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
         button("ButtonItem" + std::to_string(index), page, {0.5f, 0.5f}, position, {240.0f, 180.0f},
                {255, 255, 255, 255}, "", [code, index] { code->pushedSelectButton(index); });
     addImage(stretched("Blue", b), solidSprite("shop_blue", {120, 170, 230, 255}));
-    addImage(rect("ItemBig", b, {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f}), itemPicture(index));
-    addImage(rect("ItemSmall", b, {0.5f, 0.5f}, {0.0f, 20.0f}, {100.0f, 100.0f}),
-             itemPicture(index), false, {1.0f, 1.0f, 1.0f, 0.6f});
+    addImage(rect("ItemBig", b, {0.5f, 0.5f}, {0.0f, -12.0f}, {130.0f, 130.0f}),
+             itemPicture(index));
+    addImage(rect("ItemSmall", b, {0.5f, 0.5f}, {0.0f, 8.0f}, {90.0f, 90.0f}), itemPicture(index),
+             false, {1.0f, 1.0f, 1.0f, 0.6f});
     addImage(rect("IconMoney", b, {0.5f, 0.0f}, {-60.0f, 30.0f}, {36.0f, 36.0f}),
-             discSprite("shop_coin", {255, 200, 40, 255}));
+             ButtonFaces::sprite(assets::UiPictures::coin()));
     addText(rect("TextMoney", b, {0.5f, 0.0f}, {20.0f, 30.0f}, {140.0f, 40.0f}), "", 28.0f);
     GameObject* get = rect("Get", b, {0.5f, 0.0f}, {0.0f, 30.0f}, {120.0f, 40.0f});
     addImage(get, solidSprite("shop_get", {231, 76, 140, 255}));
@@ -66,6 +70,10 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
     GameObject* selected = rect("Selected", b, {1.0f, 1.0f}, {-24.0f, -24.0f}, {40.0f, 40.0f});
     addImage(selected, discSprite("shop_selected", {46, 204, 113, 255}));
     for (GameObject* part : b->children()) part->SetActive(false);
+    // The tool's name stays on the tile whatever the item's state.
+    GameObject* name = rect("Name", b, {0.5f, 1.0f}, {-12.0f, -20.0f}, {180.0f, 34.0f});
+    addText(name, "", 24.0f, {0.25f, 0.2f, 0.3f, 1.0f});
+    localize(name, "LANG_UI_TOOL" + std::to_string(RewardItems::tool(index)));
     return b;
 }
 

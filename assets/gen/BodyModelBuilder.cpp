@@ -221,6 +221,36 @@ void addBare(Body& body, const std::function<void(MeshBuilder&)>& add) {
     tag(body, from, Part::Bare, [](glm::vec3) { return 0.0f; });
 }
 
+// A hand hanging at the side, its palm towards the thigh: the palm reaches
+// up into the wrist so the two join, four fingers below it and a thumb in
+// front. `s` is the side (-1 right, +1 left).
+void addHand(MeshBuilder& b, float s) {
+    const glm::vec3 palm{s * 0.242f, 0.79f, -0.026f};
+    SimpleMeshes::addSphere(b, palm, {0.013f, 0.040f, 0.025f}, 14, 8);
+    for (int f = 0; f < 4; ++f) {
+        const float z = palm.z - 0.016f + 0.0105f * static_cast<float>(f);
+        const float length = f == 0 || f == 3 ? 0.040f : 0.048f;
+        const glm::vec3 root{palm.x, palm.y - 0.022f, z};
+        const glm::vec3 tip = root + glm::vec3(-s * 0.006f, -length, 0.0f);
+        SimpleMeshes::addCylinder(b, root, tip, 0.0058f, 0.0048f, 8);
+        SimpleMeshes::addSphere(b, tip, glm::vec3(0.0048f), 8, 5);
+    }
+    const glm::vec3 thumbRoot{palm.x - s * 0.004f, palm.y - 0.002f, palm.z - 0.020f};
+    const glm::vec3 thumbTip = thumbRoot + glm::vec3(-s * 0.008f, -0.030f, -0.008f);
+    SimpleMeshes::addCylinder(b, thumbRoot, thumbTip, 0.0068f, 0.0055f, 8);
+    SimpleMeshes::addSphere(b, thumbTip, glm::vec3(0.0055f), 8, 5);
+}
+
+// An ear on each side of the head, level with the eyes down to the nose,
+// sunk a little into the head so no seam shows.
+void addEar(MeshBuilder& b, float s) {
+    const glm::vec3 centre = BodyModelBuilder::kHeadCentre +
+                             glm::vec3(s * (FaceLayout::kHalfWidth + 0.001f), -0.010f, 0.010f);
+    SimpleMeshes::addSphere(b, centre, {0.0065f, 0.022f, 0.013f}, 14, 10);
+    SimpleMeshes::addSphere(b, centre + glm::vec3(s * 0.002f, -0.016f, -0.001f),
+                            {0.005f, 0.009f, 0.008f}, 10, 6);
+}
+
 Body makeBody() {
     Body body;
     body.head = FaceModelBuilder::appendHead(body.builder, BodyModelBuilder::kHeadCentre);
@@ -249,10 +279,10 @@ Body makeBody() {
                      {0.080f, 0.068f, 0.050f, 0.045f, 0.035f}},
                     Part::Leg);
         addBare(body, [s](MeshBuilder& b) {
-            SimpleMeshes::addSphere(b, {s * 0.245f, 0.765f, -0.028f}, {0.028f, 0.05f, 0.02f}, 10,
-                                    6);
+            addHand(b, s);
             SimpleMeshes::addBox(b, {s * 0.09f, 0.035f, -0.03f}, {0.08f, 0.07f, 0.22f});
         });
+        addBare(body, [s](MeshBuilder& b) { addEar(b, s); });
     }
     return body;
 }
@@ -277,14 +307,16 @@ constexpr std::array<Outfit, BodyModelBuilder::kOutfits> kOutfitTable{{
     {1.36f, 0.00f, 0.60f, 0.70f},   // 7 spare gown
 }};
 
+// The height of the outfit's neckline over the torso point p.
+float necklineAt(const Outfit& o, glm::vec3 p) {
+    const float dip = p.z < 0.0f ? o.vNeck * std::max(0.0f, 1.0f - std::abs(p.x) / 0.08f) : 0.0f;
+    return o.neck - dip;
+}
+
 bool covered(const Outfit& o, const Region& r) {
     switch (r.part) {
-        case Part::Torso: {
-            const float dip = r.centre.z < 0.0f
-                                  ? o.vNeck * std::max(0.0f, 1.0f - std::abs(r.centre.x) / 0.08f)
-                                  : 0.0f;
-            return r.along < o.neck - dip;
-        }
+        case Part::Torso:
+            return r.along < necklineAt(o, r.centre);
         case Part::Arm:
             return r.along < o.sleeve;
         case Part::Leg:
@@ -307,7 +339,41 @@ void addChestShapes(engine::Mesh& mesh, int first, int end) {
 struct Base {
     engine::MeshPtr mesh;
     std::vector<Region> regions;
+    int torsoFirst = 0;
 };
+
+// Bends the torso rows of each column so that one row runs along the
+// neckline: the row nearest the outfit's neck height goes onto the neckline
+// and the rows between it and a few rows below follow it evenly. The edge
+// between skin and clothes then follows the neckline instead of the grid's
+// steps; torso triangles fall on the side their centre lies.
+void fitNeckline(engine::Mesh& mesh, int torsoFirst, const Outfit& o) {
+    constexpr int kBentRows = 6;
+    const float step = (kTorsoTop - kTorsoBottom) / static_cast<float>(kTorsoRings);
+    const int row = std::clamp(static_cast<int>(std::lround((o.neck - kTorsoBottom) / step)),
+                               kBentRows, kTorsoRings - 1);
+    const float top = kTorsoBottom + step * static_cast<float>(row);
+    const float bottom = top - step * kBentRows;
+    for (int i = 0; i < kTorsoAround; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / kTorsoAround;
+        float h = o.neck;
+        for (int pass = 0; pass < 3; ++pass) h = necklineAt(o, torsoPoint(angle, h));
+        for (int j = row - kBentRows + 1; j <= row; ++j) {
+            const float y = kTorsoBottom + step * static_cast<float>(j);
+            const float bent = bottom + (y - bottom) / (top - bottom) * (h - bottom);
+            mesh.vertices[static_cast<std::size_t>(torsoFirst + j * kTorsoAround + i)] =
+                torsoPoint(angle, bent);
+        }
+    }
+}
+
+bool coveredIn(const engine::Mesh& mesh, const Outfit& o, const Region& r, const int* corners) {
+    if (r.part != Part::Torso) return covered(o, r);
+    glm::vec3 centre(0.0f);
+    for (int k = 0; k < 3; ++k) centre += mesh.vertices[static_cast<std::size_t>(corners[k])];
+    centre /= 3.0f;
+    return centre.y < necklineAt(o, centre);
+}
 
 const Base& base() {
     static const Base b = [] {
@@ -316,7 +382,7 @@ const Base& base() {
         FaceModelBuilder::setFaceNormals(*mesh, body.head);
         FaceModelBuilder::addFaceShapes(*mesh, body.head, FaceShapeLibrary::customerShapes());
         addChestShapes(*mesh, body.torsoFirst, body.torsoEnd);
-        return Base{mesh, body.regions};
+        return Base{mesh, body.regions, body.torsoFirst};
     }();
     return b;
 }
@@ -328,8 +394,9 @@ engine::MeshPtr makeOutfit(int outfit) {
     const std::vector<int> all = b.mesh->triangles;
     std::vector<int> skin, clothes;
     const Outfit& o = kOutfitTable[static_cast<std::size_t>(outfit)];
+    fitNeckline(*mesh, b.torsoFirst, o);
     for (std::size_t t = 0; t < b.regions.size() && t * 3 + 2 < all.size(); ++t) {
-        auto& into = covered(o, b.regions[t]) ? clothes : skin;
+        auto& into = coveredIn(*mesh, o, b.regions[t], &all[t * 3]) ? clothes : skin;
         into.insert(into.end(), {all[t * 3], all[t * 3 + 1], all[t * 3 + 2]});
     }
     mesh->SetTriangles(skin, 0);

@@ -35,20 +35,40 @@ engine::MeshPtr cached(std::array<engine::MeshPtr, N>& cache, int index,
 // ---- hair -------------------------------------------------------------------------------
 
 // Height of the hairline round the head: phi 0 is the front (-Z).
+// The edge is scalloped a little so it reads as locks of hair, not a cap.
 float hairline(int style, float phi) {
     const float c = std::cos(phi);
-    if (style == 4) return std::max(-0.05f + 0.11f * c, -0.11f);
-    return -0.01f + 0.08f * c;
+    const float locks = 0.005f * std::sin(phi * 14.0f) * std::max(c, 0.0f);
+    if (style == 4) return std::max(-0.05f + 0.11f * c, -0.11f) + locks;
+    return -0.01f + 0.075f * c + locks;
 }
 
 glm::vec3 capPoint(int style, float phi, float s) {
-    const float ry = L::kHalfHeight + kHairGap;
+    // Fuller at the crown than at the hairline.
+    const float gap = kHairGap + 0.012f * (1.0f - s) * (1.0f - s);
+    const float ry = L::kHalfHeight + gap;
     const float theta_line = std::acos(std::clamp(hairline(style, phi) / ry, -1.0f, 1.0f));
     const float theta = theta_line * s;
     const glm::vec3 dir{std::sin(theta) * std::sin(phi), std::cos(theta),
                         -std::sin(theta) * std::cos(phi)};
     const float depth = dir.z < 0.0f ? L::kFrontDepth + 0.006f : L::kBackDepth;
-    return {dir.x * (L::kHalfWidth + kHairGap), dir.y * ry, dir.z * (depth + kHairGap)};
+    return {dir.x * (L::kHalfWidth + gap), dir.y * ry, dir.z * (depth + gap)};
+}
+
+// Hair falling from the hairline over the ears and the back of the neck
+// down to `length` below the head's centre, open over the face.
+void addFall(MeshBuilder& b, float length) {
+    b.addGrid(24, 6,
+              [length](float s, float t) {
+                  const float phi = kPi * (0.32f + 1.36f * s);
+                  const float top = -0.01f + 0.075f * std::cos(phi);
+                  const float y = top + (-length - top) * t;
+                  const float flare = 0.014f + 0.010f * t;
+                  const float depth = std::cos(phi) > 0.0f ? L::kFrontDepth : L::kBackDepth * 0.9f;
+                  return glm::vec3(std::sin(phi) * (L::kHalfWidth + flare), y,
+                                   -std::cos(phi) * (depth + flare));
+              },
+              {0.0f, -0.05f, 0.0f});
 }
 
 engine::MeshPtr makeHair(int style) {
@@ -65,7 +85,9 @@ engine::MeshPtr makeHair(int style) {
             const int a = first + j * (around + 1) + i;
             b.addQuadFacingAway(a, a + 1, a + 2 + around, a + 1 + around, {0.0f, 0.0f, 0.0f});
         }
+    if (style == 0) addFall(b, 0.075f);  // a bob to the jaw
     if (style == 1) {
+        addFall(b, 0.10f);
         // Long hair falling down the back.
         b.addGrid(12, 6,
                   [](float s, float t) {

@@ -53,6 +53,16 @@ class LangCode : public engine::Component {
     Texts LANG_UI_SHOP;
     Texts LANG_UI_BACK;
     Texts LANG_UI_AD;
+    Texts LANG_UI_TOOL0;  // the tool of play kind 0, on shop tiles
+    Texts LANG_UI_TOOL1;
+    Texts LANG_UI_TOOL2;
+    Texts LANG_UI_TOOL3;
+    Texts LANG_UI_TOOL4;
+    Texts LANG_UI_TOOL5;
+    Texts LANG_UI_TOOL6;
+    Texts LANG_UI_TOOL7;
+    Texts LANG_UI_TOOL8;
+    Texts LANG_UI_TOOL9;
     Texts LANG_UI_RESULT;
     Texts LANG_UI_TRIPLE_WATCH_AD;
     Texts LANG_UI_GET_MONEY;

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/juice/ButtonSquash.h"
+#include "scenes/ButtonFaces.h"
 #include "scenes/TextStyle.h"
 #include "scenes/prefabs/CustomerPrefab.h"
 
@@ -122,10 +124,11 @@ GameObject* button(const std::string& name, GameObject* parent, glm::vec2 anchor
                    glm::vec2 position, glm::vec2 size, engine::Color32 color,
                    const std::string& caption, std::function<void()> onClick) {
     GameObject* go = rect(name, parent, anchor, position, size);
-    engine::Image* face = addImage(go, solidSprite(name, color), true);
+    engine::Image* face = addImage(go, ButtonFaces::face(size, color), true);
     auto* b = go->AddComponent<engine::Button>();
     b->targetGraphic = face;
     if (onClick) b->onClick.AddListener(std::move(onClick));
+    go->AddComponent<game::ButtonSquash>();
     if (!caption.empty()) label("Text", go, caption, 32.0f);
     return go;
 }

@@ -197,7 +197,20 @@ TEST_F(FaceModelTest, ColliderBakeFollowsItsSettings) {
 TEST(BodyModelTest, OutfitsShareTheSurfaceAndDifferInClothes) {
     const auto street = assets::BodyModelBuilder::bodyMesh(0);
     const auto gown = assets::BodyModelBuilder::bodyMesh(6);
-    EXPECT_EQ(street->vertices, gown->vertices);
+    // Each outfit bends a few torso rows onto its own neckline; everywhere
+    // else the surface is the same, and so are the shapes on it.
+    ASSERT_EQ(street->vertices.size(), gown->vertices.size());
+    int bent = 0;
+    for (std::size_t i = 0; i < street->vertices.size(); ++i) {
+        const glm::vec3 a = street->vertices[i];
+        const glm::vec3 b = gown->vertices[i];
+        if (a == b) continue;
+        ++bent;
+        EXPECT_GT(std::min(a.y, b.y), 1.10f) << "vertex " << i << " away from the necklines";
+        EXPECT_LT(std::max(a.y, b.y), 1.40f) << "vertex " << i << " away from the necklines";
+        EXPECT_LT(glm::length(a - b), 0.03f) << "vertex " << i;
+    }
+    EXPECT_LE(bent, 2 * 6 * 48) << "only the six rows under each neckline bend";
     EXPECT_EQ(street->subMeshCount(), 2);
     EXPECT_NE(street->GetTriangles(1).size(), gown->GetTriangles(1).size());
     for (const char* shape :

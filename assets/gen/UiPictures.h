@@ -1,0 +1,34 @@
+#pragma once
+// The screen furniture's pictures, drawn in code: buttons with rounded corners
+// and a shadow, stars, the settings gear, the coin, the loading logo, the
+// advert sign and the sparkle of effects. Each call paints a new picture;
+// callers that show one picture many times keep it.
+#include "engine/render/Color.h"
+#include "engine/render/Texture2D.h"
+
+namespace assets {
+
+class UiPictures {
+  public:
+    // The share of a button's height taken by the shadow under its face.
+    static constexpr float kButtonShadowShare = 0.08f;
+
+    // A button face of `face` colour with rounded corners, lit from above, on
+    // a darker edge that shows under it as its shadow; `width` x `height` pixels.
+    [[nodiscard]] static engine::Texture2DPtr button(int width, int height, engine::Color32 face);
+    // A five-pointed star, gold when `on`, grey when not.
+    [[nodiscard]] static engine::Texture2DPtr star(bool on, int size = 96);
+    [[nodiscard]] static engine::Texture2DPtr gear(int size = 96);
+    [[nodiscard]] static engine::Texture2DPtr coin(int size = 64);
+    // The round badge of the loading screen; its lower third is left dark for the name.
+    [[nodiscard]] static engine::Texture2DPtr logo(int size = 360);
+    // A red badge with a white "play" triangle: this button plays an advert.
+    [[nodiscard]] static engine::Texture2DPtr advertSign(int size = 64);
+    // A soft four-pointed twinkle, white, for sparkle effects.
+    [[nodiscard]] static engine::Texture2DPtr twinkle(int size = 64);
+
+    [[nodiscard]] static engine::Color32 scaled(engine::Color32 c, float k);
+    [[nodiscard]] static engine::Color32 mixed(engine::Color32 a, engine::Color32 b, float t);
+};
+
+}  // namespace assets

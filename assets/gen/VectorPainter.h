@@ -1,0 +1,73 @@
+#pragma once
+// Paints shapes given by signed distances into an RGBA picture, each edge
+// anti-aliased over one pixel and laid "over" what is there. Points are in
+// picture units: x runs 0..unitsAcross over the width, y upwards from the
+// bottom row at the same scale, so a picture can be drawn in pixels or in
+// 0..1 units alike.
+#include <algorithm>
+#include <cmath>
+#include <glm/vec2.hpp>
+
+#include "assets/gen/PicturePainter.h"
+#include "engine/render/Color.h"
+#include "engine/render/Texture2D.h"
+
+namespace assets {
+
+class VectorPainter {
+  public:
+    VectorPainter(engine::Texture2D& target, float unitsAcross)
+        : target_(target),
+          painter_(target),
+          pixelsPerUnit_(static_cast<float>(target.width()) / unitsAcross) {}
+
+    // Fills the shape `distance` (a function of a point) in `color`, looked at
+    // only inside the box lo..hi.
+    template <typename Distance>
+    void fill(glm::vec2 lo, glm::vec2 hi, Distance distance, engine::Color32 color) {
+        shade(lo, hi, distance, [color](glm::vec2) { return color; });
+    }
+    // The same with a colour that varies over the shape.
+    template <typename Distance, typename Colour>
+    void shade(glm::vec2 lo, glm::vec2 hi, Distance distance, Colour colour);
+    // The same over the whole picture.
+    template <typename Distance>
+    void fillAll(Distance distance, engine::Color32 color) {
+        fill({0.0f, 0.0f}, size(), distance, color);
+    }
+    template <typename Distance, typename Colour>
+    void shadeAll(Distance distance, Colour colour) {
+        shade({0.0f, 0.0f}, size(), distance, colour);
+    }
+    // The whole picture.
+    [[nodiscard]] glm::vec2 size() const {
+        return {static_cast<float>(target_.width()) / pixelsPerUnit_,
+                static_cast<float>(target_.height()) / pixelsPerUnit_};
+    }
+    // Publishes every painted pixel.
+    void finish();
+
+  private:
+    engine::Texture2D& target_;
+    PicturePainter painter_;
+    float pixelsPerUnit_;
+};
+
+template <typename Distance, typename Colour>
+void VectorPainter::shade(glm::vec2 lo, glm::vec2 hi, Distance distance, Colour colour) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x * pixelsPerUnit_)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y * pixelsPerUnit_)) - 1);
+    const int x1 =
+        std::min(target_.width() - 1, static_cast<int>(std::ceil(hi.x * pixelsPerUnit_)));
+    const int y1 =
+        std::min(target_.height() - 1, static_cast<int>(std::ceil(hi.y * pixelsPerUnit_)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const glm::vec2 p{(static_cast<float>(x) + 0.5f) / pixelsPerUnit_,
+                              (static_cast<float>(y) + 0.5f) / pixelsPerUnit_};
+            const float coverage = std::clamp(0.5f - distance(p) * pixelsPerUnit_, 0.0f, 1.0f);
+            if (coverage > 0.0f) painter_.blend(x, y, colour(p), coverage);
+        }
+}
+
+}  // namespace assets

@@ -1,0 +1,18 @@
+#pragma once
+// The pictures of the buttons, rounded and shadowed, painted once per size
+// and colour and shared by every button that looks the same.
+#include <glm/vec2.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace scenes {
+
+class ButtonFaces {
+  public:
+    [[nodiscard]] static engine::SpritePtr face(glm::vec2 size, engine::Color32 colour);
+    // A picture of the code-made screen art as a sprite (the whole texture).
+    [[nodiscard]] static engine::SpritePtr sprite(engine::Texture2DPtr texture);
+};
+
+}  // namespace scenes

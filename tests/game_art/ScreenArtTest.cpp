@@ -1,0 +1,128 @@
+// The code-made screen art: shapes that read as what they are, buttons with
+// rounded corners and a shadow, item pictures that tell tools and skins apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "assets/gen/ItemPictures.h"
+#include "assets/gen/UiPictures.h"
+
+namespace {
+
+using engine::Color32;
+using engine::Texture2D;
+
+Color32 at(const Texture2D& t, int x, int y) {
+    return t.GetPixels32()[static_cast<std::size_t>(y * t.width() + x)];
+}
+
+int opaqueCount(const Texture2D& t) {
+    int n = 0;
+    for (const Color32& c : t.GetPixels32()) n += c.a > 128 ? 1 : 0;
+    return n;
+}
+
+// A point of the picture by its position in 0..1 units, y up.
+Color32 atUnit(const Texture2D& t, float u, float v) {
+    return at(t, std::min(t.width() - 1, static_cast<int>(u * static_cast<float>(t.width()))),
+              std::min(t.height() - 1, static_cast<int>(v * static_cast<float>(t.height()))));
+}
+
+TEST(ScreenArt, StarHasFivePointsAndHollowsBetweenThem) {
+    const auto star = assets::UiPictures::star(true);
+    // Up tip and the hollow beside it, both at the same distance from the centre.
+    EXPECT_GT(atUnit(*star, 0.5f, 0.47f + 0.40f).a, 200);
+    const float hollow = 3.14159265f * 0.5f + 3.14159265f / 5.0f;
+    EXPECT_LT(atUnit(*star, 0.5f + std::cos(hollow) * 0.40f, 0.47f + std::sin(hollow) * 0.40f).a,
+              40);
+    for (int tip = 0; tip < 5; ++tip) {
+        const float a = 3.14159265f * 0.5f + 2.0f * 3.14159265f * static_cast<float>(tip) / 5.0f;
+        EXPECT_GT(atUnit(*star, 0.5f + std::cos(a) * 0.38f, 0.47f + std::sin(a) * 0.38f).a, 200)
+            << "tip " << tip;
+    }
+}
+
+TEST(ScreenArt, StarsOnAndOffDifferInColour) {
+    const Color32 on = atUnit(*assets::UiPictures::star(true), 0.5f, 0.45f);
+    const Color32 off = atUnit(*assets::UiPictures::star(false), 0.5f, 0.45f);
+    EXPECT_GT(on.r - on.b, 150);             // gold
+    EXPECT_LT(std::abs(off.r - off.b), 20);  // grey
+}
+
+TEST(ScreenArt, ButtonHasRoundCornersAndADarkerEdgeBelowItsFace) {
+    const Color32 face{46, 204, 113, 255};
+    const auto button = assets::UiPictures::button(260, 110, face);
+    ASSERT_EQ(button->width(), 260);
+    EXPECT_EQ(at(*button, 0, 0).a, 0);
+    EXPECT_EQ(at(*button, 259, 109).a, 0);
+    EXPECT_EQ(at(*button, 130, 55).a, 255);
+    // The bottom rows are the shadow edge, darker than the face above them.
+    const Color32 edge = at(*button, 130, 2);
+    const Color32 middle = at(*button, 130, 55);
+    EXPECT_LT(edge.g, middle.g * 0.8f);
+    // Lit from above: the face's top is lighter than its bottom.
+    EXPECT_GT(at(*button, 130, 95).g, at(*button, 130, 15).g);
+}
+
+TEST(ScreenArt, GearHasTeethAndAHole) {
+    const auto gear = assets::UiPictures::gear();
+    EXPECT_EQ(atUnit(*gear, 0.5f, 0.5f).a, 0) << "the axle hole";
+    EXPECT_GT(atUnit(*gear, 0.5f, 0.5f + 0.38f).a, 200) << "a tooth straight up";
+    const float between = 3.14159265f / 8.0f;  // half way between two teeth
+    EXPECT_LT(atUnit(*gear, 0.5f + std::sin(between) * 0.38f, 0.5f + std::cos(between) * 0.38f).a,
+              100);
+}
+
+// Every item picture is its own: ten tool shapes, three skin colourings.
+TEST(ItemArt, ThirtyDistinctPicturesEachShowingATool) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int item = 0; item < 30; ++item) {
+        const auto picture = assets::ItemPictures::picture(item);
+        EXPECT_GT(opaqueCount(*picture), picture->width() * picture->height() / 12)
+            << "item " << item;
+        std::vector<std::uint8_t> bytes;
+        for (const Color32& c : picture->GetPixels32())
+            bytes.insert(bytes.end(), {c.r, c.g, c.b, c.a});
+        EXPECT_TRUE(seen.insert(bytes).second) << "item " << item << " repeats another";
+    }
+}
+
+struct SkinCase {
+    int skin;
+    Color32 body;
+};
+
+class ItemSkinColour : public ::testing::TestWithParam<SkinCase> {};
+
+// The tool's body is painted in the skin's colour, the colour its model wears.
+TEST_P(ItemSkinColour, ToolBodyCarriesTheSkinColour) {
+    const SkinCase c = GetParam();
+    EXPECT_EQ(assets::ItemPictures::skinColour(c.skin), c.body);
+    for (int tool = 0; tool < 10; ++tool) {
+        const auto picture = assets::ItemPictures::picture(tool + 10 * c.skin);
+        int near = 0;
+        for (const Color32& p : picture->GetPixels32())
+            near += p.a == 255 && std::abs(p.r - c.body.r) < 40 && std::abs(p.g - c.body.g) < 40 &&
+                            std::abs(p.b - c.body.b) < 40
+                        ? 1
+                        : 0;
+        EXPECT_GT(near, 150) << "tool " << tool;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, ItemSkinColour,
+                         ::testing::Values(SkinCase{0, {242, 242, 248, 255}},
+                                           SkinCase{1, {255, 196, 40, 255}},
+                                           SkinCase{2, {255, 132, 186, 255}}));
+
+TEST(ItemArt, ToolIsOutlinedSoItReadsOnAnyBackground) {
+    const auto picture = assets::ItemPictures::picture(0);
+    int dark = 0;
+    for (const Color32& p : picture->GetPixels32())
+        dark += p.a == 255 && p.r < 80 && p.g < 80 && p.b < 90 ? 1 : 0;
+    EXPECT_GT(dark, 200);
+}
+
+}  // namespace
