@@ -165,6 +165,25 @@ PictureChecks::Faults PictureChecks::overlappingButtons() {
     return faults;
 }
 
+PictureChecks::Faults PictureChecks::smallTexts(float pixels) {
+    constexpr float kLineHeight = 1.2f;  // of the em, in the text layout
+    Faults faults;
+    for (const engine::UiRaycaster::Entry& e : engine::UiRaycaster::graphicsInDrawOrder()) {
+        const auto* t = dynamic_cast<const engine::Text*>(e.graphic);
+        if (!t || t->color.a <= 0.5f || t->displayText().empty()) continue;
+        for (const engine::Text::Glyph& g : t->layoutGlyphs()) {
+            const float em = g.screenRect.height / (kLineHeight * t->lineSpacing);
+            if (em >= pixels) continue;
+            std::ostringstream s;
+            s << pathOf(t->gameObject()) << " \"" << t->displayText() << "\": " << em
+              << " pixels high";
+            faults.push_back(s.str());
+            break;
+        }
+    }
+    return faults;
+}
+
 engine::FrameBuffer PictureChecks::drawFrame() {
     engine::FrameBuffer frame;
     engine::FrameRenderer(engine::FrameRenderer::Backend::Software).render(frame);

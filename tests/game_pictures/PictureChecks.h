@@ -29,6 +29,9 @@ class PictureChecks {
     // outline where they have one.
     [[nodiscard]] static Faults lowContrastTexts(double minimum);
 
+    // Shown texts whose letters stand fewer than `pixels` high on the screen.
+    [[nodiscard]] static Faults smallTexts(float pixels);
+
     // WCAG contrast ratio of two colours, 1..21.
     [[nodiscard]] static double contrast(engine::Color32 a, engine::Color32 b);
     // The frame as the software renderer draws it.

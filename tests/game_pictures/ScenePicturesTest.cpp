@@ -22,6 +22,8 @@ namespace pictures_test {
 namespace {
 
 constexpr double kMinimumContrast = 4.5;
+// Letters at least this high on the 1136-pixel-high screen: about 2.5 mm on a phone.
+constexpr float kMinimumLetter = 20.0f;
 // Long enough for the reward shelf's new item (2 s) and the home screen's buttons (1 s).
 constexpr int kSettleFrames = 200;
 
@@ -111,6 +113,8 @@ TEST_P(ScenePictures, ShowsEverythingInsideTheScreenWithReadableTextsAndApartBut
     EXPECT_TRUE(PictureChecks::uiCutByEdge().empty()) << joined(PictureChecks::uiCutByEdge());
     EXPECT_TRUE(PictureChecks::overlappingButtons().empty())
         << joined(PictureChecks::overlappingButtons());
+    EXPECT_TRUE(PictureChecks::smallTexts(kMinimumLetter).empty())
+        << joined(PictureChecks::smallTexts(kMinimumLetter));
     const PictureChecks::Faults texts = PictureChecks::lowContrastTexts(kMinimumContrast);
     EXPECT_TRUE(texts.empty()) << joined(texts);
 }
