@@ -13,7 +13,6 @@
 #include "assets/gen/ItemPictures.h"
 #include "assets/gen/UiPictures.h"
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +40,7 @@
 #include "game/main/RemoteConfigCode.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
+#include "game/sound/SoundBank.h"
 #include "scenes/TextStyle.h"
 
 namespace scenes {
@@ -135,23 +135,6 @@ engine::SpritePtr round(const std::string& name, Color32 color) {
         c.a = static_cast<std::uint8_t>(std::lround(color.a * disc(u, v, 0.95f)));
         return c;
     });
-}
-
-// ---- code-made sounds -------------------------------------------------------------------------
-
-// A short looping tune from a list of notes (Hz), each `beat` seconds.
-engine::AudioClipPtr tune(const std::string& name, const std::vector<float>& notes, float beat) {
-    constexpr int kRate = 22050;
-    const int perNote = static_cast<int>(beat * kRate);
-    std::vector<float> samples;
-    samples.reserve(notes.size() * static_cast<std::size_t>(perNote));
-    for (float hz : notes)
-        for (int i = 0; i < perNote; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float envelope = std::min(1.0f, t * 40.0f) * std::exp(-t * 3.0f);
-            samples.push_back(0.2f * envelope * std::sin(2.0f * 3.14159265f * hz * t));
-        }
-    return engine::AudioClip::Create(name, std::move(samples), kRate);
 }
 
 // ---- UI helpers --------------------------------------------------------------------------------
@@ -513,12 +496,22 @@ game::SoundCode* buildSound() {
     sound->objectAudioSE1 = audioPlayer("AudioSE1", &root);
     sound->objectAudioSE2 = audioPlayer("AudioSE2", &root);
     sound->objectAudioSE3 = audioPlayer("AudioSE3", &root);
-    sound->audioClipBgm[1] =
-        tune("bgm_game", {523.3f, 659.3f, 784.0f, 659.3f, 587.3f, 698.5f, 880.0f, 698.5f}, 0.4f);
-    sound->audioClipBgm[2] =
-        tune("bgm_clinic", {392.0f, 493.9f, 587.3f, 493.9f, 440.0f, 523.3f, 659.3f, 523.3f}, 0.5f);
-    sound->audioClipSe[0] = engine::AudioClip::CreateTone("se_button", 0.08f, 1200.0f);
-    sound->audioClipSe[1] = engine::AudioClip::CreateTone("se_money", 0.15f, 1760.0f);
+    sound->objectAudioToolLoop = audioPlayer("AudioToolLoop", &root);
+    sound->objectAudioToolHit = audioPlayer("AudioToolHit", &root);
+    sound->audioClipBgm[1] = game::SoundBank::clip(game::SoundBank::kGameMusic);
+    sound->audioClipBgm[2] = game::SoundBank::clip(game::SoundBank::kClinicMusic);
+    sound->audioClipSe[game::SoundCode::SE_BUTTON] =
+        game::SoundBank::clip(game::SoundBank::kButton);
+    sound->audioClipSe[game::SoundCode::SE_COIN] = game::SoundBank::clip(game::SoundBank::kCoin);
+    sound->audioClipSe[game::SoundCode::SE_SUCCESS] =
+        game::SoundBank::clip(game::SoundBank::kSuccess);
+    sound->audioClipSe[game::SoundCode::SE_FAIL] = game::SoundBank::clip(game::SoundBank::kFail);
+    sound->audioClipSe[game::SoundCode::SE_NEW_ITEM] =
+        game::SoundBank::clip(game::SoundBank::kNewItem);
+    for (int kind = 0; kind < game::SoundCode::kToolTableSize; ++kind) {
+        sound->audioClipToolLoop[static_cast<std::size_t>(kind)] = game::SoundBank::toolLoop(kind);
+        sound->audioClipToolHit[static_cast<std::size_t>(kind)] = game::SoundBank::toolHit(kind);
+    }
     return sound;
 }
 

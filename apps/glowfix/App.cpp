@@ -30,6 +30,8 @@ int App::main(int argc, char** argv, char** environment) {
             return ShotsCommand(cli.shots).run(std::cout, std::cerr);
         case CommandLine::Command::Report:
             return PopulationReport(cli.report).run(std::cout, std::cerr);
+        case CommandLine::Command::Sounds:
+            return SoundCommand::run(cli.sounds, std::cout, std::cerr);
         case CommandLine::Command::None:
             break;
     }

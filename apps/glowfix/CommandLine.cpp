@@ -155,6 +155,9 @@ int CommandLine::parse(int argc, char** argv) {
                        "play on the save in this folder (default: a fresh save, thrown away)");
     auto* reportCmd = addReportCommand(app, report);
     auto* shotsCmd = addShotsCommand(app, shots);
+    auto* soundsCmd =
+        app.add_subcommand("sounds", "write every synthesized sound and music loop as a WAV file");
+    soundsCmd->add_option("--out", sounds.out, "folder for the WAV files")->required();
 
     try {
         app.parse(argc, argv);
@@ -168,6 +171,7 @@ int CommandLine::parse(int argc, char** argv) {
     if (simCmd->parsed()) command = Command::ClinicSim;
     if (reportCmd->parsed()) command = Command::Report;
     if (shotsCmd->parsed()) command = Command::Shots;
+    if (soundsCmd->parsed()) command = Command::Sounds;
     return -1;
 }
 

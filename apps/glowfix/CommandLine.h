@@ -1,5 +1,5 @@
 #pragma once
-// The program's command line: run, serve, pack and validate.
+// The program's command line: run, serve, pack, validate and the tools beside them.
 #include <string>
 #include <vector>
 
@@ -7,6 +7,7 @@
 #include "apps/glowfix/PopulationReport.h"
 #include "apps/glowfix/RunOptions.h"
 #include "apps/glowfix/ShotsCommand.h"
+#include "apps/glowfix/SoundCommand.h"
 
 namespace glowfix {
 
@@ -25,7 +26,7 @@ struct ValidateOptions {
 };
 
 struct CommandLine {
-    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report, Shots };
+    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report, Shots, Sounds };
     Command command = Command::None;
     RunOptions run;
     ServeOptions serve;
@@ -34,6 +35,7 @@ struct CommandLine {
     ClinicSimOptions clinicSim;
     ReportOptions report;
     ShotsOptions shots;
+    SoundsOptions sounds;
     // Settings given as --set key=value.
     std::vector<std::string> sets;
 

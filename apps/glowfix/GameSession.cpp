@@ -1,6 +1,7 @@
 #include "apps/glowfix/GameSession.h"
 
 #include <filesystem>
+#include <future>
 
 #include "apps/glowfix/DataDirectory.h"
 #include "apps/glowfix/Digest.h"
@@ -35,6 +36,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/AutopilotPlans.h"
 #include "game/data/BundledPackage.h"
+#include "game/sound/SoundBank.h"
 #include "scenes/AllScenes.h"
 #include "scenes/LauncherScene.h"
 
@@ -60,6 +62,9 @@ struct GameSession::State {
     std::shared_ptr<Recorder> recorder;
     std::shared_ptr<Replay> replay;
     std::string prefsDigest;
+    // Every sound is made on a thread of its own while the game starts; a
+    // sound asked for earlier waits for its clip alone.
+    std::future<void> sounds;
 };
 
 GameSession::GameSession(RunOptions options, std::vector<std::string> sets)
@@ -282,7 +287,10 @@ void GameSession::openWindow(std::ostream& err) {
         engine::Settings::set("app.headless", "1");
         return;
     }
-    if (auto audio = engine::SdlAudioOutput::open()) engine::AudioOutput::install(std::move(audio));
+    if (auto audio = engine::SdlAudioOutput::open()) {
+        engine::AudioOutput::install(std::move(audio));
+        state_->sounds = std::async(std::launch::async, &game::SoundBank::prepareAll);
+    }
     state_->window = std::move(window);
 }
 

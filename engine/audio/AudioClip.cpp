@@ -41,7 +41,31 @@ std::shared_ptr<AudioClip> AudioClip::CreateTone(std::string name, float lengthS
     return Create(std::move(name), std::move(data), rate, 1);
 }
 
+std::shared_ptr<AudioClip> AudioClip::CreateLazy(std::string name, int frames, int frequency,
+                                                 int channels, Generator generate) {
+    auto clip = Create(std::move(name), 0.0f, frequency, channels);
+    clip->frames_ = std::max(0, frames);
+    clip->length_ = static_cast<float>(clip->frames_) / static_cast<float>(clip->frequency_);
+    clip->generator_ = std::move(generate);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::data() const {
+    if (!generator_) return data_;
+    std::call_once(made_, [this] {
+        data_ = generator_();
+        data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_), 0.0f);
+        rendered_ = true;
+    });
+    return data_;
+}
+
+bool AudioClip::rendered() const {
+    return !generator_ || rendered_.load();
+}
+
 int AudioClip::samples() const {
+    if (frames_ >= 0) return frames_;
     if (hasData()) return static_cast<int>(data_.size()) / channels_;
     return static_cast<int>(std::lround(length_ * static_cast<float>(frequency_)));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 
@@ -17,11 +18,24 @@ void traceSound(const char* op, int id) {
 }
 }  // namespace
 
-SoundCode::SoundCode() : audioClipBgm(kClipTableSize), audioClipSe(kClipTableSize) {}
+SoundCode::SoundCode()
+    : audioClipBgm(kClipTableSize),
+      audioClipSe(kClipTableSize),
+      audioClipToolLoop(kToolTableSize),
+      audioClipToolHit(kToolTableSize) {}
 
 void SoundCode::Start() {
     bgm_index = -1;
     se_count = 0;
+}
+
+// A tool loop not held at work since the last frame stops (the finger lifted,
+// the tool left the skin or the play scene is gone).
+void SoundCode::Update() {
+    if (tool_kind_ < 0 || tool_held_frame_ >= engine::Time::frameCount - 1) return;
+    traceSound("tool_off", tool_kind_);
+    tool_kind_ = -1;
+    if (engine::AudioSource* player = source(objectAudioToolLoop)) player->Stop();
 }
 
 engine::AudioSource* SoundCode::source(engine::GameObject* obj) {
@@ -74,8 +88,39 @@ void SoundCode::playSE(int num, bool count_use) {
 
 void SoundCode::stopSE() {
     traceSound("stop_se", -1);
-    for (engine::GameObject* obj : {objectAudioSE0, objectAudioSE1, objectAudioSE2, objectAudioSE3})
+    tool_kind_ = -1;
+    for (engine::GameObject* obj : effectObjects())
         if (engine::AudioSource* player = source(obj)) player->Stop();
+}
+
+std::vector<engine::GameObject*> SoundCode::effectObjects() const {
+    return {objectAudioSE0, objectAudioSE1,      objectAudioSE2,
+            objectAudioSE3, objectAudioToolLoop, objectAudioToolHit};
+}
+
+// ---- tools ------------------------------------------------------------------------------------
+
+void SoundCode::holdToolSound(int kind) {
+    const std::shared_ptr<engine::AudioClip> loop = clip(audioClipToolLoop, kind);
+    engine::AudioSource* player = source(objectAudioToolLoop);
+    if (!loop || !player) return;
+    tool_held_frame_ = engine::Time::frameCount;
+    if (tool_kind_ == kind) return;
+    tool_kind_ = kind;
+    traceSound("tool_on", kind);
+    player->clip = loop;
+    player->loop = true;
+    player->Play();
+}
+
+void SoundCode::playToolSound(int kind) {
+    const std::shared_ptr<engine::AudioClip> once = clip(audioClipToolHit, kind);
+    engine::AudioSource* player = source(objectAudioToolHit);
+    if (!once || !player) return;
+    traceSound("tool_hit", kind);
+    player->clip = once;
+    player->loop = false;
+    player->Play();
 }
 
 // ---- volume -------------------------------------------------------------------------------------
@@ -85,7 +130,7 @@ void SoundCode::setBGMVolume(float data) {
 }
 
 void SoundCode::setSEVolume(float data) {
-    for (engine::GameObject* obj : {objectAudioSE0, objectAudioSE1, objectAudioSE2, objectAudioSE3})
+    for (engine::GameObject* obj : effectObjects())
         if (engine::AudioSource* player = source(obj)) player->setVolume(data);
 }
 

@@ -65,7 +65,7 @@ void Play0_SpotsCode::touchHeld() {
     if (objectBeam && !objectBeam->activeSelf()) objectBeam->SetActive(true);
     followLaserTip();
     if (womanCode) womanCode->setFaceData(true, kPainType);
-    mainCode->setLoopVib();
+    toolAtWork();
 }
 
 // Smoke only while the laser's tip is on the skin, wherever the finger is.

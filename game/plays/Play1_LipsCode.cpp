@@ -44,7 +44,7 @@ void Play1_LipsCode::touchHeld() {
         womanCode->setParams();
         womanCode->setFaceData(true, STRAIN_FACE);
     }
-    if (param != SyringeMechanics::AMOUNT_MAX) mainCode->setLoopVib();
+    if (param != SyringeMechanics::AMOUNT_MAX) toolAtWork();
     SyringeMechanics::show(objectSyringe, push, param);
 }
 

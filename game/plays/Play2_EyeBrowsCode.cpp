@@ -40,7 +40,7 @@ void Play2_EyeBrowsCode::setupTouch() {
 
 void Play2_EyeBrowsCode::touchHeld() {
     push = std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit());
-    if (mainCode) mainCode->setLoopVib();
+    toolAtWork();
     placeShaver();
 }
 

@@ -74,6 +74,7 @@ void Play3_NoseHeightCode::touchHeld() {
     }
     if (!grab) {
         playPliers(true);
+        toolStrikes();
         grab = true;
     }
     if (womanCode) womanCode->setFaceData(true, STRAIN_FACE);

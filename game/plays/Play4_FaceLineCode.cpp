@@ -97,7 +97,7 @@ void Play4_FaceLineCode::narrowTouchedSide() {
         womanCode->setParams();
         womanCode->bakeMesh();  // the face collider follows the new jaw
     }
-    if (mainCode) mainCode->setLoopVib();
+    toolAtWork();
 }
 
 void Play4_FaceLineCode::playSparks() {

@@ -191,6 +191,7 @@ void Play5_EyeLashesCode::attachCarriedLash() {
         if (i < mainCode->param_eye_lashes.size()) mainCode->param_eye_lashes[i] = 1;
         if (mainCode->utilityCode) mainCode->utilityCode->playVib(mainCode->data_vib);
     }
+    toolStrikes();
     if (womanCode) womanCode->setParams();
     face = FACE_RISING;
     face_timer = FACE_PHASE;
@@ -211,6 +212,7 @@ void Play5_EyeLashesCode::pickLash() {
     eye_lashes_index = hit_index;
     setTutorial(tuto);
     if (mainCode && mainCode->utilityCode) mainCode->utilityCode->playVib(mainCode->data_vib);
+    toolStrikes();
     setAllLashContacts(false);
     const auto i = static_cast<std::size_t>(std::clamp(eye_lashes_index, 0, LASHES - 1));
     showRenderer(objectEyeLashes[i], false);

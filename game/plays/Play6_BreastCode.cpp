@@ -62,7 +62,7 @@ void Play6_BreastCode::touchHeld() {
         womanCode->setParams();
         womanCode->setFaceData(true, PAIN_FACE);
     }
-    if (param != SyringeMechanics::AMOUNT_MAX) mainCode->setLoopVib();
+    if (param != SyringeMechanics::AMOUNT_MAX) toolAtWork();
     SyringeMechanics::show(objectSyringe, push, param);
 }
 

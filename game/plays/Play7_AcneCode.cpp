@@ -187,6 +187,7 @@ void Play7_AcneCode::popAcne() {
     first_cut = true;
     ++cut_count;
     if (engine::ParticleSystem* splash = effectUmi[slot(acne)]) splash->Play(true);
+    toolStrikes();
     tuto = false;
     setTutorial(false);
     mode = MODE_POPPED;

@@ -24,7 +24,7 @@ void Play8_UnwantedHairCode::setupTouch() {
 
 void Play8_UnwantedHairCode::touchHeld() {
     push = handleToHit();
-    if (mainCode) mainCode->setLoopVib();
+    toolAtWork();
     restOnSkin();
 }
 

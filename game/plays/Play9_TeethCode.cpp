@@ -29,7 +29,7 @@ void Play9_TeethCode::setupTouch() {
 void Play9_TeethCode::touchHeld() {
     push = std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit());
     playFoam();
-    if (mainCode) mainCode->setLoopVib();
+    toolAtWork();
     placeBrush();
 }
 

@@ -169,6 +169,8 @@ void PlayCode::downOK() {
     mainCode->setOkButton(false);
     mainCode->setPlayIconsOnCheck(mainCode->current_step_index);
     scoreStep();
+    // The verdict's jingle plays outside the effects' turn, beside the OK sound.
+    soundCode->playSE(success ? SoundCode::SE_SUCCESS : SoundCode::SE_FAIL, false);
     mainCode->current_step_index += 1;
     if (rayTouchCode) rayTouchCode->active = false;
     StartCoroutine("lateNextScene", lateNextScene(DataCode::LATE_NEXT_SCENE_TIME));
@@ -215,6 +217,15 @@ void PlayCode::openOnlyCanvas(int open) {
     for (int slot = 0; slot < kCanvasSlots; ++slot)
         if (EraseCode* c = canvas(slot)) c->process_lock = slot != open;
     if (EraseCode* c = canvas(open)) c->ResetCanvas();
+}
+
+void PlayCode::toolAtWork() {
+    if (mainCode) mainCode->setLoopVib();
+    if (soundCode) soundCode->holdToolSound(playKind());
+}
+
+void PlayCode::toolStrikes() {
+    if (soundCode) soundCode->playToolSound(playKind());
 }
 
 void PlayCode::setPainterActive(bool flag) {

@@ -112,6 +112,10 @@ class PlayCode : public engine::Component {
     // Locks every canvas but `open` (-1: all locked) and resets the open one.
     void openOnlyCanvas(int open);
     void setPainterActive(bool flag);
+    // The tool works on the customer this frame: the throttled pulse and the tool's hum.
+    void toolAtWork();
+    // The tool acts once (grips, plucks, pops): its short sound.
+    void toolStrikes();
     static void setAllActive(const std::vector<engine::GameObject*>& objects, bool flag);
 
   private:

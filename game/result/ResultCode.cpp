@@ -176,6 +176,8 @@ void ResultCode::countMoney() {
 }
 
 void ResultCode::showOutcomeIcons() {
+    // The day's verdict sounds as its face appears, outside the effects' turn.
+    soundCode->playSE(star_max >= 3 ? SoundCode::SE_SUCCESS : SoundCode::SE_FAIL, false);
     if (star_max >= 3)
         for (engine::ParticleSystem* rainbow : effectRainbow)
             if (rainbow) rainbow->Play();

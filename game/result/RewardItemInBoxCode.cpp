@@ -51,6 +51,7 @@ void RewardItemInBoxCode::Update() {
     }
     if (state == 0) {
         if (boxCode) boxCode->showRewarditemNew(item);
+        soundCode->playSE(SoundCode::SE_NEW_ITEM, false);
         state = 1;
         timer = 3.0f;
     } else if (state == 1) {

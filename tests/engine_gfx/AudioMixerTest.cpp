@@ -1,7 +1,9 @@
 // Mixing voices for the sound device: rate conversion, pitch, volume, loops,
-// ends, pauses and stops.
+// ends, pauses and stops, and the fades that keep starts and stops from clicking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/platform/window/AudioMixer.h"
@@ -74,6 +76,41 @@ TEST(AudioMixerTest, ClipsWithoutSamplesAreSilentForTheirLength) {
     EXPECT_EQ(m.voiceCount(), 1);
     mix(m, 8);
     EXPECT_EQ(m.voiceCount(), 0);
+}
+
+// A clip holding one level, so every step in the output is the fade's.
+AudioClipPtr level(float value, int frames) {
+    return AudioClip::Create("level", std::vector<float>(static_cast<std::size_t>(frames), value),
+                             44100);
+}
+
+float largestStep(const std::vector<float>& s, float before) {
+    float biggest = 0.0f;
+    for (float x : s) {
+        biggest = std::max(biggest, std::fabs(x - before));
+        before = x;
+    }
+    return biggest;
+}
+
+// A voice that starts away from zero rises to its level over about 5 ms; one
+// that is stopped falls to silence the same way, and no longer counts.
+TEST(AudioMixerTest, StartsAwayFromZeroAndStopsFadeInsteadOfStepping) {
+    AudioMixer m(44100, 1);
+    m.start(voice(1, level(0.5f, 44100), 1.0f, true));
+    const std::vector<float> in = mix(m, 400);
+    EXPECT_LT(in[0], 0.01f);
+    EXPECT_FLOAT_EQ(in[399], 0.5f);
+    EXPECT_LT(largestStep(in, 0.0f), 0.5f / 200.0f);
+
+    m.stop(1);
+    EXPECT_EQ(m.voiceCount(), 0) << "a fading voice is not playing";
+    const std::vector<float> out = mix(m, 400);
+    EXPECT_GT(out[0], 0.49f);
+    EXPECT_FLOAT_EQ(out[399], 0.0f);
+    EXPECT_LT(largestStep(out, 0.5f), 0.5f / 200.0f);
+    m.update(voice(1, nullptr, 1.0f));  // the fading voice takes no more changes
+    EXPECT_FLOAT_EQ(mix(m, 1)[0], 0.0f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "XvfbDisplay.h"
 #include "engine/audio/AudioClip.h"
@@ -192,6 +193,18 @@ TEST(WindowTest, SoundPlaysThroughADeviceOrIsReportedMissing) {
     EXPECT_EQ(out->voiceCount(), 1);
     out->stop(2);
     EXPECT_EQ(out->voiceCount(), 0);
+
+    // A clip made on first read is made by the caller that starts it, never
+    // on the device's thread.
+    std::thread::id madeOn;
+    auto lazy = AudioClip::CreateLazy("lazy", 441, 44100, 1, [&madeOn] {
+        madeOn = std::this_thread::get_id();
+        return std::vector<float>(441, 0.1f);
+    });
+    out->start({3, lazy, 1.0f, 1.0f, false, true, 0.0f});
+    EXPECT_TRUE(lazy->rendered());
+    EXPECT_EQ(madeOn, std::this_thread::get_id());
+    out->stop(3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "DayLoopFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/result/ResultCode.h"
 
@@ -96,6 +97,11 @@ TEST_F(ResultTest, StarsFollowTheShareOfSuccessesWithATwentyPercentFloor) {
             EXPECT_EQ(find(rainbow)->GetComponent<engine::ParticleSystem>()->isPlaying(),
                       c.stars >= 3)
                 << rainbow;
+        // The day's verdict sounds with its face, outside the effects' turn.
+        const auto& jingle = component<engine::AudioSource>("AudioSE3");
+        EXPECT_EQ(jingle.clip->name, c.stars >= 3 ? "se_success" : "se_fail");
+        EXPECT_TRUE(jingle.isPlaying());
+        EXPECT_LT(jingle.time(), 0.1f) << "started as the face appeared";
         reachButtons();
         EXPECT_TRUE(pressable(find("Canvas/ButtonNext")));
         EXPECT_TRUE(pressable(find("Canvas/ButtonNoThanks")));

@@ -3,6 +3,7 @@
 
 #include "DayLoopFixture.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "game/result/RewardItemInBoxCode.h"
 
@@ -43,6 +44,8 @@ TEST_F(RewardItemTest, DayOneOffersOnlyTheFreeClaimAndTheItemArrivesOnShelfZero)
     EXPECT_TRUE(find("Box/Shelf0/Slot0")
                     ->GetComponent<engine::Animation>()
                     ->IsPlaying("anim_reward_item_in_box_new"));
+    EXPECT_EQ(component<engine::AudioSource>("AudioSE3").clip->name, "se_new_item");
+    EXPECT_TRUE(component<engine::AudioSource>("AudioSE3").isPlaying());
     EXPECT_TRUE(stepUntilScene("photo", 60 * 4));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -36,6 +37,9 @@ int scoreFromPixels(const game::EraseCode& canvas) {
 
 class SpotsPlayTest : public PlayFixture {
   protected:
+    [[nodiscard]] static engine::AudioSource& sourceOf(const char* player) {
+        return component<engine::AudioSource>(player);
+    }
     void openDay(int data) {
         bootMain();
         startDay({{3, {{0, data}}}}, 0);
@@ -128,9 +132,33 @@ TEST_P(SpotsThresholdTest, SeventySucceedsSixtyNineFails) {
     EXPECT_EQ(play().success, success);
     EXPECT_EQ(main().play_score_list[0], success ? 1 : 0);
     EXPECT_EQ(logged("success play 0"), success);
+    // The verdict's jingle, outside the effects' turn that the OK sound took.
+    EXPECT_EQ(sourceOf("AudioSE3").clip->name, success ? "se_success" : "se_fail");
+    EXPECT_TRUE(sourceOf("AudioSE3").isPlaying());
+    EXPECT_EQ(sourceOf("AudioSE0").clip->name, "se_button");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, SpotsThresholdTest, ::testing::Values(70, 69));
+
+// The laser buzzes while the finger is down and falls silent when it lifts;
+// the silent output plays it by its length alone.
+TEST_F(SpotsPlayTest, LaserBuzzesWhileHeld) {
+    openDay(1);
+    stepSeconds(1.0f);
+    engine::AudioSource& buzz = sourceOf("AudioToolLoop");
+    EXPECT_FALSE(buzz.isPlaying());
+    input->press(kFree);
+    input->hold(20);
+    input->release();
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_TRUE(buzz.isPlaying());
+    EXPECT_EQ(buzz.clip->name, "tool_laser");
+    EXPECT_TRUE(buzz.loop);
+    EXPECT_FALSE(buzz.clip->rendered()) << "headless, no samples are ever made";
+    playInput();
+    step(2);
+    EXPECT_FALSE(buzz.isPlaying());
+}
 
 // ---- the laser, its beam, smoke and arrows ------------------------------------------------
 

@@ -30,9 +30,10 @@ class SoundCodeTest : public ::testing::Test {
         world = std::make_unique<engine::World>();
         auto* root = engine::GameObject::Create("SoundCode");
         sound = root->AddComponent<SoundCode>();
-        engine::GameObject** players[] = {&sound->objectAudioBGM, &sound->objectAudioSE0,
-                                          &sound->objectAudioSE1, &sound->objectAudioSE2,
-                                          &sound->objectAudioSE3};
+        engine::GameObject** players[] = {&sound->objectAudioBGM,    &sound->objectAudioSE0,
+                                          &sound->objectAudioSE1,    &sound->objectAudioSE2,
+                                          &sound->objectAudioSE3,    &sound->objectAudioToolLoop,
+                                          &sound->objectAudioToolHit};
         for (engine::GameObject** p : players) {
             *p = engine::GameObject::Create("Audio", root);
             (*p)->AddComponent<AudioSource>()->playOnAwake = false;
@@ -41,6 +42,9 @@ class SoundCodeTest : public ::testing::Test {
             sound->audioClipSe[i] = engine::AudioClip::Create("se" + std::to_string(i), 1.0f);
             sound->audioClipBgm[i] = engine::AudioClip::Create("bgm" + std::to_string(i), 30.0f);
         }
+        sound->audioClipToolLoop[0] = engine::AudioClip::Create("laser", 0.5f);
+        sound->audioClipToolLoop[2] = engine::AudioClip::Create("shaver", 0.5f);
+        sound->audioClipToolHit[5] = engine::AudioClip::Create("pluck", 0.2f);
         world->step(1.0f / 60);
     }
     void TearDown() override {
@@ -102,6 +106,47 @@ TEST_F(SoundCodeTest, MusicAtHalfTheEffectVolumeAndSilentPlayStillCounts) {
     EXPECT_FALSE(player(sound->objectAudioSE0).isPlaying());
     EXPECT_EQ(sounds,
               (std::vector<std::string>{"play_bgm:1", "play_se:0", "stop_bgm:1", "stop_se:-1"}));
+}
+
+// A tool's loop runs while the play holds it at work each frame and stops on
+// the first frame without; tools play beside the effects, never in their turn.
+TEST_F(SoundCodeTest, ToolLoopRunsWhileHeldAndStopsTheFrameAfter) {
+    AudioSource& loop = player(sound->objectAudioToolLoop);
+    for (int frame = 0; frame < 5; ++frame) {
+        sound->holdToolSound(0);
+        world->step(1.0f / 60);
+        EXPECT_TRUE(loop.isPlaying()) << frame;
+    }
+    EXPECT_EQ(loop.clip->name, "laser");
+    EXPECT_TRUE(loop.loop);
+    EXPECT_GT(loop.time(), 0.05f) << "held on, not restarted";
+
+    sound->holdToolSound(2);  // another tool takes over at once
+    EXPECT_EQ(loop.clip->name, "shaver");
+    world->step(1.0f / 60);
+    world->step(1.0f / 60);
+    EXPECT_FALSE(loop.isPlaying()) << "a frame without the tool at work";
+
+    sound->holdToolSound(5);  // a tool without a loop
+    sound->playToolSound(5);
+    sound->playToolSound(0);  // a tool without a one-shot
+    EXPECT_FALSE(loop.isPlaying());
+    EXPECT_EQ(player(sound->objectAudioToolHit).clip->name, "pluck");
+    EXPECT_TRUE(player(sound->objectAudioToolHit).isPlaying());
+    EXPECT_EQ(sound->se_count, 0) << "the effects' turn is untouched";
+    EXPECT_EQ(sounds,
+              (std::vector<std::string>{"tool_on:0", "tool_on:2", "tool_off:2", "tool_hit:5"}));
+}
+
+TEST_F(SoundCodeTest, ToolsFollowTheEffectVolume) {
+    sound->setSEVolume(0.0f);
+    EXPECT_FLOAT_EQ(player(sound->objectAudioToolLoop).volume(), 0.0f);
+    EXPECT_FLOAT_EQ(player(sound->objectAudioToolHit).volume(), 0.0f);
+    sound->setSEVolume(1.0f);
+    EXPECT_FLOAT_EQ(player(sound->objectAudioToolLoop).volume(), 1.0f);
+    sound->holdToolSound(0);
+    sound->stopSE();
+    EXPECT_FALSE(player(sound->objectAudioToolLoop).isPlaying());
 }
 
 TEST(LangCodeTexts, EveryTableHasBothLanguagesAndDayMarkersStay) {

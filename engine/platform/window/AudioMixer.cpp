@@ -5,13 +5,25 @@
 
 namespace engine {
 
+namespace {
+constexpr float kFadeSeconds = 0.005f;
+constexpr float kSilent = 1e-3f;  // a first sample this close to zero needs no fade in
+}  // namespace
+
 AudioMixer::AudioMixer(int sampleRate, int channels)
-    : rate_(std::max(1, sampleRate)), channels_(std::max(1, channels)) {}
+    : rate_(std::max(1, sampleRate)),
+      channels_(std::max(1, channels)),
+      fadeStep_(1.0f / std::max(1.0f, kFadeSeconds * static_cast<float>(rate_))) {}
 
 AudioMixer::Voice* AudioMixer::find(int id) {
     for (Voice& v : voices_)
-        if (v.id == id) return &v;
+        if (v.id == id && !v.stopping) return &v;
     return nullptr;
+}
+
+int AudioMixer::voiceCount() const {
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.stopping; }));
 }
 
 void AudioMixer::start(const AudioVoice& voice) {
@@ -24,6 +36,13 @@ void AudioMixer::start(const AudioVoice& voice) {
     v.volume = voice.volume;
     v.pitch = voice.pitch;
     v.loop = voice.loop;
+    const int first = static_cast<int>(v.position);
+    if (voice.clip->hasData() && first < voice.clip->samples() &&
+        std::fabs(voice.clip->data()[static_cast<std::size_t>(first * voice.clip->channels())]) >
+            kSilent) {
+        v.gain = 0.0f;
+        v.gainStep = fadeStep_;
+    }
     voices_.push_back(std::move(v));
 }
 
@@ -39,10 +58,16 @@ void AudioMixer::pause(int voiceId, bool paused) {
     if (Voice* v = find(voiceId)) v->paused = paused;
 }
 
+// A playing voice fades out; a paused or silent one goes at once.
 void AudioMixer::stop(int voiceId) {
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [&](const Voice& v) { return v.id == voiceId; }),
-                  voices_.end());
+    Voice* v = find(voiceId);
+    if (!v) return;
+    if (v->paused || !v->clip->hasData()) {
+        voices_.erase(voices_.begin() + (v - voices_.data()));
+        return;
+    }
+    v->stopping = true;
+    v->gainStep = -fadeStep_;
 }
 
 void AudioMixer::mix(float* out, int frames) {
@@ -74,8 +99,13 @@ bool AudioMixer::mixVoice(Voice& v, float* out, int frames) const {
                 const int src = std::min(c, clipChannels - 1);
                 const float a = data[static_cast<std::size_t>(i0 * clipChannels + src)];
                 const float b = data[static_cast<std::size_t>(i1 * clipChannels + src)];
-                out[static_cast<long>(f) * channels_ + c] += (a + (b - a) * t) * v.volume;
+                out[static_cast<long>(f) * channels_ + c] += (a + (b - a) * t) * v.volume * v.gain;
             }
+        }
+        if (v.gainStep != 0.0f) {
+            v.gain = std::clamp(v.gain + v.gainStep, 0.0f, 1.0f);
+            if (v.stopping && v.gain == 0.0f) return false;
+            if (v.gain == 1.0f) v.gainStep = 0.0f;
         }
         v.position += step;
     }

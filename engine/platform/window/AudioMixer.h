@@ -3,7 +3,9 @@
 // each clip resampled (linear) from its own rate to the device's at its
 // pitch, scaled by its volume, mono spread to every channel, looping or
 // ending at its last frame. Clips without samples play silence for their
-// length. Owns no thread: the device calls mix() under its own lock.
+// length. A stopped voice fades out over a few milliseconds, and a voice that
+// starts on a sample away from zero fades in, so neither clicks. Owns no
+// thread: the device calls mix() under its own lock.
 #include <vector>
 
 #include "engine/audio/AudioVoice.h"
@@ -22,7 +24,8 @@ class AudioMixer {
     // Overwrites `frames` frames of `out` (frames x channels floats).
     void mix(float* out, int frames);
 
-    [[nodiscard]] int voiceCount() const { return static_cast<int>(voices_.size()); }
+    // Voices playing (those fading out after a stop no longer count).
+    [[nodiscard]] int voiceCount() const;
     [[nodiscard]] int sampleRate() const { return rate_; }
     [[nodiscard]] int channels() const { return channels_; }
 
@@ -35,6 +38,9 @@ class AudioMixer {
         float pitch = 1.0f;
         bool loop = false;
         bool paused = false;
+        float gain = 1.0f;      // the fade, 0..1
+        float gainStep = 0.0f;  // per frame
+        bool stopping = false;
     };
     [[nodiscard]] Voice* find(int id);
     // Adds the voice to `out`; returns false when it has ended.
@@ -42,6 +48,7 @@ class AudioMixer {
 
     int rate_;
     int channels_;
+    float fadeStep_;  // one fade's step per frame
     std::vector<Voice> voices_;
 };
 

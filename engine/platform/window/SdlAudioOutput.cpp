@@ -45,6 +45,8 @@ void SdlAudioOutput::fill(void* self, Uint8* stream, int bytes) {
 }
 
 void SdlAudioOutput::start(const AudioVoice& voice) {
+    // A lazy clip makes its samples here, never on the audio thread.
+    if (voice.clip) static_cast<void>(voice.clip->data());
     SDL_LockAudioDevice(device_);
     mixer_.start(voice);
     SDL_UnlockAudioDevice(device_);
