@@ -9,14 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/glowfix/SceneViewer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "game/data/DataCode.h"
-#include "game/main/MainCode.h"
 #include "tests/game_pictures/PictureChecks.h"
-#include "tests/harness/GameHarness.h"
-#include "tests/harness/SimulatedServices.h"
+#include "tests/game_pictures/SceneVisit.h"
 
 namespace pictures_test {
 namespace {
@@ -52,60 +47,19 @@ std::string joined(const PictureChecks::Faults& faults) {
 class ScenePictures : public ::testing::TestWithParam<SceneCase> {
   protected:
     void SetUp() override {
-        services_ = std::make_unique<testing_support::SimulatedServices>();
-        testing_support::GameHarness::Options options;
-        options.language = GetParam().language;
-        game_ = std::make_unique<testing_support::GameHarness>(options);
-        const std::string scene = GetParam().scene;
-        standAlone_ = glowfix::SceneViewer::kindOf(scene) == glowfix::SceneViewer::Kind::StandAlone;
-        game_->boot(standAlone_ ? scene : "");
+        visit_ = std::make_unique<SceneVisit>(GetParam().scene, GetParam().language);
     }
-    void TearDown() override {
-        game_.reset();
-        services_.reset();
-    }
+    void TearDown() override { visit_.reset(); }
 
-    // A box holding every item, so that the box's every slot is on show.
-    static void fillBox() {
-        auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
-        if (!main) return;
-        for (int i = 0; i < game::DataCode::BOX_MAX; ++i) {
-            main->data_box_items_on[static_cast<std::size_t>(i)] = 1;
-            main->data_box_items_index[static_cast<std::size_t>(i)] = i;
-        }
-    }
-
-    // Steps the game to the scene as `glowfix run --scene` does, then lets it settle.
-    void reach(const std::string& scene) {
-        glowfix::SceneViewer viewer(scene);
-        bool filled = false;
-        const bool arrived = game_->stepUntil(
-            [&] {
-                // Once the save is read and before any screen shows the box.
-                if (!filled && engine::SceneManager::activeSceneName() == "resource") {
-                    fillBox();
-                    filled = true;
-                }
-                viewer.afterFrame();
-                return (standAlone_ || viewer.arrived()) &&
-                       engine::SceneManager::activeSceneName() == scene;
-            },
-            60 * 60);
-        ASSERT_TRUE(arrived) << "never reached " << scene;
-        game_->step(kSettleFrames);
-        ASSERT_EQ(engine::SceneManager::activeSceneName(), scene) << "left before it settled";
-    }
-
-    std::unique_ptr<testing_support::SimulatedServices> services_;
-    std::unique_ptr<testing_support::GameHarness> game_;
-    bool standAlone_ = false;
+    std::unique_ptr<SceneVisit> visit_;
 };
 
 TEST_P(ScenePictures, ShowsEverythingInsideTheScreenWithReadableTextsAndApartButtons) {
-    ASSERT_NO_FATAL_FAILURE(reach(GetParam().scene));
+    ASSERT_TRUE(visit_->reach(kSettleFrames)) << "never reached and settled in the scene";
     if (GetParam().tap) {
-        ASSERT_TRUE(game_->tapUi(engine::GameObject::Find(GetParam().tap))) << GetParam().tap;
-        game_->step(30);
+        ASSERT_TRUE(visit_->game().tapUi(engine::GameObject::Find(GetParam().tap)))
+            << GetParam().tap;
+        visit_->game().step(30);
     }
     for (const char* root : GetParam().seen)
         EXPECT_TRUE(PictureChecks::offScreen(root).empty())
