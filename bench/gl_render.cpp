@@ -3,9 +3,13 @@
 // 640 x 1136 reference screen: a skinned head of about 5000 triangles with
 // five 1024 x 1024 erasable overlay layers, a body, a tiled back wall,
 // particles and the screen layer. Every frame a brush erases a disc on the
-// first layer and publishes it, as a drag does. Prints frames per second on
-// one thread and on all, the slowest frame of the scripted stroke against
-// the 16.7 ms a frame may take, and how much of a canvas a frame sends.
+// first layer and publishes it, as a drag does. A GL frame is timed as the
+// window shows it (drawn, screen layer included, copied into a stand-in for
+// the window's framebuffer and finished on the GPU, no read back) and as a
+// screenshot takes it (read back into memory). Prints
+// frames per second on one thread and on all, the slowest frame of the
+// scripted stroke against the 16.7 ms a frame may take, and how much of a
+// canvas a frame sends and remakes mipmaps for.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +31,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/gl/GlPresenter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/RasterThreads.h"
@@ -173,31 +179,62 @@ struct Stroke {
     double framesPerSecond = 0.0;
     double slowestMs = 0.0;
     double texelsSentPerFrame = 0.0;  // GL only
+    double mipTexelsPerFrame = 0.0;   // GL only
 };
+
+// Shown: as the window takes a GL frame; ReadBack: into memory, as a screenshot.
+enum class Drawn { Software, Shown, ReadBack };
 
 std::uint64_t texelsSent() {
     GlRenderer* gl = GlRenderer::shared();
     return gl ? gl->textures().texelsUploaded() : 0;
 }
 
+std::uint64_t mipTexels() {
+    GlRenderer* gl = GlRenderer::shared();
+    return gl ? gl->textures().mips().texelsWritten() : 0;
+}
+
+// Where the window's frame goes: a plain buffer of the screen's size standing in for
+// the window's framebuffer. Made and ended while the stroke's context is current.
+struct StandInWindow {
+    GlPresenter presenter;
+    GlFrameTarget window;
+};
+
+void drawFrame(FrameRenderer& renderer, FrameBuffer& frame, StandInWindow* shown) {
+    if (shown && renderer.drawOnGpu()) {
+        shown->window.bind(Screen::width, Screen::height, 1);
+        shown->presenter.show(GlRenderer::shared()->frame(), Screen::width, Screen::height,
+                              shown->window.framebuffer());
+        GlRenderer::finish();
+        return;
+    }
+    renderer.render(frame);
+    benchmark::DoNotOptimize(frame.pixels().data());
+}
+
 // The scripted drag: every frame a brush step, then the frame drawn.
-Stroke playStroke(FrameRenderer::Backend backend) {
+Stroke playStroke(Drawn drawn) {
     World world;
     Screen::width = 640;
     Screen::height = 1136;
     Texture2DPtr canvas = buildScene();
     world.step(1.0f / 60.0f);
-    FrameRenderer renderer(backend);
+    FrameRenderer renderer(drawn == Drawn::Software ? FrameRenderer::Backend::Software
+                                                    : FrameRenderer::Backend::Gpu);
     FrameBuffer frame;
-    renderer.render(frame);  // warm caches and uploads
+    std::optional<StandInWindow> shown;
+    if (drawn == Drawn::Shown) shown.emplace();
+    StandInWindow* window = shown ? &*shown : nullptr;
+    drawFrame(renderer, frame, window);  // warm caches and uploads
     Stroke s;
-    const std::uint64_t sentBefore = texelsSent();
+    const std::uint64_t sentBefore = texelsSent(), mipsBefore = mipTexels();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kStrokeFrames; ++i) {
         const auto before = std::chrono::steady_clock::now();
         eraseStep(*canvas, i);
-        renderer.render(frame);
-        benchmark::DoNotOptimize(frame.pixels().data());
+        drawFrame(renderer, frame, window);
         s.slowestMs = std::max(s.slowestMs, std::chrono::duration<double, std::milli>(
                                                 std::chrono::steady_clock::now() - before)
                                                 .count());
@@ -206,13 +243,13 @@ Stroke playStroke(FrameRenderer::Backend backend) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     s.framesPerSecond = kStrokeFrames / seconds;
     s.texelsSentPerFrame = static_cast<double>(texelsSent() - sentBefore) / kStrokeFrames;
+    s.mipTexelsPerFrame = static_cast<double>(mipTexels() - mipsBefore) / kStrokeFrames;
     return s;
 }
 
 void BM_StrokeFrame(benchmark::State& state) {
-    const auto backend =
-        state.range(0) ? FrameRenderer::Backend::Gpu : FrameRenderer::Backend::Software;
-    for (auto _ : state) benchmark::DoNotOptimize(playStroke(backend).framesPerSecond);
+    const Drawn drawn = state.range(0) ? Drawn::Shown : Drawn::Software;
+    for (auto _ : state) benchmark::DoNotOptimize(playStroke(drawn).framesPerSecond);
 }
 BENCHMARK(BM_StrokeFrame)->Name("StrokeOf120Frames/gl")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrokeFrame)
@@ -233,9 +270,23 @@ bool startGl(const char* threads) {
     return false;
 }
 
+// "--stroke gl|gl1|software|software1": that stroke alone, for a profiler.
+int strokeAlone(const std::string& which) {
+    const bool one = which.ends_with('1');
+    RasterThreads::shared().setThreadCount(one ? 1 : 8);
+    const bool gpu = which.starts_with("gl");
+    if (gpu && !startGl(one ? "0" : nullptr)) return 1;
+    const Stroke s = playStroke(gpu ? Drawn::Shown : Drawn::Software);
+    std::printf("%s: %.1f frames per second, slowest %.2f ms\n", which.c_str(), s.framesPerSecond,
+                s.slowestMs);
+    GlRenderer::stop();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--stroke") return strokeAlone(argv[2]);
     const bool gl = startGl(nullptr);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -245,31 +296,39 @@ int main(int argc, char** argv) {
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int threads = std::min(cores, 8);
 
-    const Stroke glMany = playStroke(FrameRenderer::Backend::Gpu);
+    const Stroke glMany = playStroke(Drawn::Shown);
+    const Stroke glReadMany = playStroke(Drawn::ReadBack);
     RasterThreads::shared().setThreadCount(threads);
-    const Stroke softMany = playStroke(FrameRenderer::Backend::Software);
+    const Stroke softMany = playStroke(Drawn::Software);
     RasterThreads::shared().setThreadCount(1);
-    const Stroke softOne = playStroke(FrameRenderer::Backend::Software);
+    const Stroke softOne = playStroke(Drawn::Software);
     RasterThreads::shared().setThreadCount(threads);
     startGl("0");  // llvmpipe drawing on the calling thread alone
-    const Stroke glOne = playStroke(FrameRenderer::Backend::Gpu);
+    const Stroke glOne = playStroke(Drawn::Shown);
     GlRenderer::stop();
 
     std::printf(
-        "erasing stroke at 640 x 1136, frames per second: gl %.1f (%d threads: "
-        "llvmpipe's own), %.1f (one thread); software %.1f (%d threads), %.1f (one)\n",
-        glMany.framesPerSecond, threads, glOne.framesPerSecond, softMany.framesPerSecond, threads,
-        softOne.framesPerSecond);
-    std::printf("slowest frame, ms: gl %.2f, gl one thread %.2f, software %.2f, one %.2f\n",
-                glMany.slowestMs, glOne.slowestMs, softMany.slowestMs, softOne.slowestMs);
+        "erasing stroke at 640 x 1136, frames per second: gl shown %.1f (llvmpipe's own "
+        "threads), %.1f (one thread), read back %.1f; software %.1f (%d threads), %.1f (one)\n",
+        glMany.framesPerSecond, glOne.framesPerSecond, glReadMany.framesPerSecond,
+        softMany.framesPerSecond, threads, softOne.framesPerSecond);
+    std::printf(
+        "slowest frame, ms: gl %.2f, gl one thread %.2f, gl read back %.2f, software %.2f, "
+        "one %.2f\n",
+        glMany.slowestMs, glOne.slowestMs, glReadMany.slowestMs, softMany.slowestMs,
+        softOne.slowestMs);
     std::printf("ratio: gl fps / 60 fps target = %.2f\n", glMany.framesPerSecond / 60.0);
     std::printf("ratio: gl fps / software fps, all threads = %.2f\n",
                 glMany.framesPerSecond / softMany.framesPerSecond);
     std::printf("ratio: gl fps / software fps, one thread = %.2f\n",
                 glOne.framesPerSecond / softOne.framesPerSecond);
+    std::printf("ratio: gl read back fps / software fps, all threads = %.2f\n",
+                glReadMany.framesPerSecond / softMany.framesPerSecond);
     std::printf("ratio: gl slowest stroke frame / 16.7 ms = %.2f\n",
                 glMany.slowestMs / kFrameBudgetMs);
     std::printf("ratio: texels sent per stroke frame / canvas texels = %.4f\n",
                 glMany.texelsSentPerFrame / (static_cast<double>(kCanvasSide) * kCanvasSide));
+    std::printf("ratio: mipmap texels remade per stroke frame / canvas texels = %.4f\n",
+                glMany.mipTexelsPerFrame / (static_cast<double>(kCanvasSide) * kCanvasSide));
     return 0;
 }

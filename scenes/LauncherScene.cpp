@@ -9,6 +9,7 @@
 #include "launcher/Basic/DefaultDialog/DefaultDialogTemplate.h"
 #include "launcher/Basic/PrivacyTrackingConsent/PrivacyTrackingDeveloperInfo.h"
 #include "launcher/Sample/AppLauncher.h"
+#include "scenes/AssetPreloader.h"
 
 namespace scenes {
 namespace {
@@ -31,6 +32,8 @@ void buildLauncher() {
     auto* launcher = object->AddComponent<KVL::Sample::AppLauncher>();
     launcher->_developerInfo = KV::PTT::PrivacyTrackingDeveloperInfo::FromSettings();
     launcher->_consentDialogPrefab = &KV::KVL::DefaultDialogTemplate::Build;
+    // The consent steps take a few frames: enough to draw what the main scene shows.
+    object->AddComponent<AssetPreloader>();
 }
 
 }  // namespace

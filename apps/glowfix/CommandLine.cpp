@@ -124,8 +124,8 @@ int CommandLine::parse(int argc, char** argv) {
         return std::string("glowfix: ") + e.what() + " (see glowfix --help)\n";
     });
 
-    auto* run = app.add_subcommand("run", "play the game (in a window, or headless)");
-    addRunOptions(*run, this->run, sets);
+    auto* runCmd = app.add_subcommand("run", "play the game (in a window, or headless)");
+    addRunOptions(*runCmd, this->run, sets);
 
     auto* serveCmd =
         app.add_subcommand("serve", "serve a data package folder over HTTP on 127.0.0.1");
@@ -164,7 +164,7 @@ int CommandLine::parse(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    if (run->parsed()) command = Command::Run;
+    if (runCmd->parsed()) command = Command::Run;
     if (serveCmd->parsed()) command = Command::Serve;
     if (packCmd->parsed()) command = Command::Pack;
     if (validateCmd->parsed()) command = Command::Validate;

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "engine/render/PngWriter.h"
-#include "engine/render/raster/Blitter.h"
+#include "engine/ui/draw/BlitterPainter.h"
 #include "engine/ui/draw/TextPainter.h"
 
 namespace glowfix {
@@ -93,7 +93,7 @@ engine::FrameBuffer ContactSheet::draw() const {
     for (const Row& row : rows_) height += kHeading + rowsOf(row) * cellH;
     engine::FrameBuffer out(kGap + columns_ * cellW, height);
     out.clear(kBackground);
-    engine::Blitter blitter(out.surface());
+    engine::BlitterPainter blitter(out.surface());
     engine::TextPainter text;
     int top = out.height() - 1 - kGap;  // the next free row from the top
     for (const Row& row : rows_) {

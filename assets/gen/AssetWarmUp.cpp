@@ -4,12 +4,15 @@
 #include "assets/gen/CanvasPictures.h"
 #include "assets/gen/CustomerTextures.h"
 #include "assets/gen/FaceModelBuilder.h"
+#include "assets/gen/ItemPictures.h"
 
 namespace assets {
 
 namespace {
 
-// After the erase pictures: face bases, irises, the face mesh, the outfits.
+// First the reward items' pictures, which the main scene shows; after the erase
+// pictures: face bases, irises, the face mesh, the outfits.
+constexpr int kItems = ItemPictures::kTools * ItemPictures::kSkins;
 constexpr int kFaceBases = CustomerTextures::kSkinTones;
 constexpr int kIrises = CustomerTextures::kEyeVariants;
 constexpr int kPieces = kFaceBases + kIrises + 1 + BodyModelBuilder::kOutfits;
@@ -19,9 +22,18 @@ int& nextPiece() {
     return next;
 }
 
+int& nextItem() {
+    static int next = 0;
+    return next;
+}
+
 }  // namespace
 
 bool AssetWarmUp::step() {
+    if (nextItem() < kItems) {
+        (void)ItemPictures::picture(nextItem()++);
+        return true;
+    }
     if (CanvasPictures::prepareShared()) return true;
     if (done()) return false;
     makePiece(nextPiece()++);

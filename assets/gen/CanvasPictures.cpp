@@ -356,6 +356,9 @@ CanvasPictures::Picture CanvasPictures::picture(engine::Texture2DPtr drawn, cons
     keep->name = std::string(name) + "Keep";
     keep->Apply();
     drawn->name = name;
+    // Both wait packed for the scene that reads them.
+    drawn->pack();
+    keep->pack();
     auto sprite = engine::Sprite::Create(drawn, {0, 0, drawn->width(), drawn->height()},
                                          {0.5f, 0.5f}, static_cast<float>(drawn->width()));
     sprite->name = name;
@@ -386,6 +389,7 @@ void CanvasPictures::makePiece(int piece) {
     } else if (piece < kPieces) {
         const int i = piece - 15;
         engine::Texture2DPtr guide = drawBrowGuide(i);
+        guide->pack();  // shown only while a brow play draws
         browGuides[at(i)] = engine::Sprite::Create(guide, {0, 0, kGuideSize, kGuideSize},
                                                    {0.5f, 0.5f}, static_cast<float>(kGuideSize));
         browGuides[at(i)]->name = guide->name;

@@ -213,7 +213,10 @@ engine::Texture2DPtr CustomerTextures::faceBase(int tone) {
     static std::array<engine::Texture2DPtr, kSkinTones> cache;
     const int i = tone >= 0 && tone < kSkinTones ? tone : 0;
     auto& t = cache[static_cast<std::size_t>(i)];
-    if (!t) t = drawFaceBase(i);
+    if (!t) {
+        t = drawFaceBase(i);
+        t->pack();  // one tone shows at a time; the others wait packed
+    }
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,13 @@ Color32 ItemPictures::skinColour(int skin) {
 }
 
 engine::Texture2DPtr ItemPictures::picture(int item, int size) {
+    static std::map<std::pair<int, int>, engine::Texture2DPtr> drawn;
+    engine::Texture2DPtr& texture = drawn[{item, size}];
+    if (!texture) texture = draw(item, size);
+    return texture;
+}
+
+engine::Texture2DPtr ItemPictures::draw(int item, int size) {
     const int tool = ((item % kTools) + kTools) % kTools;
     const int skin = std::clamp(item / kTools, 0, kSkins - 1);
     auto texture = std::make_shared<engine::Texture2D>(size, size, Color32{0, 0, 0, 0});

@@ -18,7 +18,11 @@ class ItemPictures {
 
     // The body colour of each skin, shared with the tool models.
     [[nodiscard]] static engine::Color32 skinColour(int skin);
+    // Drawn once per item and size, then shared: the pictures are only read.
     [[nodiscard]] static engine::Texture2DPtr picture(int item, int size = kSize);
+
+  private:
+    [[nodiscard]] static engine::Texture2DPtr draw(int item, int size);
 };
 
 }  // namespace assets

@@ -51,7 +51,9 @@ void Coroutine::Awaiter::await_suspend(Handle parent) {
     }
 }
 
-void WaitCondition::await_suspend(Coroutine::Handle h) { suspendOn(h, std::move(ready)); }
+void WaitCondition::await_suspend(Coroutine::Handle h) {
+    suspendOn(h, std::move(ready));
+}
 
 void WaitForSeconds::await_suspend(Coroutine::Handle h) const {
     // A hair of slack so 0.3 s at 1/60 s steps is 18 frames, not 19.
@@ -64,6 +66,8 @@ void WaitForSecondsRealtime::await_suspend(Coroutine::Handle h) const {
     suspendOn(h, [until] { return Time::realtimeSinceStartup >= until; });
 }
 
-void NextFrame::await_suspend(Coroutine::Handle h) const { suspendOn(h, nullptr); }
+void NextFrame::await_suspend(Coroutine::Handle h) const {
+    suspendOn(h, nullptr);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 namespace engine {
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         std::function<bool()> wait;  // resume once this holds; empty: next frame
         int suspendFrame = 0;
@@ -67,7 +67,7 @@ public:
     struct Awaiter;
     Awaiter operator co_await() &&;
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -86,7 +86,9 @@ struct Coroutine::Awaiter {
         if (childError && *childError) std::rethrow_exception(*childError);
     }
 };
-inline Coroutine::Awaiter Coroutine::operator co_await() && { return Awaiter{std::move(*this)}; }
+inline Coroutine::Awaiter Coroutine::operator co_await() && {
+    return Awaiter{std::move(*this)};
+}
 
 // Waits on a condition polled once per frame, in the delayed-sequence phase.
 struct WaitCondition {

@@ -8,7 +8,9 @@ namespace engine {
 
 CoroutineScheduler* CoroutineScheduler::current = nullptr;
 
-CoroutineScheduler::~CoroutineScheduler() { stopAll(); }
+CoroutineScheduler::~CoroutineScheduler() {
+    stopAll();
+}
 
 void CoroutineScheduler::start(Coroutine coroutine, const void* owner, const void* ownerObject,
                                std::string name) {
@@ -21,7 +23,8 @@ void CoroutineScheduler::start(Coroutine coroutine, const void* owner, const voi
     Entry copy = entries_.back();
     std::size_t index = entries_.size() - 1;
     resume(copy);
-    if (index < entries_.size() && entries_[index].handle == h) entries_[index].stopped |= copy.stopped;
+    if (index < entries_.size() && entries_[index].handle == h)
+        entries_[index].stopped |= copy.stopped;
     if (depth_ == 0) compact();
 }
 
@@ -35,7 +38,9 @@ void CoroutineScheduler::resume(Entry& entry) {
     if (entry.handle.done()) entry.stopped = true;
 }
 
-void CoroutineScheduler::markStopped(Entry& entry) { entry.stopped = true; }
+void CoroutineScheduler::markStopped(Entry& entry) {
+    entry.stopped = true;
+}
 
 void CoroutineScheduler::stop(const void* owner, std::string_view name) {
     for (auto& e : entries_)
@@ -91,8 +96,8 @@ bool CoroutineScheduler::isRunning(const void* owner, std::string_view name) con
 }
 
 std::size_t CoroutineScheduler::count() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 namespace engine {
 
 class CoroutineScheduler {
-public:
+  public:
     CoroutineScheduler() = default;
     CoroutineScheduler(const CoroutineScheduler&) = delete;
     CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
@@ -33,7 +33,7 @@ public:
     // The scheduler of the running world; set by World.
     static CoroutineScheduler* current;
 
-private:
+  private:
     struct Entry {
         Coroutine::Handle handle;
         const void* owner;

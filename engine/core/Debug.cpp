@@ -39,11 +39,19 @@ void Debug::removeSink(int id) {
             s.end());
 }
 
-void Debug::clearSinks() { sinks().clear(); }
+void Debug::clearSinks() {
+    sinks().clear();
+}
 
-void Debug::setCapture(bool on) { captureOn() = on; }
-const std::vector<std::string>& Debug::captured() { return capturedLines(); }
-void Debug::clearCaptured() { capturedLines().clear(); }
+void Debug::setCapture(bool on) {
+    captureOn() = on;
+}
+const std::vector<std::string>& Debug::captured() {
+    return capturedLines();
+}
+void Debug::clearCaptured() {
+    capturedLines().clear();
+}
 
 bool Debug::capturedContains(std::string_view needle) {
     const auto& lines = capturedLines();

@@ -11,7 +11,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Debug {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Log(std::string_view text) { write(LogLevel::Info, text); }
@@ -28,7 +28,7 @@ public:
     static void clearCaptured();
     [[nodiscard]] static bool capturedContains(std::string_view needle);
 
-private:
+  private:
     static void write(LogLevel level, std::string_view text);
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed) { engine().seed(seed); }
     static int Range(int minInclusive, int maxExclusive) {
         if (maxExclusive <= minInclusive) return minInclusive;
@@ -21,7 +21,7 @@ public:
     }
     static float value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     static std::mt19937& engine() {
         static std::mt19937 e(12345u);
         return e;

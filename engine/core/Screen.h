@@ -3,10 +3,16 @@
 
 namespace engine {
 
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation
+};
 
 class Screen {
-public:
+  public:
     static inline int width = 640;
     static inline int height = 1136;
     static inline float dpi = 326.0f;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class ScriptedInput : public InputSource {
-public:
+  public:
     void press(glm::vec2 at) { queue_.push_back({true, at}); }
     void moveTo(glm::vec2 at) { queue_.push_back({last().pressed, at}); }
     void release() { queue_.push_back({false, last().position}); }
@@ -38,7 +38,7 @@ public:
         return current_;
     }
 
-private:
+  private:
     PointerSample last() const { return queue_.empty() ? current_ : queue_.back(); }
     std::deque<PointerSample> queue_;
     PointerSample current_;

@@ -5,8 +5,8 @@
 namespace engine {
 
 class Time {
-public:
-    static inline float deltaTime = 0.0f;          // frame time x timeScale (fixed step inside FixedUpdate)
+  public:
+    static inline float deltaTime = 0.0f;  // frame time x timeScale (fixed step inside FixedUpdate)
     static inline float unscaledDeltaTime = 0.0f;  // frame time
     static inline float time = 0.0f;               // scaled time since start
     static inline double timeAsDouble = 0.0;
@@ -27,7 +27,7 @@ public:
 
 // Vertical sync count; the window driver honours it.
 class QualitySettings {
-public:
+  public:
     static inline int vSyncCount = 1;
 };
 

@@ -19,9 +19,15 @@ std::vector<std::pair<int, Trace::Sink>>& listeners() {
 int nextListenerId = 1;
 }  // namespace
 
-void Trace::setSink(Sink s) { sink() = std::move(s); }
-void Trace::clearSink() { sink() = nullptr; }
-bool Trace::enabled() { return static_cast<bool>(sink()) || !listeners().empty(); }
+void Trace::setSink(Sink s) {
+    sink() = std::move(s);
+}
+void Trace::clearSink() {
+    sink() = nullptr;
+}
+bool Trace::enabled() {
+    return static_cast<bool>(sink()) || !listeners().empty();
+}
 
 int Trace::addListener(Sink listener) {
     listeners().emplace_back(nextListenerId, std::move(listener));
@@ -30,7 +36,8 @@ int Trace::addListener(Sink listener) {
 
 void Trace::removeListener(int id) {
     auto& l = listeners();
-    l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }), l.end());
+    l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }),
+            l.end());
 }
 
 void Trace::emit(std::string_view kind, nlohmann::json fields) {
@@ -38,7 +45,8 @@ void Trace::emit(std::string_view kind, nlohmann::json fields) {
     nlohmann::json line = nlohmann::json::object();
     line["frame"] = Time::frameCount;
     // Rounded so the same run prints the same text everywhere.
-    line["time"] = static_cast<double>(static_cast<long long>(Time::timeAsDouble * 1000.0 + 0.5)) / 1000.0;
+    line["time"] =
+        static_cast<double>(static_cast<long long>(Time::timeAsDouble * 1000.0 + 0.5)) / 1000.0;
     line["kind"] = std::string(kind);
     if (fields.is_object()) {
         for (auto& [k, v] : fields.items()) line[k] = v;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Trace {
-public:
+  public:
     using Sink = std::function<void(const nlohmann::json&)>;
 
     // The primary sink (the trace file); listeners see the same lines.
@@ -19,7 +19,11 @@ public:
     static void removeListener(int id);
     [[nodiscard]] static bool enabled();
     // Adds "frame", "time" and "kind" to fields and hands the line to the sink.
-    static void emit(std::string_view kind, nlohmann::json fields = nlohmann::json::object());
+    static void emit(std::string_view kind, nlohmann::json fields);
+    // An event of no fields; with nobody listening it costs no allocation.
+    static void emit(std::string_view kind) {
+        if (enabled()) emit(kind, nlohmann::json::object());
+    }
 };
 
 }  // namespace engine

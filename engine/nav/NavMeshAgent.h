@@ -10,8 +10,8 @@
 // mesh, or with the crowd's NavMeshWorld::kMaxAgents places taken)
 // isOnNavMesh() is false and it stands still. A destination is looked for
 // within two metres of the mesh; a destination the mesh cannot reach gives a
-// partial path to the nearest reachable point (pathStatus). Changes to speed, acceleration and isStopped apply at the next
-// crowd step. The crowd steps once a frame (NavMeshWorld says where).
+// partial path to the nearest reachable point (pathStatus). Changes to speed, acceleration and
+// isStopped apply at the next crowd step. The crowd steps once a frame (NavMeshWorld says where).
 #include <glm/vec3.hpp>
 
 #include "engine/nav/NavMeshPathStatus.h"

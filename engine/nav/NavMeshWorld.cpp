@@ -199,7 +199,17 @@ glm::vec3 NavMeshWorld::footOf(const NavMeshAgent& agent) const {
 }
 
 namespace {
-dtCrowdAgentParams paramsOf(const NavMeshAgent& agent) {
+// Slower than this with nowhere to go, an agent stands.
+constexpr float kStandingSpeed = 1e-3f;
+
+bool standing(const dtCrowdAgent* ag) {
+    return ag && ag->targetState == DT_CROWDAGENT_TARGET_NONE && dtVlen(ag->vel) < kStandingSpeed;
+}
+
+// One who stands holds its place rather than steering round those who pass
+// (they steer round it), which spares the crowd's costliest work for half of
+// a busy clinic's people.
+dtCrowdAgentParams paramsOf(const NavMeshAgent& agent, bool stands) {
     dtCrowdAgentParams p{};
     p.radius = std::max(agent.radius, 0.01f);
     p.height = std::max(agent.height, 0.01f);
@@ -208,8 +218,8 @@ dtCrowdAgentParams paramsOf(const NavMeshAgent& agent) {
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (!stands) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     return p;
 }
@@ -222,7 +232,7 @@ bool NavMeshWorld::place(NavMeshAgent& agent, glm::vec3 foot, glm::vec3 velocity
     State& s = *state_;
     glm::vec3 at;
     if (!s.crowd || !s.nearest(foot, kPlaceHalfExtents, at)) return false;
-    const dtCrowdAgentParams params = paramsOf(agent);
+    const dtCrowdAgentParams params = paramsOf(agent, false);
     const int index = s.crowd->addAgent(raw(at), &params);
     if (index < 0) return false;
     agent.crowdIndex_ = index;
@@ -268,10 +278,10 @@ void NavMeshWorld::stepOnce() {
     State& s = *state_;
     const float dt = Time::deltaTime;
     if (!s.crowd || dt <= 0.0f) return;
-    const std::vector<NavMeshAgent*> agents = agents_;
-    for (NavMeshAgent* a : agents) syncBeforeStep(*a);
+    stepAgents_.assign(agents_.begin(), agents_.end());
+    for (NavMeshAgent* a : stepAgents_) syncBeforeStep(*a);
     s.crowd->update(dt, nullptr);
-    for (NavMeshAgent* a : agents)
+    for (NavMeshAgent* a : stepAgents_)
         if (a->crowdIndex_ >= 0) writeBack(*a, dt);
 }
 
@@ -291,9 +301,9 @@ void NavMeshWorld::syncBeforeStep(NavMeshAgent& agent) {
         glm::vec3 foot = now - glm::vec3(0.0f, agent.baseOffset, 0.0f);
         if (!place(agent, foot, glm::vec3(0.0f))) return;
     }
-    const dtCrowdAgentParams params = paramsOf(agent);
-    s.crowd->updateAgentParameters(agent.crowdIndex_, &params);
     checkArrival(agent);
+    const dtCrowdAgentParams params = paramsOf(agent, standing(s.agent(agent.crowdIndex_)));
+    s.crowd->updateAgentParameters(agent.crowdIndex_, &params);
 }
 
 // The crowd brakes into the end of a path but never quite stops: the agent

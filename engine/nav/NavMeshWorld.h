@@ -80,6 +80,7 @@ class NavMeshWorld {
 
     std::unique_ptr<State> state_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshAgent*> stepAgents_;  // those of the step, kept so it allocates nothing
     bool stepped_ = false;
 };
 

@@ -27,13 +27,14 @@ bool isSelfOrBelow(const GameObject& candidate, const GameObject& self) {
 
 // How far and along which direction the capsule must move to stop overlapping
 // the collider; false when they do not overlap.
-bool pushOut(const WorldCapsule& me, const Collider& other, glm::vec3& normal, float& depth) {
+bool pushOut(const WorldCapsule& me, const Collider& other, const std::optional<WorldCapsule>& cap,
+             const std::optional<WorldBox>& box, glm::vec3& normal, float& depth) {
     glm::vec3 mine, theirs;
     float reach = me.radius;
-    if (auto cap = other.worldCapsule()) {
+    if (cap) {
         ShapeTests::closestSegmentSegment(me.a, me.b, cap->a, cap->b, mine, theirs);
         reach += cap->radius;
-    } else if (auto box = other.worldBox()) {
+    } else if (box) {
         ShapeTests::closestSegmentBox(me.a, me.b, *box, mine, theirs);
         if (glm::length(mine - theirs) < 1e-6f) {
             // The core is inside the box: leave through the nearest face.
@@ -105,10 +106,10 @@ bool CharacterController::raycastShape(const Ray& ray, float maxDistance, Raycas
 }
 
 // The solid colliders the capsule may meet anywhere along the motion.
-std::vector<Collider*> CharacterController::obstaclesAlong(glm::vec3 motion) const {
-    std::vector<Collider*> found;
+void CharacterController::findObstaclesAlong(glm::vec3 motion) {
+    obstacles_.clear();
     PhysicsWorld* world = PhysicsWorld::existing();
-    if (!world) return found;
+    if (!world) return;
     // Ground pushes the capsule up by at most about as far as it moves (slopes up
     // to 45 degrees), so the box grows by that much upwards.
     Bounds swept = bounds();
@@ -117,10 +118,10 @@ std::vector<Collider*> CharacterController::obstaclesAlong(glm::vec3 motion) con
     swept.SetMinMax(swept.min() - glm::vec3(radius), swept.max() + glm::vec3(radius, rise, radius));
     for (Collider* other : world->colliders()) {
         if (other == this || !other->isLive() || other->isTrigger) continue;
-        if (isSelfOrBelow(other->gameObject(), gameObject())) continue;
-        if (swept.Intersects(other->bounds())) found.push_back(other);
+        const Bounds box = other->bounds();
+        if (!swept.Intersects(box) || isSelfOrBelow(other->gameObject(), gameObject())) continue;
+        obstacles_.push_back({other, box, other->worldBox(), other->worldCapsule()});
     }
-    return found;
 }
 
 // One pass over the obstacles, pushing the capsule out of each: first out of
@@ -128,16 +129,18 @@ std::vector<Collider*> CharacterController::obstaclesAlong(glm::vec3 motion) con
 // straight up, so the capsule stands on a ramp instead of sliding down it),
 // then out of the rest, so the edge of a step it is climbing onto is not taken
 // for a wall.
-bool CharacterController::depenetrate(const std::vector<Collider*>& obstacles,
-                                      CollisionFlags& flags) {
+bool CharacterController::depenetrate(CollisionFlags& flags) {
     const float groundCos = std::cos(glm::radians(slopeLimit));
     bool moved = false;
+    WorldCapsule me = *worldCapsule();
+    Bounds mine = ShapeTests::capsuleBounds(me);
     for (bool groundOnly : {true, false}) {
-        for (Collider* other : obstacles) {
-            if (!bounds().Intersects(other->bounds())) continue;
+        for (const Obstacle& other : obstacles_) {
+            if (!mine.Intersects(other.box)) continue;
             glm::vec3 normal(0.0f);
             float depth = 0.0f;
-            if (!pushOut(*worldCapsule(), *other, normal, depth)) continue;
+            if (!pushOut(me, *other.collider, other.capsule, other.worldBox, normal, depth))
+                continue;
             const bool ground = normal.y >= groundCos;
             if (groundOnly && !ground) continue;
             int f = CollisionSides;
@@ -149,6 +152,8 @@ bool CharacterController::depenetrate(const std::vector<Collider*>& obstacles,
                 f = CollisionAbove;
             }
             transform().setPosition(transform().position() + push);
+            me = *worldCapsule();
+            mine = ShapeTests::capsuleBounds(me);
             moved = true;
             flags = static_cast<CollisionFlags>(flags | f);
         }
@@ -168,7 +173,7 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
     if (!std::isfinite(length)) motion = glm::vec3(0.0f), length = 0.0f;
     if (length > step * kMaxSubSteps) motion *= step * kMaxSubSteps / length;
     const int steps = std::clamp(static_cast<int>(std::ceil(length / step)), 1, kMaxSubSteps);
-    const std::vector<Collider*> obstacles = obstaclesAlong(motion);
+    findObstaclesAlong(motion);
     CollisionFlags flags = CollisionNone;
     // Each step goes sideways, then up or down, as a walker does.
     const glm::vec3 side = glm::vec3(motion.x, 0.0f, motion.z) / static_cast<float>(steps);
@@ -177,7 +182,7 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
         for (glm::vec3 part : {side, drop}) {
             t.setPosition(t.position() + part);
             for (int pass = 0; pass < kPushPasses; ++pass)
-                if (!depenetrate(obstacles, flags)) break;
+                if (!depenetrate(flags)) break;
         }
     flags_ = flags;
     grounded_ = (flags & CollisionBelow) != 0;

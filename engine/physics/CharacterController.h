@@ -43,8 +43,17 @@ class CharacterController : public Collider {
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
   private:
-    [[nodiscard]] std::vector<Collider*> obstaclesAlong(glm::vec3 motion) const;
-    bool depenetrate(const std::vector<Collider*>& obstacles, CollisionFlags& flags);
+    // A solid collider near the motion, with its shape in the world as the move
+    // began: nothing else moves while the capsule does.
+    struct Obstacle {
+        const Collider* collider;
+        Bounds box;
+        std::optional<WorldBox> worldBox;
+        std::optional<WorldCapsule> capsule;
+    };
+    void findObstaclesAlong(glm::vec3 motion);
+    bool depenetrate(CollisionFlags& flags);
+    std::vector<Obstacle> obstacles_;  // kept between moves, so moving allocates nothing
     bool grounded_ = false;
     CollisionFlags flags_ = CollisionNone;
     glm::vec3 velocity_{0.0f};

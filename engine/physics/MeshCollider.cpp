@@ -25,16 +25,22 @@ Bounds MeshCollider::bounds() const {
 template <typename Test>
 bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
     if (bvh_.empty()) return false;
-    const glm::mat4 toWorld = transform().localToWorldMatrix();
-    const Bounds localBox = worldBox.transformed(glm::inverse(toWorld));
-    bool touching = false;
-    bvh_.query(localBox, [&](const MeshBvh::Triangle& t) {
-        touching = test(glm::vec3(toWorld * glm::vec4(t.a, 1.0f)),
-                        glm::vec3(toWorld * glm::vec4(t.b, 1.0f)),
-                        glm::vec3(toWorld * glm::vec4(t.c, 1.0f)));
-        return !touching;
+    struct Search {
+        const Test& test;
+        glm::mat4 toWorld;
+        bool touching = false;
+    } search{test, transform().localToWorldMatrix()};
+    const Bounds localBox = worldBox.transformed(glm::inverse(search.toWorld));
+    // One captured reference: the visitor fits in the function object, so a
+    // contact test allocates nothing.
+    bvh_.query(localBox, [&search](const MeshBvh::Triangle& t) {
+        const glm::mat4& m = search.toWorld;
+        search.touching =
+            search.test(glm::vec3(m * glm::vec4(t.a, 1.0f)), glm::vec3(m * glm::vec4(t.b, 1.0f)),
+                        glm::vec3(m * glm::vec4(t.c, 1.0f)));
+        return !search.touching;
     });
-    return touching;
+    return search.touching;
 }
 
 bool MeshCollider::touches(const WorldBox& box) const {

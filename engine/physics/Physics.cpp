@@ -48,13 +48,21 @@ void castAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInter
     if (!world || !ray.valid() || !(maxDistance > 0.0f)) return;
     const bool triggers = hitsTriggers(q);
     // A copy: nothing here should change the registry, but stay safe if it does.
-    const std::vector<Collider*> colliders = world->colliders();
+    // Kept between casts (a cast inside a cast takes a copy of its own), so a
+    // frame's ray casts allocate nothing.
+    static std::vector<Collider*> kept;
+    static int depth = 0;
+    std::vector<Collider*> own;
+    std::vector<Collider*>& colliders = depth == 0 ? kept : own;
+    colliders.assign(world->colliders().begin(), world->colliders().end());
+    ++depth;
     for (Collider* c : colliders) {
         if (!c->isLive() || (c->isTrigger && !triggers) || !onLayers(*c, layerMask)) continue;
         if (!rayMeetsBox(ray, c->bounds(), maxDistance)) continue;
         RaycastHit hit;
         if (c->Raycast(ray, hit, maxDistance)) visit(hit);
     }
+    --depth;
 }
 }  // namespace
 

@@ -26,11 +26,6 @@ bool sameBody(const Collider& a, const Collider& b) {
     return ra && ra == b.attachedRigidbody();
 }
 
-bool meshAgainst(const MeshCollider& mesh, const Collider& other) {
-    if (auto box = other.worldBox()) return mesh.touches(*box);
-    if (auto capsule = other.worldCapsule()) return mesh.touches(*capsule);
-    return false;
-}
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::current() {
@@ -99,18 +94,31 @@ void PhysicsWorld::step(float dt) {
 
 bool PhysicsWorld::overlaps(const Collider& a, const Collider& b) {
     if (!a.bounds().Intersects(b.bounds())) return false;
-    auto* ma = dynamic_cast<const MeshCollider*>(&a);
-    auto* mb = dynamic_cast<const MeshCollider*>(&b);
-    if (ma && mb) return true;  // two meshes: their bounds decide
-    if (ma) return meshAgainst(*ma, b);
-    if (mb) return meshAgainst(*mb, a);
-    auto boxA = a.worldBox(), boxB = b.worldBox();
-    auto capA = a.worldCapsule(), capB = b.worldCapsule();
-    if (boxA && boxB) return ShapeTests::boxBox(*boxA, *boxB);
-    if (capA && capB) return ShapeTests::capsuleCapsule(*capA, *capB);
-    if (capA && boxB) return ShapeTests::capsuleBox(*capA, *boxB);
-    if (boxA && capB) return ShapeTests::capsuleBox(*capB, *boxA);
+    return shapesOverlap(shapeOf(a), shapeOf(b));
+}
+
+PhysicsWorld::Shape PhysicsWorld::shapeOf(const Collider& c) {
+    return {dynamic_cast<const MeshCollider*>(&c), c.worldBox(), c.worldCapsule()};
+}
+
+bool PhysicsWorld::shapesOverlap(const Shape& a, const Shape& b) {
+    if (a.mesh && b.mesh) return true;  // two meshes: their bounds decide
+    if (b.mesh) return shapesOverlap(b, a);
+    if (a.mesh) {
+        if (b.box) return a.mesh->touches(*b.box);
+        if (b.capsule) return a.mesh->touches(*b.capsule);
+        return false;
+    }
+    if (a.box && b.box) return ShapeTests::boxBox(*a.box, *b.box);
+    if (a.capsule && b.capsule) return ShapeTests::capsuleCapsule(*a.capsule, *b.capsule);
+    if (a.capsule && b.box) return ShapeTests::capsuleBox(*a.capsule, *b.box);
+    if (a.box && b.capsule) return ShapeTests::capsuleBox(*b.capsule, *a.box);
     return false;
+}
+
+const PhysicsWorld::Shape& PhysicsWorld::liveShape(std::size_t i) {
+    if (!shapes_[i]) shapes_[i] = shapeOf(*live_[i]);
+    return *shapes_[i];
 }
 
 // Trigger pairs now touching against those of the last step: new pairs enter,
@@ -132,6 +140,7 @@ void PhysicsWorld::collectLive() {
             live_.push_back(c);
             boxes_.push_back(c->bounds());
         }
+    shapes_.assign(live_.size(), std::nullopt);
 }
 
 // Sweep and prune along x: only boxes whose x ranges meet are tested. The
@@ -182,7 +191,9 @@ void PhysicsWorld::considerPair(std::size_t i, std::size_t j) {
         std::swap(i, j);
     }
     if (!boxes_[i].Intersects(boxes_[j]) || sameBody(*a, *b)) return;
-    if (overlaps(*a, *b)) touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+    // Nothing moves while the pairs are found, so the step's boxes and shapes stand.
+    if (shapesOverlap(liveShape(i), liveShape(j)))
+        touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
 }
 
 void PhysicsWorld::listEvents() {

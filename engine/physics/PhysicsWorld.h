@@ -5,16 +5,20 @@
 // starts with a fresh one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/physics/WorldBox.h"
+#include "engine/physics/WorldCapsule.h"
 
 namespace engine {
 
 class Collider;
 class Component;
+class MeshCollider;
 class Rigidbody;
 
 class PhysicsWorld {
@@ -41,6 +45,15 @@ class PhysicsWorld {
 
   private:
     using Pair = std::pair<int, int>;  // physics ids, smaller first
+    // A collider's contact shape in the world, made once per step.
+    struct Shape {
+        const MeshCollider* mesh = nullptr;
+        std::optional<WorldBox> box;
+        std::optional<WorldCapsule> capsule;
+    };
+    [[nodiscard]] static Shape shapeOf(const Collider& c);
+    [[nodiscard]] static bool shapesOverlap(const Shape& a, const Shape& b);
+    [[nodiscard]] const Shape& liveShape(std::size_t i);
     void updateContacts();
     void collectLive();
     void findTouchingPairs();
@@ -60,8 +73,9 @@ class PhysicsWorld {
     std::vector<Rigidbody*> stepBodies_;
     std::vector<Collider*> live_;
     std::vector<Bounds> boxes_;
-    std::vector<std::size_t> sweep_;  // into live_, by the boxes' low x
-    std::vector<std::size_t> wild_;   // boxes not finite along x: tested against all
+    std::vector<std::optional<Shape>> shapes_;  // made when a pair first needs them
+    std::vector<std::size_t> sweep_;            // into live_, by the boxes' low x
+    std::vector<std::size_t> wild_;             // boxes not finite along x: tested against all
     std::vector<Pair> touching_;
     std::vector<std::pair<int, Pair>> events_;
     std::vector<Component*> receivers_;

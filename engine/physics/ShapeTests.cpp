@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 namespace engine::ShapeTests {
 
@@ -47,6 +48,56 @@ bool separatedOnAxis(glm::vec3 axis, glm::vec3 t, const WorldBox& x, const World
         ry += y.half[i] * std::abs(glm::dot(y.axes[i], axis));
     }
     return std::abs(glm::dot(t, axis)) > rx + ry;
+}
+
+// How far outside the slab |x| <= half a coordinate lies, signed by side (0 inside).
+float slabExcess(float x, float half) {
+    if (x > half) return x - half;
+    if (x < -half) return x + half;
+    return 0.0f;
+}
+
+// Where on from + t * along (t in [0, 1]) the point comes closest to the
+// box |x_i| <= half_i, the smallest such t on ties.
+float earliestNearestOnSegment(glm::vec3 from, glm::vec3 along, glm::vec3 half) {
+    float cuts[8];
+    int count = 0;
+    cuts[count++] = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (along[i] == 0.0f) continue;
+        for (float face : {-half[i], half[i]}) {
+            const float at = (face - from[i]) / along[i];
+            if (!(at > 0.0f && at < 1.0f)) continue;
+            int k = count++;  // kept sorted as it grows
+            for (; cuts[k - 1] > at; --k) cuts[k] = cuts[k - 1];
+            cuts[k] = at;
+        }
+    }
+    cuts[count++] = 1.0f;
+    float bestT = 0.0f, best = INFINITY;
+    for (int k = 0; k + 1 < count; ++k) {
+        const float lo = cuts[k], hi = cuts[k + 1];
+        const float mid = (lo + hi) * 0.5f;
+        // On this piece each axis outside its slab stays outside on the same side.
+        float slope = 0.0f, offset = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            const float x = from[i] + along[i] * mid;
+            if (slabExcess(x, half[i]) == 0.0f) continue;
+            const float face = x > 0.0f ? half[i] : -half[i];
+            slope += along[i] * along[i];
+            offset += along[i] * (from[i] - face);
+        }
+        const float at = slope > 0.0f ? std::clamp(-offset / slope, lo, hi) : lo;
+        const glm::vec3 x = from + along * at;
+        const glm::vec3 out{slabExcess(x.x, half.x), slabExcess(x.y, half.y),
+                            slabExcess(x.z, half.z)};
+        const float d = glm::dot(out, out);
+        if (d < best) {
+            best = d;
+            bestT = at;
+        }
+    }
+    return bestT;
 }
 }  // namespace
 
@@ -153,25 +204,18 @@ void closestSegmentTriangle(glm::vec3 p, glm::vec3 q, glm::vec3 a, glm::vec3 b, 
     }
 }
 
+// In the box's frame the squared distance along the segment is a sum of
+// per-axis terms, each zero inside its slab and quadratic outside. Between the
+// parameters where the segment crosses a slab face it is one quadratic, so the
+// exact minimum is the best of those pieces' minima; the earliest one wins ties.
 void closestSegmentBox(glm::vec3 p, glm::vec3 q, const WorldBox& box, glm::vec3& c1,
                        glm::vec3& c2) {
-    // The distance from a moving point to a convex box is convex along the
-    // segment, so a ternary search finds its minimum.
-    auto distAt = [&](float t) {
-        glm::vec3 x = p + (q - p) * t;
-        return dist2(x, closestPointOnBox(x, box));
-    };
-    float lo = 0.0f, hi = 1.0f;
+    float t = 0.5f;
     if (dist2(p, q) > kEps) {
-        for (int i = 0; i < 48; ++i) {
-            float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
-            if (distAt(m1) <= distAt(m2))
-                hi = m2;
-            else
-                lo = m1;
-        }
+        const glm::vec3 from = glm::transpose(box.axes) * (p - box.center);
+        const glm::vec3 along = glm::transpose(box.axes) * (q - p);
+        t = earliestNearestOnSegment(from, along, box.half);
     }
-    float t = (lo + hi) * 0.5f;
     c1 = p + (q - p) * t;
     c2 = closestPointOnBox(c1, box);
 }

@@ -11,7 +11,9 @@ std::uint8_t toByte(float v) {
 }
 }  // namespace
 
-Color32 Color::to32() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
+Color32 Color::to32() const {
+    return {toByte(r), toByte(g), toByte(b), toByte(a)};
+}
 
 Color Color::from32(Color32 c) {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};

@@ -21,8 +21,12 @@ class RenderTexture {
     [[nodiscard]] int depthBits() const { return depthBits_; }
 
     [[nodiscard]] const Texture2DPtr& texture() const { return color_; }
-    [[nodiscard]] std::vector<float>& depthBuffer() { return depth_; }
-    [[nodiscard]] const std::vector<float>& depthBuffer() const { return depth_; }
+    // Made on first use: a target that nothing draws into costs no depth buffer
+    // (and, packed, no colour buffer either).
+    [[nodiscard]] std::vector<float>& depthBuffer();
+    [[nodiscard]] const std::vector<float>& depthBuffer() const {
+        return const_cast<RenderTexture*>(this)->depthBuffer();
+    }
     void Clear(Color32 color, float depth = 1.0f);
 
     // The target that Texture2D::ReadPixels reads from; held weakly. Making a
@@ -36,6 +40,7 @@ class RenderTexture {
     int depthBits_;
     Texture2DPtr color_;
     std::vector<float> depth_;
+    float clearDepth_ = 1.0f;  // what a depth buffer made later starts at
 };
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;

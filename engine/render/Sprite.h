@@ -10,8 +10,9 @@
 namespace engine {
 
 class Sprite {
-public:
-    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, PixelRect rect, glm::vec2 pivot = {0.5f, 0.5f},
+  public:
+    static std::shared_ptr<Sprite> Create(Texture2DPtr texture, PixelRect rect,
+                                          glm::vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = 100.0f);
     static std::shared_ptr<Sprite> Create(Texture2DPtr texture);  // the whole texture
 
@@ -21,7 +22,7 @@ public:
     [[nodiscard]] glm::vec2 pivot() const { return pivot_; }
     [[nodiscard]] float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-private:
+  private:
     Texture2DPtr texture_;
     PixelRect rect_;
     glm::vec2 pivot_{0.5f, 0.5f};

@@ -15,23 +15,128 @@ std::uint64_t nextSerial() {
 
 }  // namespace
 
+// Runs of one colour (once encoded), and the unpacked block while some
+// picture still holds it.
+struct Texture2D::PackedPixels {
+    struct Run {
+        std::uint32_t count;
+        Color32 color;
+    };
+    bool encoded = false;
+    std::vector<Run> runs;
+    std::weak_ptr<std::vector<Color32>> unpacked;
+};
+
 Texture2D::Texture2D(int width, int height, Color32 fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(std::make_shared<std::vector<Color32>>(
-          static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill)),
-      serial_(nextSerial()) {}
+      packed_(std::make_shared<PackedPixels>()),
+      serial_(nextSerial()) {
+    packed_->encoded = true;
+    if (pixelCount() > 0) packed_->runs.push_back({static_cast<std::uint32_t>(pixelCount()), fill});
+}
 
-void Texture2D::ownPixels() {
-    pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);
+Texture2D::Texture2D(const Texture2D& other)
+    : name(other.name),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_((other.shareSlot(), other.pixels_)),
+      packed_(other.packed_),
+      dirty_(other.dirty_),
+      version_(other.version_),
+      published_(other.published_),
+      serial_(other.serial_) {}
+
+Texture2D& Texture2D::operator=(const Texture2D& other) {
+    if (this == &other) return *this;
+    other.shareSlot();
+    name = other.name;
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = other.pixels_;
+    packed_ = other.packed_;
+    dirty_ = other.dirty_;
+    version_ = other.version_;
+    published_ = other.published_;
+    serial_ = other.serial_;
+    return *this;
+}
+
+void Texture2D::shareSlot() const {
+    if (packed_) return;
+    packed_ = std::make_shared<PackedPixels>();
+    packed_->unpacked = pixels_;
+}
+
+std::size_t Texture2D::pixelCount() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+}
+
+void Texture2D::pack() {
+    if (!pixels_) return;
+    shareSlot();
+    if (!packed_->encoded) {
+        std::vector<PackedPixels::Run>& runs = packed_->runs;
+        for (const Color32 c : *pixels_) {
+            if (runs.empty() || !(runs.back().color == c)) runs.push_back({0, c});
+            ++runs.back().count;
+        }
+        runs.shrink_to_fit();
+        packed_->encoded = true;
+    }
+    pixels_.reset();
+}
+
+std::size_t Texture2D::countOpaque() const {
+    std::size_t opaque = 0;
+    if (!pixels_) {
+        for (const PackedPixels::Run& run : packed_->runs)
+            opaque += run.color.a != 0 ? run.count : 0;
+        return opaque;
+    }
+    for (const Color32& c : *pixels_) opaque += c.a != 0 ? 1 : 0;
+    return opaque;
+}
+
+void Texture2D::opaqueMask(std::vector<std::uint8_t>& mask) const {
+    mask.resize(pixelCount());
+    if (pixels_) {
+        std::transform(pixels_->begin(), pixels_->end(), mask.begin(),
+                       [](Color32 c) { return static_cast<std::uint8_t>(c.a != 0 ? 1 : 0); });
+        return;
+    }
+    auto at = mask.begin();
+    for (const PackedPixels::Run& run : packed_->runs)
+        at = std::fill_n(at, run.count, static_cast<std::uint8_t>(run.color.a != 0 ? 1 : 0));
+}
+
+void Texture2D::unpack() const {
+    pixels_ = packed_->unpacked.lock();
+    if (pixels_) return;
+    auto block = std::make_shared<std::vector<Color32>>(pixelCount());
+    Color32* at = block->data();
+    for (const PackedPixels::Run& run : packed_->runs) at = std::fill_n(at, run.count, run.color);
+    packed_->unpacked = block;
+    pixels_ = std::move(block);
+}
+
+void Texture2D::prepareWrite() {
+    if (!pixels_) unpack();
+    if (pixels_.use_count() > 1) {
+        pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);
+    } else if (packed_ && packed_->unpacked.lock() == pixels_) {
+        // Pictures still packed unpack from the runs, not from the block changed here.
+        packed_->unpacked.reset();
+    }
+    packed_.reset();
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (pixels_->empty()) return {};
+    if (pixelCount() == 0) return {};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    return (*pixels_)[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                      static_cast<std::size_t>(x)];
+    return GetPixels32()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                         static_cast<std::size_t>(x)];
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
@@ -42,18 +147,22 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
-    if (pixels.size() != pixels_->size()) return false;
-    if (pixels_.use_count() > 1)
+    if (pixels.size() != pixelCount()) return false;
+    if (!pixels_ || pixels_.use_count() > 1)
         pixels_ = std::make_shared<std::vector<Color32>>(pixels);
     else
         *pixels_ = pixels;
+    if (packed_ && packed_->unpacked.lock() == pixels_) packed_->unpacked.reset();
+    packed_.reset();
     markDirty({0, 0, width_, height_});
     return true;
 }
 
 bool Texture2D::SharePixels(const Texture2D& from) {
     if (from.width_ != width_ || from.height_ != height_) return false;
+    from.shareSlot();
     pixels_ = from.pixels_;
+    packed_ = from.packed_;
     markDirty({0, 0, width_, height_});
     return true;
 }
@@ -81,6 +190,7 @@ void Texture2D::ReadPixels(PixelRect source, int destX, int destY) {
 
 void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int destX, int destY) {
     const Texture2D& src = *from.texture();
+    const std::vector<Color32>& read = src.GetPixels32();
     std::vector<Color32>& dst = pixels();
     // Clip the source to its picture, then the destination to this one.
     int sx0 = std::max(0, source.x), sy0 = std::max(0, source.y);
@@ -96,8 +206,8 @@ void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int dest
             if (dx < 0 || dx >= width_) continue;
             dst[static_cast<std::size_t>(dy) * static_cast<std::size_t>(width_) +
                 static_cast<std::size_t>(dx)] =
-                (*src.pixels_)[static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width_) +
-                               static_cast<std::size_t>(sx)];
+                read[static_cast<std::size_t>(sy) * static_cast<std::size_t>(src.width_) +
+                     static_cast<std::size_t>(sx)];
         }
     }
     markDirty({destX, destY, sx1 - sx0, sy1 - sy0});

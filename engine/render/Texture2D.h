@@ -6,6 +6,13 @@
 // Copies (and SharePixels) share one block of pixels until one of them is
 // written, so a picture kept untouched beside the one a player changes costs
 // memory only once it has been changed.
+//
+// A picture can also be parked run-length packed (pack(); a new picture starts
+// so, one run of its fill colour) and is unpacked by its next read or write:
+// a picture kept for later days, or a blank one never drawn into, costs what
+// its content needs. Pictures that shared their pixels share them again once
+// unpacked. The first read of a packed picture must not race another read of
+// it: drawers unpack on the main thread (prepareRead) before their threads read.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -28,6 +35,9 @@ struct PixelRect {
 class Texture2D {
   public:
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D& other);
+    ~Texture2D() = default;
 
     std::string name;
 
@@ -36,20 +46,32 @@ class Texture2D {
 
     [[nodiscard]] Color32 GetPixel32(int x, int y) const;  // clamped to the edge
     void SetPixel32(int x, int y, Color32 c);              // ignored outside
-    [[nodiscard]] const std::vector<Color32>& GetPixels32() const { return *pixels_; }
+    [[nodiscard]] const std::vector<Color32>& GetPixels32() const {
+        if (!pixels_) unpack();
+        return *pixels_;
+    }
     // Replaces every pixel; a vector of another size is refused (returns false).
     bool SetPixels32(const std::vector<Color32>& pixels);
     // Takes the pixels of a picture of the same size without copying them
     // (refused, false, for another size).
     bool SharePixels(const Texture2D& from);
     [[nodiscard]] bool sharesPixelsWith(const Texture2D& other) const {
-        return pixels_ == other.pixels_;
+        return (pixels_ && pixels_ == other.pixels_) || (packed_ && packed_ == other.packed_);
     }
     // Direct access for code that stamps in place; call markDirty for what it changed.
     [[nodiscard]] std::vector<Color32>& pixels() {
-        if (pixels_.use_count() > 1) ownPixels();
+        if (!pixels_ || packed_ || pixels_.use_count() > 1) prepareWrite();
         return *pixels_;
     }
+    // Parks the pixels packed until the next read or write.
+    void pack();
+    [[nodiscard]] bool packed() const { return !pixels_; }
+    // Pixels whose alpha is not 0; read from the runs when packed, so it unpacks nothing.
+    [[nodiscard]] std::size_t countOpaque() const;
+    // 1 where alpha is not 0, else 0, one byte per pixel, into `mask`; unpacks nothing.
+    void opaqueMask(std::vector<std::uint8_t>& mask) const;
+    // Unpacks now, so that threads may read the pixels at once.
+    void prepareRead() const { (void)GetPixels32(); }
     void markDirty(PixelRect rect);
 
     // Copies a rectangle of a render target (by default RenderTexture::active()) to
@@ -71,11 +93,19 @@ class Texture2D {
   private:
     // Enough for the layers a drawer reads once a frame, each applied a few times.
     static constexpr std::size_t kKeptChanges = 16;
-    void ownPixels();
+    struct PackedPixels;
+    void prepareWrite();
+    void unpack() const;
+    // Gives pictures about to share pixels one packed form to share too.
+    void shareSlot() const;
+    [[nodiscard]] std::size_t pixelCount() const;
 
     int width_;
     int height_;
-    std::shared_ptr<std::vector<Color32>> pixels_;
+    // Null while packed; then packed_ holds them.
+    mutable std::shared_ptr<std::vector<Color32>> pixels_;
+    // The packed form of the pixels as they are, once made; dropped by a write.
+    mutable std::shared_ptr<PackedPixels> packed_;
     PixelRect dirty_;
     std::uint64_t version_ = 0;
     std::array<PixelRect, kKeptChanges> published_{};  // by version % kKeptChanges

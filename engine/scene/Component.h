@@ -2,6 +2,7 @@
 // A behaviour attached to a GameObject. The hooks run in the frame order of
 // World: Awake when created, Start before the first Update, then Update and
 // LateUpdate every frame; FixedUpdate and the trigger hooks on fixed steps.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,17 +15,19 @@ class Transform;
 class Collider;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
+    // The default per-frame hooks do nothing but tell the World so, which then
+    // stops calling them; an override must not call them.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { idleHooks_ |= kNoUpdate; }
+    virtual void LateUpdate() { idleHooks_ |= kNoLateUpdate; }
+    virtual void FixedUpdate() { idleHooks_ |= kNoFixedUpdate; }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
@@ -49,10 +52,15 @@ public:
 
     bool enabled = true;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
+    friend class HookList;
+    enum : unsigned char { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4 };
     GameObject* gameObject_ = nullptr;
+    std::uint64_t serial_ = 0;     // creation order
+    unsigned char idleHooks_ = 0;  // the default hooks that have run
+    unsigned char parked_ = 0;     // the World's hook lists that set it aside
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class HeadlessDriver {
-public:
+  public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     explicit HeadlessDriver(World& world) : world_(world) {}
@@ -23,7 +23,7 @@ public:
     // Runs up to maxFrames frames (negative: until shouldStop); returns frames run.
     long run(long maxFrames);
 
-private:
+  private:
     World& world_;
 };
 

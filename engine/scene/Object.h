@@ -8,7 +8,7 @@ class GameObject;
 class Component;
 
 class Object {
-public:
+  public:
     static void Destroy(GameObject* object, float delay = 0.0f);
     static void Destroy(Component* component);
     static void DestroyImmediate(GameObject* object);

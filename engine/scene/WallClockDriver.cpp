@@ -26,7 +26,8 @@ long WallClockDriver::run(long maxFrames, double maxSeconds) {
         if (afterFrame) afterFrame();
         ++frames;
         if (shouldStop && shouldStop()) break;
-        if (maxSeconds > 0 && std::chrono::duration<double>(now - start).count() >= maxSeconds) break;
+        if (maxSeconds > 0 && std::chrono::duration<double>(now - start).count() >= maxSeconds)
+            break;
     }
     return frames;
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class WallClockDriver {
-public:
+  public:
     explicit WallClockDriver(World& world) : world_(world) {}
 
     std::function<void()> beforeFrame;
@@ -18,7 +18,7 @@ public:
 
     long run(long maxFrames, double maxSeconds);
 
-private:
+  private:
     World& world_;
 };
 

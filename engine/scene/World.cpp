@@ -1,5 +1,9 @@
 #include "engine/scene/World.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 
@@ -40,7 +44,9 @@ World& World::current() {
     return *g_current;
 }
 
-bool World::exists() { return g_current != nullptr; }
+bool World::exists() {
+    return g_current != nullptr;
+}
 
 // ---- the frame ---------------------------------------------------------------
 
@@ -62,7 +68,17 @@ void World::step(float dt) {
     runUpdates(true);
     runDestroys();
     runSystems(false);
-    if (componentsDirty_) compactComponents();
+    compactComponents();
+}
+
+// What the old scene freed goes back to the system before the new one
+// allocates, so scenes of other shapes do not pile up around its holes. Only
+// worth the heap walk when much lies free.
+void World::returnFreedMemory() {
+#ifdef __GLIBC__
+    constexpr std::size_t kWorthTrimming = 2u << 20;
+    if (mallinfo2().fordblks >= kWorthTrimming) malloc_trim(0);
+#endif
 }
 
 void World::applyPendingLoad() {
@@ -74,6 +90,7 @@ void World::applyPendingLoad() {
     Trace::emit("scene", {{"name", name}});
     for (GameObject* root : rootObjects())
         if (root->scene_ != kSurvivingScene) destroyNow(root);
+    returnFreedMemory();
     currentScene_ = nextSceneHandle_++;
     loadedNames_ = {name};
     beginBatch();
@@ -89,37 +106,33 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         Time::deltaTime = Time::fixedDeltaTime;
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        runHook(kFixedUpdate, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         runSystems(true);
     }
     Time::deltaTime = frameDelta;
 }
 
 void World::runStarts() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
+    hooked_[kStart].walk(
+        [](Component& c) { return c.awoken_ && !c.started_ && c.isActiveAndEnabled(); },
+        [](Component& c) {
+            c.started_ = true;
+            c.Start();
+        },
+        [](Component&) { return true; });
 }
 
 void World::runUpdates(bool late) {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
-    }
+    if (late)
+        runHook(kLateUpdate, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
+    else
+        runHook(kUpdate, Component::kNoUpdate, [](Component& c) { c.Update(); });
+}
+
+template <typename Call>
+void World::runHook(Hook hook, unsigned char idleBit, Call call) {
+    hooked_[hook].walk([](Component& c) { return c.started_ && c.isActiveAndEnabled(); }, call,
+                       [idleBit](Component& c) { return (c.idleHooks_ & idleBit) != 0; });
 }
 
 void World::runDestroys() {
@@ -137,20 +150,20 @@ void World::runDestroys() {
         c->destroyed_ = true;
         coroutines_.stopOwner(c);
         c->OnDestroy();
-        auto& list = components_;
-        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
-        componentsDirty_ = true;
+        forget(c);
         GameObject* owner = c->gameObject_;
         auto& owned = owner->components_;
-        owned.erase(std::remove_if(owned.begin(), owned.end(),
-                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                    owned.end());
+        owned.erase(
+            std::remove_if(owned.begin(), owned.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+            owned.end());
         owner->componentsChanged();
     }
     auto objects = std::exchange(destroyQueue_, {});
     for (GameObject* o : objects) {
-        bool alive = std::any_of(objects_.begin(), objects_.end(),
-                                 [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
+        bool alive =
+            std::any_of(objects_.begin(), objects_.end(),
+                        [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
         if (alive && !o->destroyed_) destroyNow(o);
     }
 }
@@ -158,34 +171,42 @@ void World::runDestroys() {
 // ---- systems -------------------------------------------------------------------
 
 void World::runSystems(bool fixed) {
-    // By id, on a copy: a system may add or remove systems while it runs.
-    auto snapshot = systems_;
-    for (auto& s : snapshot) {
+    // By id, on a copy: a system may add or remove systems while it runs. The
+    // copy holds the systems themselves (shared), in storage kept between frames.
+    std::vector<std::shared_ptr<System>> own;
+    std::vector<std::shared_ptr<System>>& snapshot = runningSystems_ ? own : systemsSnapshot_;
+    snapshot.assign(systems_.begin(), systems_.end());
+    ++runningSystems_;
+    for (const auto& s : snapshot) {
         bool stillThere = std::any_of(systems_.begin(), systems_.end(),
-                                      [&s](const System& e) { return e.id == s.id; });
-        if (s.fixed == fixed && stillThere) s.run();
+                                      [&s](const auto& e) { return e->id == s->id; });
+        if (s->fixed == fixed && stillThere) s->run();
     }
+    --runningSystems_;
+    snapshot.clear();
 }
 
 int World::addFixedStepSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, true, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, true, std::move(system)}));
     return nextSystemId_++;
 }
 
 int World::addEndOfFrameSystem(std::function<void()> system) {
-    systems_.push_back({nextSystemId_, false, std::move(system)});
+    systems_.push_back(std::make_shared<System>(System{nextSystemId_, false, std::move(system)}));
     return nextSystemId_++;
 }
 
 void World::removeSystem(int id) {
     systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [id](const System& s) { return s.id == id; }),
+                                  [id](const auto& s) { return s->id == id; }),
                    systems_.end());
 }
 
 // ---- scenes ----------------------------------------------------------------------
 
-void World::requestLoad(std::string name) { pendingLoad_ = std::move(name); }
+void World::requestLoad(std::string name) {
+    pendingLoad_ = std::move(name);
+}
 
 std::string World::activeSceneName() const {
     return loadedNames_.empty() ? std::string{} : loadedNames_.back();
@@ -225,22 +246,21 @@ void World::destroyNow(GameObject* object) {
         if (!c->destroyed_ && c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
     }
-    for (auto& c : components_)
-        if (c && c->gameObject_ == object) c = nullptr;
-    componentsDirty_ = true;
+    forgetComponentsOf(object);
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent_ = nullptr;
     }
     auto dropQueued = [object](auto& list) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [object](const auto& e) {
-                                      if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
-                                          return e.object == object;
-                                      else
-                                          return e == object;
-                                  }),
+        list.erase(std::remove_if(
+                       list.begin(), list.end(),
+                       [object](const auto& e) {
+                           if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
+                               return e.object == object;
+                           else
+                               return e == object;
+                       }),
                    list.end());
     };
     dropQueued(destroyQueue_);
@@ -253,7 +273,9 @@ void World::destroyNow(GameObject* object) {
                        [object](Component* c) { return c->gameObject_ == object; }),
         componentDestroyQueue_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; }),
+                                  [object](const std::unique_ptr<GameObject>& p) {
+                                      return p.get() == object;
+                                  }),
                    objects_.end());
 }
 
@@ -296,7 +318,8 @@ GameObject* World::find(std::string_view nameOrPath) const {
 // ---- component life ----------------------------------------------------------------
 
 void World::registerComponent(Component* component) {
-    components_.push_back(component);
+    component->serial_ = nextSerial_++;
+    for (auto& list : hooked_) list.add(*component);
     if (batchDepth_ > 0)
         awakeQueue_.push_back(component);
     else
@@ -321,8 +344,11 @@ void World::wakeQueued() {
 }
 
 void World::onActivated(GameObject& object) {
-    if (batchDepth_ > 0) return;  // the batch wakes them when it ends
-    for (auto& c : object.components_) awaken(c.get());
+    for (auto& c : object.components_)
+        for (auto& list : hooked_) list.putBack(*c);
+    // In a batch, the batch wakes them when it ends.
+    if (batchDepth_ == 0)
+        for (auto& c : object.components_) awaken(c.get());
     for (GameObject* child : object.children_)
         if (child->activeInHierarchy()) onActivated(*child);
 }
@@ -332,9 +358,16 @@ void World::onDeactivated(GameObject& object) {
     for (GameObject* child : object.children_) onDeactivated(*child);
 }
 
+void World::forget(Component* component) {
+    for (auto& list : hooked_) list.forget(*component);
+}
+
+void World::forgetComponentsOf(const GameObject* object) {
+    for (auto& list : hooked_) list.forgetComponentsOf(*object);
+}
+
 void World::compactComponents() {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    componentsDirty_ = false;
+    for (auto& list : hooked_) list.compact();
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 // The running game: every object and component, the loaded scenes and the
 // frame in its fixed order. One World is current at a time; a test makes its
 // own and destroys it, which resets the engine's statics.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/scene/HookList.h"
 
 namespace engine {
 
@@ -15,7 +18,7 @@ class GameObject;
 class Component;
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -48,7 +51,9 @@ public:
     void destroyImmediate(GameObject* object);
     void dontDestroyOnLoad(GameObject* object);
     [[nodiscard]] GameObject* find(std::string_view nameOrPath) const;
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const {
+        return objects_;
+    }
     [[nodiscard]] std::vector<GameObject*> rootObjects() const;
 
     // Components created inside a batch wake up (Awake) together when it ends,
@@ -63,7 +68,7 @@ public:
     void onActivated(GameObject& object);
     void onDeactivated(GameObject& object);
 
-private:
+  private:
     struct System {
         int id;
         bool fixed;
@@ -74,7 +79,14 @@ private:
         double at;
     };
 
+    enum Hook { kStart, kUpdate, kLateUpdate, kFixedUpdate, kHookCount };
+    template <typename Call>
+    void runHook(Hook hook, unsigned char idleBit, Call call);
+    void forget(Component* component);
+    void forgetComponentsOf(const GameObject* object);
+
     void applyPendingLoad();
+    static void returnFreedMemory();
     void runFixedSteps();
     void runStarts();
     void runUpdates(bool late);
@@ -86,12 +98,18 @@ private:
     void compactComponents();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    // Each component is on every list until it has started (kStart) or its
+    // hook has turned out to be the default one; those on hidden objects are
+    // parked. A frame walks only the components with something to run.
+    std::array<HookList, kHookCount> hooked_{HookList(1), HookList(2), HookList(4), HookList(8)};
+    std::uint64_t nextSerial_ = 1;
     std::vector<Component*> awakeQueue_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Component*> componentDestroyQueue_;
-    std::vector<System> systems_;
+    std::vector<std::shared_ptr<System>> systems_;
+    std::vector<std::shared_ptr<System>> systemsSnapshot_;
+    int runningSystems_ = 0;
     std::vector<std::string> loadedNames_;
     std::string pendingLoad_;
     CoroutineScheduler coroutines_;
@@ -100,7 +118,6 @@ private:
     int nextSceneHandle_ = 1;
     int nextSystemId_ = 1;
     int batchDepth_ = 0;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace engine

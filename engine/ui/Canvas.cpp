@@ -53,13 +53,20 @@ bool Canvas::isRootCanvas() const {
 
 std::vector<Canvas*> Canvas::rootCanvasesInDrawOrder() {
     std::vector<Canvas*> out;
+    rootCanvasesInDrawOrder(out);
+    return out;
+}
+
+void Canvas::rootCanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : registry())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Sequences are unique, so the order is total and a plain sort (which,
+    // unlike a stable one, needs no buffer) gives the same order.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->sequence_ < b->sequence_;
     });
-    return out;
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Canvas : public Component {
 
     // Root canvases whose object is active in the hierarchy, in draw order (bottom first).
     [[nodiscard]] static std::vector<Canvas*> rootCanvasesInDrawOrder();
+    // The same into `out`, whose storage is reused.
+    static void rootCanvasesInDrawOrder(std::vector<Canvas*>& out);
 
   private:
     long sequence_;

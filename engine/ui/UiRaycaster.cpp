@@ -42,31 +42,59 @@ class UiRaycasterWalk {
     }
 
     void collect(GameObject& g, const Rect& local, const ScreenMap& map) {
-        for (Graphic* graphic : g.GetComponents<Graphic>())
-            if (graphic->isDrawn()) out_.push_back({graphic, RectTransform::mapRect(map, local)});
+        for (const auto& c : g.components())
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->isDrawn())
+                out_.push_back({graphic, RectTransform::mapRect(map, local)});
     }
 
     std::vector<UiRaycaster::Entry>& out_;
 };
 
+namespace {
+
+// Asked on every frame the pointer moves: the walk fills a list kept between
+// calls, so a steady frame allocates nothing.
+std::vector<UiRaycaster::Entry>& scratch() {
+    static std::vector<UiRaycaster::Entry> entries;
+    return entries;
+}
+
+std::vector<Canvas*>& canvasScratch() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+void UiRaycaster::collectInDrawOrder(std::vector<Entry>& out) {
+    out.clear();
+    UiRaycasterWalk walk(out);
+    std::vector<Canvas*>& canvases = canvasScratch();
+    Canvas::rootCanvasesInDrawOrder(canvases);
+    for (Canvas* c : canvases) walk.canvas(*c);
+}
+
 std::vector<UiRaycaster::Entry> UiRaycaster::graphicsInDrawOrder() {
     std::vector<Entry> out;
-    UiRaycasterWalk walk(out);
-    for (Canvas* c : Canvas::rootCanvasesInDrawOrder()) walk.canvas(*c);
+    collectInDrawOrder(out);
     return out;
 }
 
 std::vector<UiRaycaster::Entry> UiRaycaster::RaycastAll(glm::vec2 screenPoint) {
     std::vector<Entry> hits;
-    const std::vector<Entry> all = graphicsInDrawOrder();
+    std::vector<Entry>& all = scratch();
+    collectInDrawOrder(all);
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->graphic->raycastTarget && it->screenRect.Contains(screenPoint)) hits.push_back(*it);
     return hits;
 }
 
 Graphic* UiRaycaster::RaycastTopmost(glm::vec2 screenPoint) {
-    const std::vector<Entry> hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front().graphic;
+    std::vector<Entry>& all = scratch();
+    collectInDrawOrder(all);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->graphic->raycastTarget && it->screenRect.Contains(screenPoint)) return it->graphic;
+    return nullptr;
 }
 
 bool UiRaycaster::IsPointOverUi(glm::vec2 screenPoint) {

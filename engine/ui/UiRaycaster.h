@@ -25,6 +25,9 @@ class UiRaycaster {
     [[nodiscard]] static Graphic* RaycastTopmost(glm::vec2 screenPoint);
     // True when any raycast-target graphic lies under the point.
     [[nodiscard]] static bool IsPointOverUi(glm::vec2 screenPoint);
+
+  private:
+    static void collectInDrawOrder(std::vector<Entry>& out);
 };
 
 }  // namespace engine

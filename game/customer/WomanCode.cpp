@@ -75,6 +75,7 @@ void WomanCode::setup() {
         warnOnce("setup", "### WomanCode: no MainCode or DataCode, the customer is not dressed");
         return;
     }
+    packPictures();  // what the last scene drew goes first, before this one reads its own
     if (isMode("INTRO") || isMode("PHOTO")) resetShapeState();
     const int day = mainCode->data_current_day_index;
     if (isMode("INTRO")) addDayFlaws(day);
@@ -89,6 +90,37 @@ void WomanCode::setup() {
     setTeeth(day);
     setParams();
     poseForScene(day);
+    packPictures();
+}
+
+// The customer's pictures wait packed between the reads that need them (a
+// reset counts, a brush writes, a drawer reads: each unpacks what it reads),
+// so the variants of other days cost what their content needs.
+void WomanCode::packPictures() {
+    const auto packAll = [](const auto& list) {
+        for (const auto& item : list)
+            if (item) packTexture(item);
+    };
+    packAll(spriteSpots);
+    packAll(spriteUnwantedHair);
+    packAll(spriteEyeBrow);
+    packAll(spriteEyeBrowWild);
+    packAll(spriteTeeth);
+    packAll(texutre2DSpotsKeep);
+    packAll(texutre2DUnwantedHairKeep);
+    packAll(texutre2DEyeBrowKeep);
+    packAll(texutre2DEyeBrowWildKeep);
+    packAll(texutre2DTeethKeep);
+    for (const engine::MaterialPtr& skin : materialSkins)
+        if (skin && skin->mainTexture) skin->mainTexture->pack();
+}
+
+void WomanCode::packTexture(const engine::Texture2DPtr& texture) {
+    texture->pack();
+}
+
+void WomanCode::packTexture(const engine::SpritePtr& sprite) {
+    if (sprite->texture()) sprite->texture()->pack();
 }
 
 void WomanCode::resetShapeState() {

@@ -136,6 +136,9 @@ class WomanCode : public engine::Component {
     void addDayFlaws(int day);
     void addFlaw(int game, int data);
     void poseForScene(int day);
+    void packPictures();
+    static void packTexture(const engine::Texture2DPtr& texture);
+    static void packTexture(const engine::SpritePtr& sprite);
     [[nodiscard]] int dayData(int day, int step) const;
     [[nodiscard]] int customerRow(int day) const;
     [[nodiscard]] bool isMode(std::string_view mode) const { return USE_TYPE == mode; }

@@ -18,9 +18,9 @@ using engine::PixelRect;
 
 namespace {
 
+// From the sizes alone: a packed picture stays packed.
 bool sameSize(const engine::Texture2D& a, const engine::Texture2D& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           a.GetPixels32().size() == b.GetPixels32().size();
+    return a.width() == b.width() && a.height() == b.height();
 }
 
 // True when the segment's squares (reach pixels around it) can touch a w x h
@@ -355,7 +355,9 @@ int EraseCode::spriteWidth() const {
 }
 
 std::size_t EraseCode::pixelCount() const {
-    return erase_texture ? erase_texture->GetPixels32().size() : 0;
+    return erase_texture ? static_cast<std::size_t>(erase_texture->width()) *
+                               static_cast<std::size_t>(erase_texture->height())
+                         : 0;
 }
 
 bool EraseCode::canvasReady() {
@@ -379,7 +381,7 @@ void EraseCode::recountAll() {
     target_.valid = false;
     live_opaque_ = 0;
     if (!erase_texture) return;
-    for (const Color32& c : erase_texture->GetPixels32()) live_opaque_ += c.a != 0 ? 1 : 0;
+    live_opaque_ = static_cast<int>(erase_texture->countOpaque());
     markSynced();
 }
 
@@ -390,10 +392,8 @@ void EraseCode::markSynced() {
 // The canvas shows the source's own pixels until the brush next writes.
 void EraseCode::replacePixels(const engine::Texture2D& source) {
     erase_texture->SharePixels(source);
-    int opaque = 0;
-    for (const Color32& c : source.GetPixels32()) opaque += c.a != 0 ? 1 : 0;
     bound_texture_ = erase_texture;
-    live_opaque_ = opaque;
+    live_opaque_ = static_cast<int>(source.countOpaque());
     target_.valid = false;
     marked_ = unite(marked_, {0, 0, erase_texture->width(), erase_texture->height()});
 }
@@ -416,21 +416,19 @@ void EraseCode::rebuildTargetCounts() {
         warnOnce(kKeepMismatch, "keep texture missing or of another size; target empty");
         return;
     }
-    const auto& target = success_texture->GetPixels32();
-    const auto& keep = keep_texture->GetPixels32();
+    // Masks of the two pictures only read, so neither needs unpacking.
+    success_texture->opaqueMask(target_.in_target);
+    keep_texture->opaqueMask(target_.keep_mask);
     const auto& now = erase_texture->GetPixels32();
-    target_.in_target.assign(now.size(), 0);
     target_.inside_max = target_.outside_max = 0;
     target_.inside_erased = target_.outside_remaining = 0;
     for (std::size_t i = 0; i < now.size(); ++i) {
-        const bool in_target = target[i].a != 0;
         const bool opaque_now = now[i].a != 0;
-        target_.in_target[i] = in_target ? 1 : 0;
-        if (in_target) {
+        if (target_.in_target[i] != 0) {
             ++target_.inside_max;
             target_.inside_erased += opaque_now ? 0 : 1;
         } else {
-            target_.outside_max += keep[i].a != 0 ? 1 : 0;
+            target_.outside_max += target_.keep_mask[i];
             target_.outside_remaining += opaque_now ? 1 : 0;
         }
     }

@@ -96,6 +96,7 @@ class EraseCode : public engine::Component {
         std::uint64_t success_version = 0;
         std::uint64_t keep_version = 0;
         std::vector<std::uint8_t> in_target;  // 1 where the target is opaque
+        std::vector<std::uint8_t> keep_mask;  // 1 where the starting picture is opaque
         int inside_max = 0;
         int outside_max = 0;
         int inside_erased = 0;      // opaque in the target, transparent now

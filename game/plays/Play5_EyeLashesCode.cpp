@@ -221,11 +221,11 @@ void Play5_EyeLashesCode::pickLash() {
     mode = MODE_FREE;
 }
 
-void Play5_EyeLashesCode::setAllLashContacts(bool enabled) {
+void Play5_EyeLashesCode::setAllLashContacts(bool on) {
     for (std::size_t j = 0; j < LASHES; ++j) {
-        enableCollider(objectEyeLashes[j], enabled);
+        enableCollider(objectEyeLashes[j], on);
         showRenderer(objectGrab[j], false);
-        enableCollider(objectOn[j], enabled);
+        enableCollider(objectOn[j], on);
     }
 }
 

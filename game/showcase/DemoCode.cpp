@@ -65,8 +65,8 @@ void DemoCode::setSliderValue(float value) {
     if (engine::Slider* s = slider()) s->setValue(value);
 }
 
-void DemoCode::enableSlider(bool enabled) {
-    if (engine::Slider* s = slider()) s->enabled = enabled;
+void DemoCode::enableSlider(bool on) {
+    if (engine::Slider* s = slider()) s->enabled = on;
 }
 
 void DemoCode::setShape(engine::GameObject* skin, std::string_view shape, float weight) {

@@ -285,7 +285,8 @@ GameObject* part(const std::string& name, GameObject* parent, const MeshPtr& mes
 }
 
 // Body, limbs and head; the limbs and head take their skin and sleeves from the outfit shown.
-ClinicFigureBuilder::Figure buildFrame(GameObject* holder, const MaterialPtr& skin, const MaterialPtr& cloth) {
+ClinicFigureBuilder::Figure buildFrame(GameObject* holder, const MaterialPtr& skin,
+                                       const MaterialPtr& cloth) {
     const ClinicFigureBuilder::Palette& p = ClinicFigureBuilder::palette();
     const Meshes& m = meshes();
     ClinicFigureBuilder::Figure f;

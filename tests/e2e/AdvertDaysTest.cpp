@@ -141,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(EveryOutcome, AdvertDays,
                                            AdvertCase{"decline", "display_fail", "reward"},
                                            AdvertCase{"watch", "close", "reward"},
                                            AdvertCase{"watch", "close", "close_early"},
-                                           AdvertCase{"watch", "display_fail", "display_fail"}));
+                                           AdvertCase{"watch", "display_fail", "display_fail"}),
+                         [](const auto& testCase) {
+                             const AdvertCase& c = testCase.param;
+                             return std::string(c.ads) + "_interstitial_" + c.interstitial +
+                                    "_rewarded_" + c.rewarded;
+                         });
 
 }  // namespace

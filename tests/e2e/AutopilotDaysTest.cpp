@@ -99,7 +99,9 @@ TEST_F(AutopilotDays, TheTraceNamesTheStartUpScenesInOrder) {
 
 // A package that never comes: the autopilot answers the error window a few
 // times, then the program stops with one clear line and a non-zero status, and
-// the log holds each repeated line once with its count.
+// the log never holds a line twice in a row: a repeat is counted instead. (Other
+// threads' lines may fall between two failures, so how many there are depends
+// on timing; what follows what does not.)
 TEST_F(AutopilotDays, AnUnreachablePackageEndsTheRunWithOneLine) {
     ProgramRun run =
         play("--data-url http://127.0.0.1:9/none.json --autopilot success --days 1", dir_);
@@ -107,9 +109,12 @@ TEST_F(AutopilotDays, AnUnreachablePackageEndsTheRunWithOneLine) {
     EXPECT_NE(run.output.find("glowfix: autopilot gave up: "), std::string::npos) << run.output;
     std::ifstream in(dir_ / "data" / "log.txt");
     std::size_t failures = 0;
-    for (std::string line; std::getline(in, line);)
+    std::string previous;
+    for (std::string line; std::getline(in, line); previous = line) {
         failures += line.find("data download failed") != std::string::npos;
-    EXPECT_EQ(failures, 1u);
+        EXPECT_NE(line, previous) << "a repeated line was written again";
+    }
+    EXPECT_GE(failures, 1u);
     EXPECT_LT(run.trace.size(), 100'000u);
 }
 

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Waves, OscillatorShapes,
                                            WaveCase{"Triangle", Waveform::Triangle, 0.5774f},
                                            WaveCase{"Saw", Waveform::Saw, 0.5774f},
                                            WaveCase{"Square", Waveform::Square, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The band-limited saw's jump is spread over the samples beside it: no
 // sample-to-sample step is the naive saw's full 2.
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"LowPass", StateVariableFilter::Mode::LowPass, 1000.0f, 100.0, 8000.0},
         FilterCase{"HighPass", StateVariableFilter::Mode::HighPass, 1000.0f, 8000.0, 100.0},
         FilterCase{"BandPass", StateVariableFilter::Mode::BandPass, 1000.0f, 1000.0, 20.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- echo
 // ---------------------------------------------------------------------------------------------

@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public Component {
-public:
+  public:
     std::string tag;
     void Awake() override { g_calls.push_back(tag + ".Awake"); }
     void Start() override { g_calls.push_back(tag + ".Start"); }
@@ -43,7 +43,7 @@ public:
 };
 
 class FrameOrderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_calls.clear();
         SceneManager::clearRegistry();
@@ -52,9 +52,8 @@ protected:
             o->AddComponent<Recorder>()->tag = "a1";
             o->AddComponent<Recorder>()->tag = "a2";
         });
-        SceneManager::registerScene("b", [] {
-            GameObject::Create("B")->AddComponent<Recorder>()->tag = "b";
-        });
+        SceneManager::registerScene(
+            "b", [] { GameObject::Create("B")->AddComponent<Recorder>()->tag = "b"; });
     }
     void TearDown() override { SceneManager::clearRegistry(); }
     World world;

@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {false, true, true}}},
                       ModalCase{"no_layer",
                                 {{false, true, true}, {false, false, false}, {false, true, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

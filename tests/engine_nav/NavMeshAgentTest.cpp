@@ -345,6 +345,43 @@ TEST_F(NavMeshAgentTest, HiddenAgentsLeaveTheCrowdAndComeBack) {
     EXPECT_TRUE(hidden->isOnNavMesh());
 }
 
+// People standing with nowhere to go keep their place while others pass by,
+// and those walking go round them, however close the way runs.
+TEST_F(NavMeshAgentTest, StandersHoldTheirPlaceAndWalkersGoRoundThem) {
+    struct Case {
+        const char* name;
+        float offset;    // of the walker's way from the standers' line
+        float mayShove;  // how far a stander may be pushed aside
+    };
+    const Case cases[] = {{"passing by", 0.9f, 1e-4f}, {"right through", 0.0f, 0.05f}};
+    build(false);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<NavMeshAgent*> standers;
+        for (float x : {-2.0f, 0.0f, 2.0f}) standers.push_back(spawn({x, 0.0f, -3.0f}));
+        for (int i = 0; i < 30; ++i) world.step(kFrame);  // settled where they stand
+        std::vector<glm::vec3> stood;
+        for (NavMeshAgent* s : standers) stood.push_back(foot(s));
+        const glm::vec3 to{5.0f, 0.0f, -3.0f - k.offset};
+        NavMeshAgent* walker = spawn({-5.0f, 0.0f, -3.0f - k.offset}, 2.0f);
+        ASSERT_TRUE(walker->SetDestination(to));
+        float nearest = INFINITY;
+        const bool arrived = runUntil(
+            [&] {
+                for (NavMeshAgent* s : standers)
+                    nearest = std::min(nearest, flatDistance(foot(s), foot(walker)));
+                return flatDistance(foot(walker), to) < 0.1f;
+            },
+            15.0f);
+        EXPECT_TRUE(arrived);
+        EXPECT_GT(nearest, 1.8f * walker->radius);  // round them, not through them
+        for (std::size_t i = 0; i < standers.size(); ++i)
+            EXPECT_LT(flatDistance(foot(standers[i]), stood[i]), k.mayShove) << i;
+        for (NavMeshAgent* a : standers) world.destroyImmediate(&a->gameObject());
+        world.destroyImmediate(&walker->gameObject());
+    }
+}
+
 TEST_F(NavMeshAgentTest, DestroyingTheSurfaceTakesTheMeshAway) {
     build(false);
     NavMeshAgent* agent = spawn(NavBuilding::kDoor);

@@ -139,25 +139,25 @@ TEST_F(WebRequestTest, FailuresAreReportedByKind) {
 }
 
 TEST_F(WebRequestTest, TellsWhetherAllRunningRequestsGoToOneServer) {
-    const std::string server = url("/");
-    EXPECT_FALSE(WebRequest::onlyInFlightTo(server)) << "nothing runs";
+    const std::string serverUrl = url("/");
+    EXPECT_FALSE(WebRequest::onlyInFlightTo(serverUrl)) << "nothing runs";
     WebRequest first = WebRequest::Get(url("/ok"));  // the server listens before it is stopped
     first.Send();
     settle(first);
     ASSERT_EQ(first.result(), Result::Success);
     WebRequest mine = WebRequest::Get(url("/slow"));
     mine.Send();
-    EXPECT_TRUE(WebRequest::onlyInFlightTo(server));
-    EXPECT_FALSE(WebRequest::onlyInFlightTo(server + "other/"));
+    EXPECT_TRUE(WebRequest::onlyInFlightTo(serverUrl));
+    EXPECT_FALSE(WebRequest::onlyInFlightTo(serverUrl + "other/"));
     {
         WebRequest other =
             WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
         other.Send();
-        EXPECT_FALSE(WebRequest::onlyInFlightTo(server));
+        EXPECT_FALSE(WebRequest::onlyInFlightTo(serverUrl));
     }
-    EXPECT_TRUE(WebRequest::onlyInFlightTo(server));
+    EXPECT_TRUE(WebRequest::onlyInFlightTo(serverUrl));
     mine.Abort();
-    EXPECT_FALSE(WebRequest::onlyInFlightTo(server));
+    EXPECT_FALSE(WebRequest::onlyInFlightTo(serverUrl));
 }
 
 TEST_F(WebRequestTest, OfflineFailsAtOnceAndAbortEndsARequest) {

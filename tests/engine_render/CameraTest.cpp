@@ -34,13 +34,13 @@ class CameraTest : public ::testing::TestWithParam<bool> {
 TEST_P(CameraTest, ScreenAndWorldPointsRoundTrip) {
     const glm::vec3 pixels[] = {{320, 568, 7}, {0, 0, 2}, {640, 1136, 30}, {100, 900, 0.5f}};
     for (glm::vec3 p : pixels) {
-        glm::vec3 world = cam->ScreenToWorldPoint(p);
-        expectNear(cam->WorldToScreenPoint(world), p, 2e-2f);
+        glm::vec3 worldPoint = cam->ScreenToWorldPoint(p);
+        expectNear(cam->WorldToScreenPoint(worldPoint), p, 2e-2f);
         // The ray through the pixel passes through that world point.
         Ray ray = cam->ScreenPointToRay(p);
-        glm::vec3 along = world - ray.origin;
+        glm::vec3 along = worldPoint - ray.origin;
         float t = glm::dot(along, ray.direction);
-        expectNear(ray.GetPoint(t), world, 2e-3f);
+        expectNear(ray.GetPoint(t), worldPoint, 2e-3f);
     }
 }
 
@@ -61,8 +61,8 @@ TEST_P(CameraTest, RightAndUpOnScreenAreRightAndUpInTheWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projections, CameraTest, ::testing::Values(false, true),
-                         [](const auto& info) {
-                             return info.param ? "Orthographic" : "Perspective";
+                         [](const auto& testCase) {
+                             return testCase.param ? "Orthographic" : "Perspective";
                          });
 
 TEST(CameraSetupTest, OrthographicSizeIsHalfTheViewHeight) {

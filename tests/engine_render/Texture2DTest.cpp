@@ -76,4 +76,58 @@ TEST(Texture2DTest, CopiesSharePixelsUntilOneIsWritten) {
     EXPECT_FALSE(other.sharesPixelsWith(a));
 }
 
+// A packed picture reads back every pixel it had, whatever its content, and
+// pictures that shared their pixels share one block again once unpacked.
+TEST(Texture2DTest, PackedPicturesReadBackTheirPixelsAndStayShared) {
+    using Paint = Color32 (*)(int);
+    const std::vector<std::pair<const char*, Paint>> contents = {
+        {"blank", [](int) { return Color32{}; }},
+        {"stripes",
+         [](int i) {
+             return (i / 7) % 2 ? Color32{255, 0, 0, 255} : Color32{};
+         }},
+        {"noise",
+         [](int i) {
+             const auto v = static_cast<std::uint8_t>((i * 2654435761u) >> 24);
+             return Color32{v, static_cast<std::uint8_t>(v ^ 0x5a), 3, v};
+         }},
+    };
+    for (const auto& [what, paint] : contents) {
+        std::vector<Color32> pixels(24 * 16);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = paint(static_cast<int>(i));
+        auto original = std::make_shared<Texture2D>(24, 16);
+        ASSERT_TRUE(original->SetPixels32(pixels));
+        const std::uint64_t version = original->version();
+        Texture2D copy(*original);
+        original->pack();
+        copy.pack();
+        EXPECT_TRUE(original->packed() && copy.packed()) << what;
+        EXPECT_TRUE(copy.sharesPixelsWith(*original)) << what;
+        EXPECT_EQ(copy.GetPixels32(), pixels) << what;
+        EXPECT_EQ(&copy.GetPixels32()[0], &original->GetPixels32()[0]) << what << ": one block";
+        EXPECT_EQ(original->version(), version) << what << ": packing is not a change";
+        // A write to one after the other packed again never shows in the other.
+        original->pack();
+        copy.SetPixel32(0, 0, {9, 9, 9, 9});
+        EXPECT_EQ(original->GetPixels32(), pixels) << what;
+        EXPECT_EQ(copy.GetPixel32(0, 0), (Color32{9, 9, 9, 9})) << what;
+        copy.pack();
+        EXPECT_EQ(copy.GetPixel32(0, 0), (Color32{9, 9, 9, 9}))
+            << what << ": packed after the write";
+    }
+}
+
+// A new picture is one run of its fill until something writes it.
+TEST(Texture2DTest, ANewPictureStartsPackedAndUnpacksOnItsFirstWrite) {
+    const Color32 fill{1, 2, 3, 4};
+    Texture2D t(32, 8, fill);
+    EXPECT_TRUE(t.packed());
+    EXPECT_EQ(t.GetPixel32(31, 7), fill);
+    t.pack();
+    t.pixels()[3] = {};
+    EXPECT_FALSE(t.packed());
+    EXPECT_EQ(t.GetPixel32(3, 0), Color32{});
+    EXPECT_EQ(t.GetPixel32(4, 0), fill);
+}
+
 }  // namespace

@@ -21,7 +21,8 @@ TEST(Juice, SquashDipsThenSettlesAtFullSize) {
     EXPECT_FLOAT_EQ(ButtonSquash::factor(ButtonSquash::SECONDS), 1.0f);
     float most = 0.0f;
     for (int i = 0; i <= 100; ++i)
-        most = std::max(most, ButtonSquash::factor(ButtonSquash::SECONDS * i / 100.0f));
+        most = std::max(
+            most, ButtonSquash::factor(ButtonSquash::SECONDS * static_cast<float>(i) / 100.0f));
     EXPECT_GT(most, 1.02f) << "springs past its size";
     EXPECT_LT(most, 1.1f);
 }

@@ -115,7 +115,10 @@ TEST_P(ItemSkinColour, ToolBodyCarriesTheSkinColour) {
 INSTANTIATE_TEST_SUITE_P(Skins, ItemSkinColour,
                          ::testing::Values(SkinCase{0, {242, 242, 248, 255}},
                                            SkinCase{1, {255, 196, 40, 255}},
-                                           SkinCase{2, {255, 132, 186, 255}}));
+                                           SkinCase{2, {255, 132, 186, 255}}),
+                         [](const auto& testCase) {
+                             return "Skin" + std::to_string(testCase.param.skin);
+                         });
 
 TEST(ItemArt, ToolIsOutlinedSoItReadsOnAnyBackground) {
     const auto picture = assets::ItemPictures::picture(0);

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, ClinicStickTest,
                                            StickCase{"up_the_screen", {0, 0, 1}},
                                            StickCase{"down_left", {-1, 0, -1}},
                                            StickCase{"shallow", {3, 5, 0.2f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClinicStickTest, NoDirectionHoldsTheFingerOnThePressPoint) {
     const glm::vec2 anchor = ClinicStick::anchor();

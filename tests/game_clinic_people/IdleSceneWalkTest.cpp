@@ -40,9 +40,9 @@ TEST_F(IdleSceneWalk, StickWalksTheDoctorFromTheDoorIntoBedOnesZone) {
     ASSERT_NE(target, nullptr);
     ASSERT_FALSE(idle().hit_bed);
 
-    const glm::vec2 finger{engine::Screen::width * 0.5f, engine::Screen::height * 0.3f};
-    const glm::vec2 reach{engine::Screen::width * 1.5f / 16.0f,
-                          engine::Screen::height * 1.5f / 16.0f};
+    const glm::vec2 screen{engine::Screen::width, engine::Screen::height};
+    const glm::vec2 finger = screen * glm::vec2(0.5f, 0.3f);
+    const glm::vec2 reach = screen * (1.5f / 16.0f);
     const glm::vec3 start = doctor().transform().position();
     input().press(finger);
     // The player keeps the finger aimed from the doctor towards the bed, as one would.

@@ -16,7 +16,8 @@ class PlayerDoctorFixture : public ClinicPeopleFixture {
 
     [[nodiscard]] glm::vec3 at() const { return parts.root->transform().position(); }
     [[nodiscard]] glm::vec2 centre() const {
-        return {engine::Screen::width * 0.5f, engine::Screen::height * 0.5f};
+        return {static_cast<float>(engine::Screen::width) * 0.5f,
+                static_cast<float>(engine::Screen::height) * 0.5f};
     }
     [[nodiscard]] engine::Animation& cameraClips() const {
         return *parts.camera->GetComponent<engine::Animation>();

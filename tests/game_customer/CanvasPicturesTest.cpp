@@ -27,8 +27,8 @@ int opaque(const engine::Texture2D& t) {
 }
 
 bool opaqueAt(const engine::Texture2D& t, glm::vec2 uv) {
-    return t.GetPixel32(static_cast<int>(uv.x * t.width()), static_cast<int>(uv.y * t.height()))
-               .a != 0;
+    const glm::vec2 size{t.width(), t.height()};
+    return t.GetPixel32(static_cast<int>(uv.x * size.x), static_cast<int>(uv.y * size.y)).a != 0;
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ TEST(CanvasPicturesTest, PicturesAreTheSameEveryTimeAndDistinctByVariant) {
     for (int y = 0; y < stain->height(); y += 4)
         for (int x = 0; x < stain->width(); x += 4) {
             if (stain->GetPixel32(x, y).a == 0) continue;
-            const float v = (y + 0.5f) / stain->height();
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(stain->height());
             ASSERT_GE(v, FaceLayout::kBandBottomV);
             ASSERT_LE(v, FaceLayout::kBandTopV);
         }

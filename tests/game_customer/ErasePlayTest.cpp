@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "assets/gen/CanvasPictures.h"
 #include "engine/core/Input.h"
@@ -10,6 +11,7 @@
 namespace {
 
 struct Sweep {
+    const char* name;
     int game;            // play kind of the day's only step
     int slot;            // its erase canvas
     glm::vec2 from, to;  // texture-space box the tool is swept over
@@ -61,10 +63,10 @@ TEST_P(ErasePlayTest, SweepingTheToolOverThePaintedAreaClearsTheCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Canvases, ErasePlayTest,
-    ::testing::Values(
-        Sweep{0, 0, {0.20f, 0.36f}, {0.80f, 0.50f}, 0.012f},     // spots on the cheeks
-        Sweep{8, 2, {0.36f, 0.09f}, {0.64f, 0.39f}, 0.012f},     // moustache and chin
-        Sweep{9, 3, {0.38f, 0.255f}, {0.62f, 0.305f}, 0.01f}));  // the open mouth's teeth
+    ::testing::Values(Sweep{"SpotsOnTheCheeks", 0, 0, {0.20f, 0.36f}, {0.80f, 0.50f}, 0.012f},
+                      Sweep{"MoustacheAndChin", 8, 2, {0.36f, 0.09f}, {0.64f, 0.39f}, 0.012f},
+                      Sweep{"TheOpenMouthsTeeth", 9, 3, {0.38f, 0.255f}, {0.62f, 0.305f}, 0.01f}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The eyebrow play's target: shaving along both sides of the neat shape (as
 // its guide shows it) leaves a perfect brow; shaving through it does not.

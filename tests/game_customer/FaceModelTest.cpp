@@ -27,8 +27,8 @@ bool hitFace(const scenes::CustomerPrefab::Parts& parts, glm::vec2 uv, engine::R
 }
 
 bool opaqueAt(const engine::Texture2D& t, glm::vec2 uv) {
-    return t.GetPixel32(static_cast<int>(uv.x * t.width()), static_cast<int>(uv.y * t.height()))
-               .a != 0;
+    const glm::vec2 size{t.width(), t.height()};
+    return t.GetPixel32(static_cast<int>(uv.x * size.x), static_cast<int>(uv.y * size.y)).a != 0;
 }
 
 }  // namespace
@@ -93,7 +93,8 @@ TEST_F(FaceModelTest, EveryPaintedPixelIsReachableByAToolRay) {
             const int x = rng.range(0, picture->width());
             const int y = rng.range(0, picture->height());
             if (picture->GetPixel32(x, y).a == 0) continue;
-            const glm::vec2 uv{(x + 0.5f) / picture->width(), (y + 0.5f) / picture->height()};
+            const glm::vec2 uv =
+                (glm::vec2(x, y) + 0.5f) / glm::vec2(picture->width(), picture->height());
             engine::RaycastHit hit;
             ASSERT_TRUE(hitFace(parts, uv, hit)) << x << "," << y;
             EXPECT_LT(glm::length(hit.textureCoord - uv), 0.02f) << x << "," << y;

@@ -110,6 +110,6 @@ TEST_P(ScreenTexts, EveryShopPageHasItsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenTexts,
                          ::testing::Values(Language{"en", 0}, Language{"ja", 1}),
-                         [](const auto& info) { return std::string(info.param.code); });
+                         [](const auto& testCase) { return std::string(testCase.param.code); });
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(SaveDataTest, EveryKeyRoundTripsThroughItsField) {
                 engine::PlayerPrefs::SetInt(keys[i].name, v);
                 break;
             case SaveData::Type::Float:
-                engine::PlayerPrefs::SetFloat(keys[i].name, v + 0.5f);
+                engine::PlayerPrefs::SetFloat(keys[i].name, static_cast<float>(v) + 0.5f);
                 break;
             case SaveData::Type::Text:
                 engine::PlayerPrefs::SetString(keys[i].name, "v" + std::to_string(v));

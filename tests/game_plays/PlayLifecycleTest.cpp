@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"FailedToShowMovesOn", {2, {{0, 1}}}, 0, 0.0f, 1, "display_fail", true, "result"},
         LeaveCase{"TimerStillRunning", {2, {{0, 1}}}, 0, 0.25f, 1, "close", false, "result"},
         LeaveCase{"SwitchedOffInTheData", {2, {{0, 1}}}, 0, 0.0f, 0, "close", false, "result"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlayLifecycleTest, OpenedWithoutMainTheGameRestartsFromMain) {
     world = std::make_unique<engine::World>();

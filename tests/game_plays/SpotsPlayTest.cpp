@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlanCase{"SuccessCheeksAndNose", 2, game::SpotsPlan::Goal::Success, true},
                       PlanCase{"SuccessWithForehead", 3, game::SpotsPlan::Goal::Success, true},
                       PlanCase{"FailWithForehead", 3, game::SpotsPlan::Goal::Fail, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- the threshold ----------------------------------------------------------------------
 
@@ -138,7 +138,10 @@ TEST_P(SpotsThresholdTest, SeventySucceedsSixtyNineFails) {
     EXPECT_EQ(sourceOf("AudioSE0").clip->name, "se_button");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, SpotsThresholdTest, ::testing::Values(70, 69));
+INSTANTIATE_TEST_SUITE_P(Scores, SpotsThresholdTest, ::testing::Values(70, 69),
+                         [](const auto& testCase) {
+                             return "Hit" + std::to_string(testCase.param);
+                         });
 
 // The laser buzzes while the finger is down and falls silent when it lifts;
 // the silent output plays it by its length alone.
@@ -218,7 +221,13 @@ TEST_P(SpotsSkinTest, TheShopsSkinShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, SpotsSkinTest,
-                         ::testing::Values(SkinCase{0, 0}, SkinCase{2, 2}, SkinCase{5, -1}));
+                         ::testing::Values(SkinCase{0, 0}, SkinCase{2, 2}, SkinCase{5, -1}),
+                         [](const auto& testCase) {
+                             const SkinCase& c = testCase.param;
+                             return "Selected" + std::to_string(c.selected) +
+                                    (c.shown < 0 ? std::string("ShowsNone")
+                                                 : "Shows" + std::to_string(c.shown));
+                         });
 
 }  // namespace
 }  // namespace play_test

@@ -81,6 +81,7 @@ TEST_P(ErrorWindowOnScreen, ItsTextShowsOverTheLoadingScreen) {
     EXPECT_GT(share.ink, 200) << "the window's text is not visible";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ErrorWindowOnScreen, ::testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ErrorWindowOnScreen, ::testing::Values("en", "ja"),
+                         [](const auto& testCase) { return std::string(testCase.param); });
 
 }  // namespace

@@ -90,8 +90,9 @@ TEST_P(SliderWeights, SliderSetsTheWeightsAndTheSlideTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SliderWeights, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return info.param.scene + "_mode" + std::to_string(info.param.mode);
+                         [](const ::testing::TestParamInfo<Case>& testCase) {
+                             return testCase.param.scene + "_mode" +
+                                    std::to_string(testCase.param.mode);
                          });
 
 using DemoD = ShowcaseFixture;

@@ -184,9 +184,9 @@ TEST_P(LauncherOutcomeTest, DecidesAndInitialisesEveryTool) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, LauncherOutcomeTest, ::testing::ValuesIn(kOutcomes),
-                         [](const auto& info) {
+                         [](const auto& testCase) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = testCase.param.name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });

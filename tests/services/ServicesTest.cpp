@@ -33,7 +33,7 @@ namespace {
 
 class ServicesTest : public ::testing::Test {
   protected:
-    void expectValuesFilesRead(const fs::path& dir);
+    void expectValuesFilesRead(const fs::path& casesDir);
     void SetUp() override {
         char tmpl[] = "/tmp/glowfix-services-XXXXXX";
         dir = mkdtemp(tmpl);
@@ -160,12 +160,12 @@ TEST_F(ServicesTest, RemoteConfigReportsWhereItsValuesCameFrom) {
 
 // Every document is taken or refused as a values file, never crashing:
 // objects are Remote, anything else Default.
-void ServicesTest::expectValuesFilesRead(const fs::path& dir) {
+void ServicesTest::expectValuesFilesRead(const fs::path& casesDir) {
     Settings::set("remote_config.delay", "0");
     std::optional<ConfigOrigin> last;
-    for (const auto& document : testing_support::JsonCases::read(dir)) {
+    for (const auto& document : testing_support::JsonCases::read(casesDir)) {
         const std::string& name = document.name;
-        Settings::set("remote_config.file", (dir / name).string());
+        Settings::set("remote_config.file", (casesDir / name).string());
         Settings::set("remote_config.cache_file", "");
         last.reset();
         SimulatedRemoteConfig fresh;

@@ -251,11 +251,24 @@ void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
 }
 
+// The GPU's frame goes to the window as it is; only a renderer stopped since the window
+// opened leaves a software picture to upload.
 void SdlWindow::presentGl() {
-    frameRenderer_.render(frame_);
     const glm::ivec2 size = drawableSize();
-    presenter_->show(frame_, size.x, size.y);
+    frameOnGpu_ = frameRenderer_.drawOnGpu();
+    if (frameOnGpu_) {
+        presenter_->show(GlRenderer::shared()->frame(), size.x, size.y);
+    } else {
+        frameRenderer_.render(frame_);
+        presenter_->show(frame_, size.x, size.y);
+    }
     SDL_GL_SwapWindow(window_);
+}
+
+const FrameBuffer& SdlWindow::frame() const {
+    if (frameOnGpu_ && GlRenderer::shared()) GlRenderer::shared()->readInto(frame_);
+    frameOnGpu_ = false;
+    return frame_;
 }
 
 }  // namespace engine

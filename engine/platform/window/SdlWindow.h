@@ -47,8 +47,10 @@ class SdlWindow {
     [[nodiscard]] const std::shared_ptr<SdlInputSource>& input() const { return input_; }
     [[nodiscard]] glm::ivec2 drawableSize() const;
     [[nodiscard]] std::uint32_t windowId() const;
-    // The last frame shown (for tests and screenshots of exactly what is on screen).
-    [[nodiscard]] const FrameBuffer& frame() const { return frame_; }
+    [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
+    // The last frame shown (for tests and screenshots of exactly what is on screen); a
+    // frame the GPU drew is read back only when asked for.
+    [[nodiscard]] const FrameBuffer& frame() const;
 
   private:
     bool openGl(const WindowOptions& options, glm::ivec2 size, std::uint32_t flags);
@@ -67,7 +69,8 @@ class SdlWindow {
     glm::ivec2 textureSize_{0, 0};
     std::shared_ptr<SdlInputSource> input_;
     FrameRenderer frameRenderer_;
-    FrameBuffer frame_;
+    mutable FrameBuffer frame_;
+    mutable bool frameOnGpu_ = false;  // frame_ is behind what is on screen
     std::string message_;
     std::int64_t finger_ = -1;  // the finger that is the pointer, -1 when none
     bool closed_ = false;

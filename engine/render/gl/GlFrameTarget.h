@@ -1,7 +1,7 @@
 #pragma once
 // The off-screen picture a GL frame is drawn into: a multisampled colour and
-// depth buffer, resolved into a plain one that is read back (screenshots,
-// the UI layer) or copied to the window.
+// depth buffer, resolved into a plain one that the screen layer is drawn
+// over and that is then read back (screenshots) or copied to the window.
 namespace engine {
 
 class GlFrameTarget {

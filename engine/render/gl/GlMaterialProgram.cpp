@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <string_view>
-#include <vector>
+
+#include "engine/render/gl/GlShaderSource.h"
 
 namespace engine {
 namespace {
@@ -23,11 +23,12 @@ void main() {
 )";
 
 // Sampler arrays take only constant indices in GLSL ES 3.00, so the layers are spelled out;
-// each layer count is a program of its own, as a CPU driver runs every branch.
+// each layer count is a program of its own, as a CPU driver runs every branch. SOLID drops
+// every discard: a shader that may discard loses the early depth test, so hidden pixels of
+// opaque surfaces would be shaded in full.
 const char* const kFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uMain;
-uniform bool uHasMain;
 uniform vec4 uMainST;
 uniform sampler2D uOverlay[8];
 uniform vec4 uOverlayST[8];
@@ -50,7 +51,7 @@ vec4 layer(sampler2D s, vec4 st) {
 #define LAYER(k) t = over(layer(uOverlay[k], uOverlayST[k]), t);
 
 void main() {
-    vec4 t = uHasMain ? texture(uMain, vUv * uMainST.xy + uMainST.zw) : vec4(1.0);
+    vec4 t = texture(uMain, vUv * uMainST.xy + uMainST.zw);
 #if OVERLAYS > 0
     LAYER(0)
 #endif
@@ -76,6 +77,9 @@ void main() {
     LAYER(7)
 #endif
     vec4 c = t * vColor;
+#if SOLID
+    outColor = vec4(c.rgb, 1.0);
+#else
     if (uCutoff >= 0.0 && c.a < uCutoff) discard;
     if (uOpaque) {
         c.a = 1.0;
@@ -83,35 +87,9 @@ void main() {
         discard;  // leaves colour and depth untouched, as the software rule does
     }
     outColor = c;
+#endif
 }
 )";
-
-// Desktop GL 3.3 core takes the same shaders under its own version line.
-std::string forThisContext(const char* source, int overlays) {
-    const std::string es = "#version 300 es";
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    const bool isEs = version && std::string_view(version).starts_with("OpenGL ES");
-    return (isEs ? es : std::string("#version 330 core")) + "\n#define OVERLAYS " +
-           std::to_string(overlays) + std::string(source).substr(es.size());
-}
-
-unsigned compile(unsigned kind, const char* source, int overlays, std::string& why) {
-    const unsigned shader = glCreateShader(kind);
-    const std::string text = forThisContext(source, overlays);
-    const char* lines = text.c_str();
-    glShaderSource(shader, 1, &lines, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(std::max(1, length)));
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    why = std::string("shader: ") + log.data();
-    glDeleteShader(shader);
-    return 0;
-}
 
 }  // namespace
 
@@ -119,26 +97,21 @@ GlMaterialProgram::~GlMaterialProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlMaterialProgram::build(int overlays, std::string& why) {
+bool GlMaterialProgram::solidFor(const RasterMaterial& m) {
+    return m.blend == BlendMode::Opaque && m.alphaCutoff < 0.0f;
+}
+
+std::size_t GlMaterialProgram::indexFor(int overlays, bool solid) {
+    return static_cast<std::size_t>(overlays) * 2 + (solid ? 1 : 0);
+}
+
+bool GlMaterialProgram::build(int overlays, bool solid, std::string& why) {
     overlays_ = overlays;
-    const unsigned vertex = compile(GL_VERTEX_SHADER, kVertex, overlays, why);
-    const unsigned fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragment, overlays, why) : 0;
-    if (!fragment) {
-        if (vertex) glDeleteShader(vertex);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        why = "the material shader does not link";
-        return false;
-    }
+    program_ = GlShaderSource::link(kVertex, kFragment,
+                                    "#define OVERLAYS " + std::to_string(overlays) +
+                                        "\n#define SOLID " + (solid ? "1" : "0") + "\n",
+                                    why);
+    if (!program_) return false;
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "uMain"), kMainUnit);
     for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
@@ -147,7 +120,6 @@ bool GlMaterialProgram::build(int overlays, std::string& why) {
         overlaySt_[static_cast<std::size_t>(i)] =
             glGetUniformLocation(program_, ("uOverlayST" + k).c_str());
     }
-    hasMain_ = glGetUniformLocation(program_, "uHasMain");
     mainSt_ = glGetUniformLocation(program_, "uMainST");
     cutoff_ = glGetUniformLocation(program_, "uCutoff");
     opaque_ = glGetUniformLocation(program_, "uOpaque");
@@ -159,7 +131,6 @@ void GlMaterialProgram::use() const {
 }
 
 void GlMaterialProgram::setMaterial(const RasterMaterial& m) const {
-    glUniform1i(hasMain_, m.main.texture ? 1 : 0);
     glUniform4f(mainSt_, m.main.scale.x, m.main.scale.y, m.main.offset.x, m.main.offset.y);
     for (int i = 0; i < std::min(m.overlayCount, overlays_); ++i) {
         const RasterMaterial::Layer& o = m.overlays[static_cast<std::size_t>(i)];

@@ -2,22 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
-
 namespace engine {
-namespace {
-
-PixelRect unite(PixelRect a, PixelRect b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width);
-    const int y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-}  // namespace
-
 GlOverlayComposer::~GlOverlayComposer() {
     for (auto& [key, entry] : entries_) release(entry);
     if (quadBuffer_) glDeleteBuffers(1, &quadBuffer_);
@@ -90,7 +75,7 @@ PixelRect GlOverlayComposer::changedSince(const Entry& e, const Key& layers) {
         const LayerState& was = e.layers[i];
         const Texture2D& now = *layers[i];
         if (was.serial != now.serial()) return all;
-        rect = unite(rect, now.changedSince(was.version));
+        rect = rect.united(now.changedSince(was.version));
     }
     return rect;
 }
@@ -126,7 +111,8 @@ void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    const GlMaterialProgram& program = programs_[static_cast<std::size_t>(m.overlayCount)];
+    const GlMaterialProgram& program =
+        programs_[GlMaterialProgram::indexFor(m.overlayCount, false)];
     program.use();
     program.setMaterial(layers);
     for (std::size_t i = 0; i < keyOf(m).size(); ++i) {
@@ -138,9 +124,7 @@ void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
     }
     glBindVertexArray(quadArray_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, e.texture);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    textures_.mips().update(e.texture, e.width, e.height, r);
     texelsComposited_ += static_cast<std::uint64_t>(r.width) * r.height;
 }
 

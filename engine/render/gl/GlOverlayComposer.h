@@ -2,8 +2,8 @@
 // The GPU side of the overlay cache: a material whose overlay layers line up
 // with its main texture texel for texel (same size, no scale or offset) is
 // drawn from one composited picture, so a pixel reads one texture instead of
-// one per layer. The picture is made again only where a layer changed since
-// the picture was made.
+// one per layer. The picture and its mipmaps are made again only where a
+// layer changed since the picture was made.
 #include <cstdint>
 #include <map>
 #include <vector>

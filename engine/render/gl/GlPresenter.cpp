@@ -28,11 +28,26 @@ void GlPresenter::show(const FrameBuffer& frame, int drawableWidth, int drawable
                     frame.pixels().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    blit(framebuffer_, width_, height_, drawableWidth, drawableHeight, 0);
+}
+
+void GlPresenter::show(const GlFrameTarget& frame, int drawableWidth, int drawableHeight,
+                       unsigned into) const {
+    if (frame.width() > 0 && frame.height() > 0)
+        blit(frame.resolvedFramebuffer(), frame.width(), frame.height(), drawableWidth,
+             drawableHeight, into);
+}
+
+void GlPresenter::blit(unsigned framebuffer, int width, int height, int drawableWidth,
+                       int drawableHeight, unsigned into) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
     glDisable(GL_SCISSOR_TEST);
     // Both keep row 0 at the bottom, so no flip.
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, drawableWidth, drawableHeight,
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    const GLenum filter =
+        width == drawableWidth && height == drawableHeight ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, drawableWidth, drawableHeight, GL_COLOR_BUFFER_BIT,
+                      filter);
 }
 
 }  // namespace engine

@@ -22,6 +22,19 @@ bool atLeastEs3() {
     return glGetError() == GL_NO_ERROR && major >= 3;
 }
 
+// The first camera paints every pixel of the frame and clears its depth: the frame's own
+// clear would only be drawn over (on a CPU driver a clear costs a pass over every sample).
+bool firstCameraCoversFrame(int width, int height) {
+    for (const Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture) continue;
+        const bool paints = camera->clearFlags == CameraClearFlags::SolidColor ||
+                            camera->clearFlags == CameraClearFlags::Skybox;
+        return paints && camera->rect.x <= 0.0f && camera->rect.y <= 0.0f &&
+               camera->pixelWidth() >= width && camera->pixelHeight() >= height;
+    }
+    return false;
+}
+
 }  // namespace
 
 // Its objects belong to its own context.
@@ -47,7 +60,7 @@ bool GlRenderer::start(std::unique_ptr<GlContext> context, std::string& why) {
         return false;
     }
     std::unique_ptr<GlRenderer> gl(new GlRenderer(std::move(context)));
-    if (!gl->drawer_.build(why)) return false;
+    if (!gl->textures_.build(why) || !gl->drawer_.build(why) || !gl->ui_.build(why)) return false;
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     gl->samples_ = std::clamp(static_cast<int>(maxSamples), 1, kSamples);
@@ -72,7 +85,7 @@ void GlRenderer::drawCameras(SceneRenderer& scene, int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClearDepthf(1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!firstCameraCoversFrame(width, height)) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : Camera::allCameras()) {
         if (camera->targetTexture) continue;
         drawer_.setTarget(frame_.framebuffer());
@@ -97,6 +110,15 @@ void GlRenderer::drawIntoTarget(SceneRenderer& scene, const Camera& camera, Rend
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  target.texture()->pixels().data());
+}
+
+void GlRenderer::finish() {
+    glFinish();
+}
+
+GlUiDrawer& GlRenderer::screenLayer() {
+    ui_.setTarget(frame_.resolvedFramebuffer(), frame_.width(), frame_.height());
+    return ui_;
 }
 
 void GlRenderer::readInto(FrameBuffer& out) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL ES 3 renderer of the process, when one was started: draws the
 // screen cameras' views (SceneRenderer's gathering and order, GL's
-// rasterizing) into a multisampled frame and hands the resolved picture back.
+// rasterizing) into a multisampled frame, resolves it, takes the screen layer
+// over it (screenLayer()) and shows it in the window or hands the picture back.
 // Started once, on the thread that draws; without it frames are drawn by the
 // software rasterizer.
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/render/gl/GlSceneDrawer.h"
 #include "engine/render/gl/GlTargetFramebuffers.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiDrawer.h"
 #include "engine/render/raster/FrameBuffer.h"
 
 namespace engine {
@@ -45,8 +47,12 @@ class GlRenderer {
     void drawIntoTarget(SceneRenderer& scene, const Camera& camera, RenderTexture& target);
     // After the target's Apply: its GPU copy is that version already.
     void published(const Texture2D& picture) { textures_.markCurrent(picture); }
+    // What paints the screen layer over the resolved frame; flush() it when painted.
+    [[nodiscard]] GlUiDrawer& screenLayer();
     // The resolved frame read into `out` (resized to it); row 0 at the bottom, as GL's.
     void readInto(FrameBuffer& out) const;
+    // Waits until everything queued is drawn (timing a frame as the window shows it).
+    static void finish();
     [[nodiscard]] const GlFrameTarget& frame() const { return frame_; }
     [[nodiscard]] GlTextureCache& textures() { return textures_; }
     [[nodiscard]] const GlOverlayComposer& composer() const { return drawer_.composer(); }
@@ -59,6 +65,7 @@ class GlRenderer {
     std::unique_ptr<GlContext> context_;
     GlTextureCache textures_;
     GlSceneDrawer drawer_{textures_};
+    GlUiDrawer ui_{textures_};
     GlFrameTarget frame_;
     GlTargetFramebuffers targets_;
     int samples_ = 1;

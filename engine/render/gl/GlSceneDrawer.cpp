@@ -20,11 +20,15 @@ GlSceneDrawer::~GlSceneDrawer() {
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (samplers_[0]) glDeleteSamplers(4, samplers_);
+    if (white_) glDeleteTextures(1, &white_);
 }
 
 bool GlSceneDrawer::build(std::string& why) {
-    for (std::size_t n = 0; n < programs_.size(); ++n)
-        if (!programs_[n].build(static_cast<int>(n), why)) return false;
+    for (int layers = 0; layers <= RasterMaterial::kMaxOverlays; ++layers)
+        for (const bool solid : {false, true})
+            if (!programs_[GlMaterialProgram::indexFor(layers, solid)].build(layers, solid, why))
+                return false;
+    buildWhite();
     composer_.build();
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -45,13 +49,27 @@ bool GlSceneDrawer::build(std::string& why) {
         const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, wrap);
+        // Bilinear in the nearest mipmap level: on a CPU driver blending two levels costs
+        // a seventh of the frame, for a change no one sees at these sizes.
         glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER,
-                            bilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+                            bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, bilinear ? GL_LINEAR : GL_NEAREST);
     }
     // Clockwise on screen faces the viewer, as in the software rasterizer.
     glFrontFace(GL_CW);
     return true;
+}
+
+// What a material without a main texture reads: white, as the software rule has it.
+void GlSceneDrawer::buildWhite() {
+    const Color32 white{255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+}
+
+const GlMaterialProgram& GlSceneDrawer::programFor(const RasterMaterial& m, int overlays) const {
+    return programs_[GlMaterialProgram::indexFor(overlays, GlMaterialProgram::solidFor(m))];
 }
 
 unsigned GlSceneDrawer::samplerFor(bool repeat, bool bilinear) const {
@@ -127,7 +145,7 @@ void GlSceneDrawer::push(const RasterVertex& v) {
 void GlSceneDrawer::flush() {
     drawCalls_ = 0;
     if (runs_.empty()) return;
-    composeLayers();
+    prepareTextures();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
@@ -142,18 +160,23 @@ void GlSceneDrawer::flush() {
     vertices_.clear();
 }
 
-// Layer pictures are brought up to date first, in their own framebuffers.
-void GlSceneDrawer::composeLayers() {
-    bool composed = false;
+// Textures are brought up to date first (uploads, layer pictures, mipmaps), each in
+// framebuffers of its own, so the pass's target is bound again afterwards.
+void GlSceneDrawer::prepareTextures() {
     for (const Run& run : runs_) {
         const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
-        if (!GlOverlayComposer::composable(m)) continue;
-        composer_.update(m, samplerFor(false, false));
-        composed = true;
+        if (GlOverlayComposer::composable(m)) {
+            composer_.update(m, samplerFor(false, false));
+            continue;
+        }
+        if (m.main.texture) textures_.prepare(*m.main.texture, m.bilinear);
+        for (int i = 0; i < m.overlayCount; ++i)
+            if (const Texture2D* t = m.overlays[static_cast<std::size_t>(i)].texture)
+                textures_.prepare(*t, m.bilinear);
     }
-    if (!composed) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glEnable(GL_SCISSOR_TEST);
     glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
@@ -162,13 +185,14 @@ void GlSceneDrawer::applyState(const Run& run) {
     if (GlOverlayComposer::composable(m)) {
         RasterMaterial shown = m;
         shown.overlayCount = 0;
-        programs_[0].use();
-        programs_[0].setMaterial(shown);
+        const GlMaterialProgram& program = programFor(m, 0);
+        program.use();
+        program.setMaterial(shown);
         glActiveTexture(GL_TEXTURE0 + GlMaterialProgram::kMainUnit);
         glBindTexture(GL_TEXTURE_2D, composer_.picture(m));
         glBindSampler(GlMaterialProgram::kMainUnit, samplerFor(m.repeat, m.bilinear));
     } else {
-        const GlMaterialProgram& program = programs_[static_cast<std::size_t>(m.overlayCount)];
+        const GlMaterialProgram& program = programFor(m, m.overlayCount);
         program.use();
         program.setMaterial(m);
         bindTextures(m);
@@ -191,11 +215,12 @@ void GlSceneDrawer::applyState(const Run& run) {
 }
 
 void GlSceneDrawer::bindTextures(const RasterMaterial& m) {
-    if (m.main.texture) {
-        glActiveTexture(GL_TEXTURE0 + GlMaterialProgram::kMainUnit);
+    glActiveTexture(GL_TEXTURE0 + GlMaterialProgram::kMainUnit);
+    if (m.main.texture)
         textures_.bind(*m.main.texture);
-        glBindSampler(GlMaterialProgram::kMainUnit, samplerFor(m.repeat, m.bilinear));
-    }
+    else
+        glBindTexture(GL_TEXTURE_2D, white_);
+    glBindSampler(GlMaterialProgram::kMainUnit, samplerFor(m.repeat, m.bilinear));
     for (int i = 0; i < m.overlayCount; ++i) {
         const Texture2D* t = m.overlays[static_cast<std::size_t>(i)].texture;
         if (!t) continue;

@@ -49,9 +49,11 @@ class GlSceneDrawer : public TriangleSink {
     void clearView(const Camera& camera);
     void queueSky();
     void push(const RasterVertex& v);
-    void composeLayers();
+    void prepareTextures();
     void applyState(const Run& run);
     void bindTextures(const RasterMaterial& m);
+    void buildWhite();
+    [[nodiscard]] const GlMaterialProgram& programFor(const RasterMaterial& m, int overlays) const;
     [[nodiscard]] unsigned samplerFor(bool repeat, bool bilinear) const;
 
     GlTextureCache& textures_;
@@ -62,6 +64,7 @@ class GlSceneDrawer : public TriangleSink {
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned samplers_[4] = {};  // repeat x bilinear
+    unsigned white_ = 0;
     std::vector<RasterMaterial> materials_;
     std::vector<float> vertices_;
     std::vector<Run> runs_;

@@ -9,6 +9,19 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned GlTextureCache::bind(const Texture2D& texture) {
+    return current(texture).name;
+}
+
+unsigned GlTextureCache::prepare(const Texture2D& texture, bool mipmapped) {
+    Entry& entry = current(texture);
+    if (mipmapped && !entry.staleMips.empty()) {
+        mips_.update(entry.name, entry.width, entry.height, entry.staleMips);
+        entry.staleMips = {};
+    }
+    return entry.name;
+}
+
+GlTextureCache::Entry& GlTextureCache::current(const Texture2D& texture) {
     Entry& entry = entries_[&texture];
     entry.idle = 0;
     glBindTexture(GL_TEXTURE_2D, entry.name);
@@ -16,10 +29,12 @@ unsigned GlTextureCache::bind(const Texture2D& texture) {
         entry.height != texture.height()) {
         create(texture, entry);
     } else if (entry.version != texture.version()) {
-        upload(texture, texture.changedSince(entry.version));
+        const PixelRect changed = texture.changedSince(entry.version);
+        upload(texture, changed);
+        entry.staleMips = entry.staleMips.united(changed);
         entry.version = texture.version();
     }
-    return entry.name;
+    return entry;
 }
 
 void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
@@ -29,6 +44,7 @@ void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
     entry.height = texture.height();
     entry.version = texture.version();
     entry.serial = texture.serial();
+    entry.staleMips = {};
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA,
@@ -46,13 +62,13 @@ void GlTextureCache::upload(const Texture2D& texture, PixelRect r) {
                     first);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     texelsUploaded_ += static_cast<std::uint64_t>(r.width) * r.height;
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextureCache::markCurrent(const Texture2D& texture) {
     const auto it = entries_.find(&texture);
     if (it == entries_.end()) return;
     it->second.version = texture.version();
+    it->second.staleMips = {};
     glBindTexture(GL_TEXTURE_2D, it->second.name);
     glGenerateMipmap(GL_TEXTURE_2D);
 }

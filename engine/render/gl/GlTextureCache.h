@@ -2,13 +2,15 @@
 // GPU copies of Texture2Ds, made on first use and kept current by their
 // Apply count: only the rectangle changed since the copy's version is
 // uploaded (glTexSubImage2D), so an erase stroke sends a brush-sized patch,
-// not the canvas. Mipmaps are rebuilt after
-// each upload. Copies of textures gone for a while are dropped.
+// not the canvas. Mipmaps are remade under that patch only, and only when a
+// filtered draw reads the texture (a layer composited texel for texel never
+// needs them). Copies of textures gone for a while are dropped.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlMipChain.h"
 
 namespace engine {
 
@@ -19,8 +21,13 @@ class GlTextureCache {
     GlTextureCache& operator=(const GlTextureCache&) = delete;
     ~GlTextureCache();
 
-    // The GL texture name of `texture`, uploaded as far as it is published.
+    // Makes what remaking mipmaps needs; false with the reason in `why`.
+    bool build(std::string& why) { return mips_.build(why); }
+    // The GL texture name of `texture`, uploaded as far as it is published, bound.
     unsigned bind(const Texture2D& texture);
+    // As bind, and its mipmaps made current when `mipmapped`; changes the framebuffer,
+    // program and viewport then (see GlMipChain), so call it before a pass draws.
+    unsigned prepare(const Texture2D& texture, bool mipmapped);
     // The GPU copy already shows what `texture` holds now (it was drawn on the GPU and
     // read back), so its latest Apply uploads nothing.
     void markCurrent(const Texture2D& texture);
@@ -30,6 +37,7 @@ class GlTextureCache {
     // Texels sent since the cache was made (for tests and the bench).
     [[nodiscard]] std::uint64_t texelsUploaded() const { return texelsUploaded_; }
     [[nodiscard]] int size() const { return static_cast<int>(entries_.size()); }
+    [[nodiscard]] GlMipChain& mips() { return mips_; }
 
   private:
     struct Entry {
@@ -39,12 +47,15 @@ class GlTextureCache {
         int width = 0;
         int height = 0;
         int idle = 0;
+        PixelRect staleMips;  // uploaded since the mipmaps were made
     };
     void create(const Texture2D& texture, Entry& entry);
     void upload(const Texture2D& texture, PixelRect rect);
+    Entry& current(const Texture2D& texture);
 
     static constexpr int kMaxIdleFrames = 240;
     std::unordered_map<const Texture2D*, Entry> entries_;
+    GlMipChain mips_;
     std::uint64_t texelsUploaded_ = 0;
 };
 

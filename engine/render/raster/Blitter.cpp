@@ -79,6 +79,7 @@ void Blitter::drawTexture(glm::vec2 min, glm::vec2 max, const Source& source, gl
     if (hx1 <= hx0 || hy1 <= hy0) return;
     const glm::vec2 size = max - min;
     if (size.x <= 0.0f || size.y <= 0.0f) return;
+    tex->prepareRead();  // before the rows' threads read it
     const glm::vec4 r = source.region;
     const float du = (r.z - r.x) / size.x, dv = (r.w - r.y) / size.y;
     const bool plain = tint == glm::vec4(1.0f);

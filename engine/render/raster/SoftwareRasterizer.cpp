@@ -85,6 +85,10 @@ void SoftwareRasterizer::begin(RenderSurface target, PixelRect viewport) {
 }
 
 int SoftwareRasterizer::addMaterial(const RasterMaterial& material) {
+    // Packed pictures unpack here, on the caller's thread, before the drawing threads read them.
+    if (material.main.texture) material.main.texture->prepareRead();
+    for (int i = 0; i < material.overlayCount; ++i)
+        material.overlays[static_cast<std::size_t>(i)].texture->prepareRead();
     materials_.push_back(material);
     return static_cast<int>(materials_.size()) - 1;
 }

@@ -77,28 +77,28 @@ bool AdvertOverlay::press(glm::vec2 screenPoint) {
     return true;
 }
 
-void AdvertOverlay::draw(Blitter& blitter) {
+void AdvertOverlay::draw(Painter2D& painter) {
     if (!showing()) return;
     const glm::vec2 s = screenSize();
     const bool rewarded = kind() == Kind::Rewarded;
-    blitter.fillRect({0, 0}, s, {0.06f, 0.06f, 0.09f, 1.0f});
+    painter.fillRect({0, 0}, s, {0.06f, 0.06f, 0.09f, 1.0f});
     // The advert's "creative": a coloured card with a title.
     const glm::vec2 cardMin{s.x * 0.08f, s.y * 0.3f}, cardMax{s.x * 0.92f, s.y * 0.7f};
     const glm::vec4 card =
         rewarded ? glm::vec4(0.93f, 0.72f, 0.20f, 1.0f) : glm::vec4(0.18f, 0.62f, 0.68f, 1.0f);
-    blitter.fillRect(cardMin, cardMax, card);
+    painter.fillRect(cardMin, cardMax, card);
     TextPainter text;
     const float em = std::max(12.0f, s.x * 0.06f);
     const glm::vec2 mid = (cardMin + cardMax) * 0.5f;
     const glm::vec4 ink{1.0f, 1.0f, 1.0f, 1.0f};
-    text.drawLine(blitter, "AD", {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
-    text.drawLine(blitter, rewarded ? "Rewarded advert" : "Interstitial advert", mid, em, ink);
+    text.drawLine(painter, "AD", {mid.x, mid.y + em * 2.4f}, em * 2.0f, ink);
+    text.drawLine(painter, rewarded ? "Rewarded advert" : "Interstitial advert", mid, em, ink);
     if (!caption().empty())
-        text.drawLine(blitter, caption(), {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);
+        text.drawLine(painter, caption(), {mid.x, mid.y - em * 1.5f}, em * 0.8f, ink);
     // Close button: a light square with a cross.
     const Rect close = closeButtonRect();
-    blitter.fillRect(close.min(), close.max(), {0.85f, 0.85f, 0.88f, 1.0f});
-    text.drawLine(blitter, "X", close.center(), close.height * 0.6f, {0.1f, 0.1f, 0.12f, 1.0f});
+    painter.fillRect(close.min(), close.max(), {0.85f, 0.85f, 0.88f, 1.0f});
+    text.drawLine(painter, "X", close.center(), close.height * 0.6f, {0.1f, 0.1f, 0.12f, 1.0f});
 }
 
 }  // namespace engine

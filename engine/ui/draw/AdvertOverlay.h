@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "engine/render/raster/Blitter.h"
+#include "engine/render/Painter2D.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ class AdvertOverlay {
     // The close button in screen pixels for the current screen size.
     [[nodiscard]] static Rect closeButtonRect();
 
-    static void draw(Blitter& blitter);
+    static void draw(Painter2D& painter);
     static void reset();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/RasterThreads.h"
 #include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/BlitterPainter.h"
 
 namespace engine {
 
@@ -17,22 +18,21 @@ void FrameRenderer::setThreads(RasterThreads* threads) {
     scene_.setThreads(threads);
 }
 
+GlRenderer* FrameRenderer::gpu() const {
+    return backend_ == Backend::Gpu ? GlRenderer::shared() : nullptr;
+}
+
 void FrameRenderer::render(FrameBuffer& out) {
-    drawCameras(out);
-    const RenderSurface surface = out.surface();
-    ui_.render(surface, threads_);
-    if (AdvertOverlay::showing()) {
-        Blitter blitter(surface, threads_);
-        AdvertOverlay::draw(blitter);
+    if (drawOnGpu()) {
+        GlRenderer::shared()->readInto(out);
+        return;
     }
+    drawCameras(out);
+    BlitterPainter painter(out.surface(), threads_);
+    paintScreenLayer(painter);
 }
 
 void FrameRenderer::drawCameras(FrameBuffer& out) {
-    if (GlRenderer* gl = backend_ == Backend::Gpu ? GlRenderer::shared() : nullptr) {
-        gl->drawCameras(scene_, Screen::width, Screen::height);
-        gl->readInto(out);
-        return;
-    }
     out.resize(Screen::width, Screen::height);
     FrameBuffer& target = supersampling_ > 1 ? large_ : out;
     target.resize(Screen::width * supersampling_, Screen::height * supersampling_);
@@ -55,7 +55,7 @@ Color32 mean(const Color32* a, const Color32* b) {
         (p[0] & kLow) + (p[1] & kLow) + (p[2] & kLow) + (p[3] & kLow) + 0x00020002u;
     const std::uint32_t g = ((p[0] >> 8) & 0xFFu) + ((p[1] >> 8) & 0xFFu) + ((p[2] >> 8) & 0xFFu) +
                             ((p[3] >> 8) & 0xFFu) + 2u;
-    const std::uint32_t out = ((rb >> 2) & kLow) | ((g >> 2) << 8) | 0xFF000000u;
+    const std::uint32_t out = ((rb >> 2) & kLow) | ((g >> 2) << 8);
     return {static_cast<std::uint8_t>(out), static_cast<std::uint8_t>(out >> 8),
             static_cast<std::uint8_t>(out >> 16), 255};
 }
@@ -77,6 +77,21 @@ void FrameRenderer::downsample(FrameBuffer& out) {
             for (int x = 0; x < to.width; ++x, a += 2, b += 2) o[x] = mean(a, b);
         }
     });
+}
+
+bool FrameRenderer::drawOnGpu() {
+    GlRenderer* gl = gpu();
+    if (!gl) return false;
+    gl->drawCameras(scene_, Screen::width, Screen::height);
+    GlUiDrawer& layer = gl->screenLayer();
+    paintScreenLayer(layer);
+    layer.flush();
+    return true;
+}
+
+void FrameRenderer::paintScreenLayer(Painter2D& painter) {
+    ui_.render(painter);
+    AdvertOverlay::draw(painter);
 }
 
 }  // namespace engine

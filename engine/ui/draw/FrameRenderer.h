@@ -4,13 +4,16 @@
 // the advert panel when one shows. Only drawn when asked (the window each
 // frame, a screenshot); nothing here runs during a headless frame. The
 // cameras are drawn by the GL renderer when one was started (GlRenderer),
-// else by the software rasterizer; the screen layer is painted over either.
+// else by the software rasterizer, at twice the screen's width and height and
+// averaged down (every edge anti-aliased, as the GL renderer's multisampling
+// does); the screen layer is painted over either, by the same renderer.
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/SceneRenderer.h"
 #include "engine/ui/draw/UiRenderer.h"
 
 namespace engine {
 
+class GlRenderer;
 class RasterThreads;
 
 class FrameRenderer {
@@ -21,11 +24,16 @@ class FrameRenderer {
 
     // Sizes `out` to the screen (Screen::width x Screen::height) and draws into it.
     void render(FrameBuffer& out);
+    // With the GL renderer: the frame drawn and left in its resolved frame (the window
+    // shows it from there, no read back); false, nothing drawn, without one.
+    bool drawOnGpu();
     void setThreads(RasterThreads* threads);
     // Samples per pixel along each axis in the software rasterizer: 1 (none) or 2.
     void setSupersampling(int factor) { supersampling_ = factor == 1 ? 1 : 2; }
 
   private:
+    [[nodiscard]] GlRenderer* gpu() const;
+    void paintScreenLayer(Painter2D& painter);
     void drawCameras(FrameBuffer& out);
     void downsample(FrameBuffer& out);
 

@@ -54,7 +54,7 @@ Blitter::Radial ImagePainter::radialFill(const Image& image) {
     return r;
 }
 
-void ImagePainter::draw(Blitter& blitter, const Image& image, const Rect& screenRect,
+void ImagePainter::draw(Painter2D& painter, const Image& image, const Rect& screenRect,
                         glm::vec4 tint, bool mirrorX, bool mirrorY) {
     const bool filled = image.type == Image::Type::Filled;
     if (filled && image.fillAmount() <= 0.0f) return;
@@ -105,14 +105,14 @@ void ImagePainter::draw(Blitter& blitter, const Image& image, const Rect& screen
         if (cut) {
             // A plain colour still honours the radial cut: draw it as a 1 x 1 white picture.
             static const Texture2D white(1, 1, Color32{255, 255, 255, 255});
-            blitter.drawTexture(rect.min(), rect.max(), {&white, {0, 0, 1, 1}, {0, 0, 1, 1}}, tint,
+            painter.drawTexture(rect.min(), rect.max(), {&white, {0, 0, 1, 1}, {0, 0, 1, 1}}, tint,
                                 cut);
             return;
         }
-        blitter.fillRect(rect.min(), rect.max(), tint);
+        painter.fillRect(rect.min(), rect.max(), tint);
         return;
     }
-    blitter.drawTexture(rect.min(), rect.max(), {texture, region, image.sprite->rect()}, tint, cut);
+    painter.drawTexture(rect.min(), rect.max(), {texture, region, image.sprite->rect()}, tint, cut);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 // images draw as simple ones (sprites carry no borders).
 #include <glm/vec4.hpp>
 
-#include "engine/render/raster/Blitter.h"
+#include "engine/render/Painter2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
@@ -14,7 +14,7 @@ namespace engine {
 
 class ImagePainter {
   public:
-    static void draw(Blitter& blitter, const Image& image, const Rect& screenRect, glm::vec4 tint,
+    static void draw(Painter2D& painter, const Image& image, const Rect& screenRect, glm::vec4 tint,
                      bool mirrorX = false, bool mirrorY = false);
 
     // The radial cut of a filled image (exposed for tests).

@@ -78,7 +78,7 @@ void TextPainter::setLine(std::vector<Set>& line, float from, float to, int colu
     }
 }
 
-void TextPainter::draw(Blitter& blitter, const Text& text, float alpha) {
+void TextPainter::draw(Painter2D& painter, const Text& text, float alpha) {
     if (text.text.empty() || !fonts_.available()) return;
     const RichText::Parsed parsed = text.parsed();
     const float spacing = text.lineSpacing > 0.0f ? text.lineSpacing : 1.0f;
@@ -110,10 +110,10 @@ void TextPainter::draw(Blitter& blitter, const Text& text, float alpha) {
     endLine();
     glm::vec4 outline = toVec(text.outlineColor);
     outline.a *= base.a;
-    paint(blitter, all, outline.a > 0.0f ? &outline : nullptr, text.outlineWidth);
+    paint(painter, all, outline.a > 0.0f ? &outline : nullptr, text.outlineWidth);
 }
 
-void TextPainter::paint(Blitter& blitter, const std::vector<Set>& chars, const glm::vec4* outline,
+void TextPainter::paint(Painter2D& painter, const std::vector<Set>& chars, const glm::vec4* outline,
                         float outlineWidth) {
     if (outline) {
         // Eight shifted copies under the fill, all first, so no rim covers a neighbour.
@@ -121,20 +121,20 @@ void TextPainter::paint(Blitter& blitter, const std::vector<Set>& chars, const g
             const float r = std::max(1.0f, std::round(s.em * outlineWidth));
             for (int i = 0; i < 8; ++i) {
                 const float a = static_cast<float>(i) * 0.785398f;
-                paintOne(blitter, s, {std::round(std::cos(a) * r), std::round(std::sin(a) * r)},
+                paintOne(painter, s, {std::round(std::cos(a) * r), std::round(std::sin(a) * r)},
                          *outline, false);
             }
         }
     }
-    for (const Set& s : chars) paintOne(blitter, s, {0.0f, 0.0f}, s.color, true);
+    for (const Set& s : chars) paintOne(painter, s, {0.0f, 0.0f}, s.color, true);
 }
 
-void TextPainter::paintOne(Blitter& blitter, const Set& s, glm::vec2 offset, glm::vec4 color,
+void TextPainter::paintOne(Painter2D& painter, const Set& s, glm::vec2 offset, glm::vec4 color,
                            bool decorations) {
     if (color.a <= 0.0f) return;
     const int baseRow = static_cast<int>(std::lround(s.baseline + offset.y));
     if (const FontCache::Glyph* g = glyphOf(s); g && !g->coverage.empty())
-        blitter.drawCoverage(g->coverage.data(), g->width, g->height,
+        painter.drawCoverage(g->coverage.data(), g->width, g->height,
                              static_cast<int>(std::lround(s.pen + offset.x)) + g->left,
                              baseRow + g->top - 1, color, s.c->italic ? kItalicSlant : 0.0f,
                              baseRow);
@@ -142,14 +142,14 @@ void TextPainter::paintOne(Blitter& blitter, const Set& s, glm::vec2 offset, glm
     const float thickness = std::max(1.0f, std::round(s.em / 16.0f));
     const float x0 = s.pen, x1 = s.pen + s.advance;
     if (s.c->underline)
-        blitter.fillRect({x0, s.baseline - 2.0f * thickness}, {x1, s.baseline - thickness}, color);
+        painter.fillRect({x0, s.baseline - 2.0f * thickness}, {x1, s.baseline - thickness}, color);
     if (s.c->strike) {
         const float mid = s.baseline + 0.3f * s.em;
-        blitter.fillRect({x0, mid}, {x1, mid + thickness}, color);
+        painter.fillRect({x0, mid}, {x1, mid + thickness}, color);
     }
 }
 
-void TextPainter::drawLine(Blitter& blitter, std::string_view utf8, glm::vec2 center, float em,
+void TextPainter::drawLine(Painter2D& painter, std::string_view utf8, glm::vec2 center, float em,
                            glm::vec4 color) {
     if (utf8.empty() || !fonts_.available()) return;
     const RichText::Parsed parsed = RichText::Parse(utf8);
@@ -168,7 +168,7 @@ void TextPainter::drawLine(Blitter& blitter, std::string_view utf8, glm::vec2 ce
         line.push_back(s);
     }
     setLine(line, cell.x, cell.xMax(), 1);
-    paint(blitter, line, nullptr, 0.0f);
+    paint(painter, line, nullptr, 0.0f);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/raster/Blitter.h"
+#include "engine/render/Painter2D.h"
 #include "engine/render/raster/FontCache.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
@@ -23,9 +23,9 @@ class TextPainter {
   public:
     explicit TextPainter(FontCache& fonts = FontCache::shared()) : fonts_(fonts) {}
 
-    void draw(Blitter& blitter, const Text& text, float alpha = 1.0f);
+    void draw(Painter2D& painter, const Text& text, float alpha = 1.0f);
     // A single line of plain text centred on `center`, characters `em` pixels high.
-    void drawLine(Blitter& blitter, std::string_view utf8, glm::vec2 center, float em,
+    void drawLine(Painter2D& painter, std::string_view utf8, glm::vec2 center, float em,
                   glm::vec4 color);
 
   private:
@@ -41,9 +41,9 @@ class TextPainter {
     // Sets one line of cells with the font's advances, aligned in [from, to] by column 0, 1, 2.
     void setLine(std::vector<Set>& line, float from, float to, int column);
     [[nodiscard]] const FontCache::Glyph* glyphOf(const Set& s);
-    void paint(Blitter& blitter, const std::vector<Set>& chars, const glm::vec4* outline,
+    void paint(Painter2D& painter, const std::vector<Set>& chars, const glm::vec4* outline,
                float outlineWidth);
-    void paintOne(Blitter& blitter, const Set& s, glm::vec2 offset, glm::vec4 color,
+    void paintOne(Painter2D& painter, const Set& s, glm::vec2 offset, glm::vec4 color,
                   bool decorations);
 
     FontCache& fonts_;

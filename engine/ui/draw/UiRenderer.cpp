@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/draw/BlitterPainter.h"
 #include "engine/ui/draw/ImagePainter.h"
 
 namespace engine {
@@ -54,14 +55,18 @@ glm::vec4 UiRenderer::tintOf(const Graphic& graphic) {
 
 void UiRenderer::render(RenderSurface target, RasterThreads* threads) {
     if (target.empty()) return;
-    Blitter blitter(target, threads);
+    BlitterPainter painter(target, threads);
+    render(painter);
+}
+
+void UiRenderer::render(Painter2D& painter) {
     for (const UiRaycaster::Entry& entry : UiRaycaster::graphicsInDrawOrder()) {
         if (const auto* image = dynamic_cast<const Image*>(entry.graphic)) {
             const glm::bvec2 flip = mirrored(image->gameObject());
-            ImagePainter::draw(blitter, *image, entry.screenRect, tintOf(*image), flip.x, flip.y);
+            ImagePainter::draw(painter, *image, entry.screenRect, tintOf(*image), flip.x, flip.y);
         } else if (const auto* text = dynamic_cast<const Text*>(entry.graphic)) {
             const glm::vec4 tint = tintOf(*text);
-            texts_.draw(blitter, *text, text->color.a > 0.0f ? tint.a / text->color.a : 1.0f);
+            texts_.draw(painter, *text, text->color.a > 0.0f ? tint.a / text->color.a : 1.0f);
         }
     }
 }

@@ -6,6 +6,7 @@
 // greyed out while not interactable. Negative scales mirror images.
 #include <glm/vec4.hpp>
 
+#include "engine/render/Painter2D.h"
 #include "engine/render/raster/RenderSurface.h"
 #include "engine/ui/draw/TextPainter.h"
 
@@ -18,7 +19,9 @@ class UiRenderer {
   public:
     explicit UiRenderer(FontCache& fonts = FontCache::shared()) : texts_(fonts) {}
 
+    // Painted in software onto `target`.
     void render(RenderSurface target, RasterThreads* threads = nullptr);
+    void render(Painter2D& painter);
 
     // The graphic's colour with its control's state applied.
     [[nodiscard]] static glm::vec4 tintOf(const Graphic& graphic);

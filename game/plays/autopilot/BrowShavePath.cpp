@@ -88,14 +88,8 @@ Masks BrowShavePath::read(const engine::Texture2D& hair, const engine::Texture2D
         target.height() != hair.height())
         return m;
     m.size = hair.width();
-    const auto& h = hair.GetPixels32();
-    const auto& t = target.GetPixels32();
-    m.hair.resize(h.size());
-    m.target.resize(t.size());
-    for (std::size_t i = 0; i < h.size(); ++i) {
-        m.hair[i] = h[i].a != 0 ? 1 : 0;
-        m.target[i] = t[i].a != 0 ? 1 : 0;
-    }
+    hair.opaqueMask(m.hair);
+    target.opaqueMask(m.target);
     return m;
 }
 

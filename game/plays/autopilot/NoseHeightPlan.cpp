@@ -27,8 +27,9 @@ float NoseHeightPlan::targetHeight(int data, bool success) {
     const float middle = 0.5f * static_cast<float>(band.lower + band.upper);
     if (success) return middle;
     if (band.upper == 0) return 30.0f;  // an empty band: any lift fails
-    return band.upper + 15.0f <= 100.0f ? static_cast<float>(band.upper) + 15.0f
-                                        : static_cast<float>(band.lower) - 20.0f;
+    return static_cast<float>(band.upper) + 15.0f <= 100.0f
+               ? static_cast<float>(band.upper) + 15.0f
+               : static_cast<float>(band.lower) - 20.0f;
 }
 
 float NoseHeightPlan::shownHeight() {

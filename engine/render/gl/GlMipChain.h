@@ -1,0 +1,39 @@
+#pragma once
+// Brings a texture's mipmaps up to date over a changed rectangle only: each
+// level below is remade from the one above by a 2 x 2 box filter, inside the
+// rectangle's shadow on that level. glGenerateMipmap would remake every
+// level whole, which for a 1024 x 1024 canvas costs more than a brush patch
+// by three orders. The texture's levels must exist already.
+#include <string>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class GlMipChain {
+  public:
+    GlMipChain() = default;
+    GlMipChain(const GlMipChain&) = delete;
+    GlMipChain& operator=(const GlMipChain&) = delete;
+    ~GlMipChain();
+
+    // Makes the program and buffers; false with the reason in `why`.
+    bool build(std::string& why);
+    // Remakes levels 1 and down of `texture` (`width` x `height` at level 0) under `changed`.
+    // Leaves the framebuffer, program, viewport and scissor changed; texture unit 0 too.
+    void update(unsigned texture, int width, int height, PixelRect changed);
+
+    // Texels written since made (for tests and the bench).
+    [[nodiscard]] std::uint64_t texelsWritten() const { return texelsWritten_; }
+
+  private:
+    void drawLevel(unsigned texture, int level, PixelRect r, int width, int height);
+
+    unsigned program_ = 0;
+    unsigned quadArray_ = 0;
+    unsigned quadBuffer_ = 0;
+    unsigned framebuffer_ = 0;
+    std::uint64_t texelsWritten_ = 0;
+};
+
+}  // namespace engine

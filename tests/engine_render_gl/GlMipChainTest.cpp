@@ -1,0 +1,89 @@
+// Mipmaps remade under a changed patch only must equal mipmaps made whole,
+// and cost about the patch, not the texture.
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "GlFixture.h"
+
+namespace engine::gltest {
+namespace {
+
+constexpr int kWidth = 128, kHeight = 64;
+
+Color32 texel(int x, int y, int seed) {
+    const int v = (x * 37 + y * 91 + seed * 53) % 251;
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>((x * 5 + seed) % 256),
+            static_cast<std::uint8_t>((y * 7) % 256), static_cast<std::uint8_t>(255 - v / 2)};
+}
+
+void paint(Texture2D& t, PixelRect r, int seed) {
+    for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x) t.SetPixel32(x, y, texel(x, y, seed));
+    t.Apply();
+}
+
+std::vector<Color32> level(unsigned texture, int level) {
+    const int w = std::max(1, kWidth >> level), h = std::max(1, kHeight >> level);
+    std::vector<Color32> out(static_cast<std::size_t>(w) * h);
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return out;
+}
+
+int largestDifference(const std::vector<Color32>& a, const std::vector<Color32>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        largest = std::max({largest, std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g),
+                            std::abs(a[i].b - b[i].b), std::abs(a[i].a - b[i].a)});
+    return largest;
+}
+
+TEST_F(GlFixture, MipmapsRemadeUnderAPatchEqualMipmapsMadeWhole) {
+    GlTextureCache& cache = GlRenderer::shared()->textures();
+    const PixelRect all{0, 0, kWidth, kHeight}, patch{37, 11, 23, 19};
+    Texture2D edited(kWidth, kHeight);
+    paint(edited, all, 1);
+    const unsigned editedName = cache.prepare(edited, true);
+    paint(edited, patch, 2);
+    const std::uint64_t before = cache.mips().texelsWritten();
+    cache.prepare(edited, true);
+    const std::uint64_t written = cache.mips().texelsWritten() - before;
+
+    Texture2D whole(kWidth, kHeight);
+    paint(whole, all, 1);
+    paint(whole, patch, 2);
+    GlTextureCache fresh;
+    const unsigned wholeName = fresh.prepare(whole, true);  // made whole by glGenerateMipmap
+    // Each level rounds to 8 bits from the one above, and the driver's filter may round
+    // otherwise: two steps at most.
+    for (int l = 1; (kWidth >> (l - 1)) > 1; ++l)
+        EXPECT_LE(largestDifference(level(editedName, l), level(wholeName, l)), 2) << "level " << l;
+    EXPECT_GT(written, 0u);
+    EXPECT_LT(written, static_cast<std::uint64_t>(kWidth * kHeight) / 8)
+        << "the patch's shadow on each level, not the levels whole";
+}
+
+TEST_F(GlFixture, AnUnfilteredTextureKeepsItsMipmapsStaleUntilAFilteredReadNeedsThem) {
+    GlTextureCache& cache = GlRenderer::shared()->textures();
+    Texture2D t(kWidth, kHeight);
+    paint(t, {0, 0, kWidth, kHeight}, 3);
+    cache.prepare(t, false);
+    const std::uint64_t before = cache.mips().texelsWritten();
+    paint(t, {4, 4, 8, 8}, 4);
+    cache.prepare(t, false);
+    EXPECT_EQ(cache.mips().texelsWritten(), before) << "read texel for texel: no mipmaps";
+    cache.prepare(t, true);
+    EXPECT_GT(cache.mips().texelsWritten(), before) << "a filtered read remakes them";
+}
+
+}  // namespace
+}  // namespace engine::gltest

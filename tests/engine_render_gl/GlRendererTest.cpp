@@ -1,0 +1,196 @@
+// The GL renderer against the software rasterizer on small scenes: each
+// feature the scenes use, drawn both ways, must show the same picture.
+#include <algorithm>
+#include <cmath>
+
+#include "GlFixture.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/RasterMaterial.h"
+#include "tests/engine_render/GfxFixture.h"
+
+namespace engine::gltest {
+namespace {
+
+using gfxtest::addMesh;
+using gfxtest::orthoCamera;
+using gfxtest::quadMesh;
+using gfxtest::unlit;
+
+// A picture with broad areas (checks of 16 texels) so most pixels are not edges.
+Texture2DPtr checks(int size, Color32 a, Color32 b) {
+    auto t = std::make_shared<Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) t->SetPixel32(x, y, ((x / 16 + y / 16) % 2) ? a : b);
+    t->Apply();
+    return t;
+}
+
+MeshPtr sphere(int rings, int segments, float radius) {
+    auto m = std::make_shared<Mesh>();
+    for (int i = 0; i <= rings; ++i)
+        for (int j = 0; j <= segments; ++j) {
+            const float th = 3.14159265f * static_cast<float>(i) / static_cast<float>(rings);
+            const float ph = 6.2831853f * static_cast<float>(j) / static_cast<float>(segments);
+            m->vertices.push_back(radius * glm::vec3(std::sin(th) * std::cos(ph), std::cos(th),
+                                                     std::sin(th) * std::sin(ph)));
+            m->uv.push_back({static_cast<float>(j) / static_cast<float>(segments),
+                             1.0f - static_cast<float>(i) / static_cast<float>(rings)});
+        }
+    for (int i = 0; i < rings; ++i)
+        for (int j = 0; j < segments; ++j) {
+            const int a = i * (segments + 1) + j, b = a + segments + 1;
+            m->triangles.insert(m->triangles.end(), {a, a + 1, b, a + 1, b + 1, b});
+        }
+    m->RecalculateNormals();
+    m->RecalculateBounds();
+    return m;
+}
+
+Camera* perspectiveCamera(CameraClearFlags flags) {
+    GameObject* o = GameObject::Create("Camera");
+    o->transform().localPosition = {0, 0, -4};
+    auto* cam = o->AddComponent<Camera>();
+    cam->clearFlags = flags;
+    cam->backgroundColor = Color{0.2f, 0.3f, 0.4f, 1.0f};
+    return cam;
+}
+
+TEST_F(GlFixture, ClearsAsTheCameraSays) {
+    for (CameraClearFlags flags : {CameraClearFlags::Skybox, CameraClearFlags::SolidColor}) {
+        World w;
+        perspectiveCamera(flags);
+        expectSamePicture(flags == CameraClearFlags::Skybox ? "sky" : "solid colour");
+    }
+}
+
+// The frame is black where no camera's viewport reaches; a camera over all of it hides that.
+TEST_F(GlFixture, ViewportsLeaveTheRestOfTheFrameBlack) {
+    const glm::vec4 rects[] = {
+        {0.0f, 0.0f, 0.5f, 1.0f}, {0.25f, 0.3f, 0.5f, 0.4f}, {0.0f, 0.0f, 1.0f, 1.0f}};
+    const Color32 black{0, 0, 0, 255};
+    for (const glm::vec4& rect : rects) {
+        World w;
+        perspectiveCamera(CameraClearFlags::SolidColor)->rect = rect;
+        const FrameBuffer gl = drawGl();
+        const bool whole = rect.z >= 1.0f && rect.w >= 1.0f;
+        EXPECT_EQ(gl.pixel(Screen::width - 2, Screen::height - 2) == black, !whole)
+            << "viewport " << rect.x << ", " << rect.y << ", " << rect.z << " x " << rect.w;
+        expectSamePicture(whole ? "a camera over the whole frame" : "a camera over part of it");
+    }
+}
+
+TEST_F(GlFixture, LitTexturedMeshesWithSlots) {
+    perspectiveCamera(CameraClearFlags::SolidColor);
+    auto lit = Material::Create("skin", Color{1.0f, 0.9f, 0.8f, 1.0f},
+                                checks(64, {200, 60, 60, 255}, {240, 220, 200, 255}));
+    addMesh("Head", sphere(24, 32, 1.2f), lit, {0, 0.3f, 0});
+    addMesh("Wall", quadMesh(6, 6),
+            unlit(Color::white(), checks(128, {40, 90, 40, 255}, {90, 160, 90, 255})), {0, 0, 3});
+    expectSamePicture("lit sphere before a textured wall");
+}
+
+TEST_F(GlFixture, OverlaysShowTheSkinWhereErased) {
+    orthoCamera(0.6f, Color::black());
+    auto skin = std::make_shared<Texture2D>(128, 128, Color32{230, 180, 150, 255});
+    skin->Apply();
+    auto canvas = std::make_shared<Texture2D>(128, 128, Color32{90, 40, 30, 255});
+    canvas->Apply();
+    auto face = unlit(Color::white(), skin);
+    face->SetTexture(RasterMaterial::overlayProperty(0), canvas);
+    addMesh("Face", quadMesh(1, 1), face);
+    expectSamePicture("canvas over the skin");
+
+    // An erase stroke: a transparent patch, published once.
+    for (int y = 40; y < 72; ++y)
+        for (int x = 30; x < 90; ++x) canvas->SetPixel32(x, y, {0, 0, 0, 0});
+    canvas->Apply();
+    GlRenderer& gl = *GlRenderer::shared();
+    const std::uint64_t sentBefore = gl.textures().texelsUploaded();
+    const std::uint64_t composedBefore = gl.composer().texelsComposited();
+    expectSamePicture("erased patch shows the skin");
+    EXPECT_EQ(gl.textures().texelsUploaded() - sentBefore, 60u * 32u)
+        << "only the erased rectangle goes to the GPU";
+    EXPECT_EQ(gl.composer().texelsComposited() - composedBefore, 60u * 32u)
+        << "and only it is composited again";
+}
+
+TEST_F(GlFixture, SpritesAndParticlesBlendOverTheView) {
+    orthoCamera(1.0f, Color{0.1f, 0.1f, 0.3f, 1.0f});
+    auto picture = std::make_shared<Texture2D>(64, 64, Color32{250, 200, 40, 160});
+    picture->Apply();
+    GameObject* s = GameObject::Create("Sprite");
+    auto* sr = s->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(picture);
+    s->transform().localScale = {2.5f, 2.5f, 1.0f};
+    GameObject* p = GameObject::Create("Sparks");
+    p->transform().localPosition = {0.0f, -0.4f, -1.0f};
+    auto* ps = p->AddComponent<ParticleSystem>();
+    ps->startSize = 0.5f;
+    ps->startSpeed = 0.0f;
+    ps->Emit(3);
+    expectSamePicture("a half-transparent sprite and particles");
+}
+
+TEST_F(GlFixture, SkinnedMeshInItsBlendShapePose) {
+    perspectiveCamera(CameraClearFlags::SolidColor);
+    auto mesh = sphere(16, 24, 1.0f);
+    std::vector<glm::vec3> deltas(mesh->vertices.size());
+    for (std::size_t i = 0; i < deltas.size(); ++i)
+        deltas[i] = {mesh->vertices[i].x * 0.5f, 0.0f, 0.0f};
+    mesh->AddBlendShapeFrame("Wide", deltas);
+    GameObject* o = GameObject::Create("Face");
+    auto* smr = o->AddComponent<SkinnedMeshRenderer>();
+    smr->setSharedMesh(mesh);
+    smr->setSharedMaterial(Material::Create("skin", Color{0.9f, 0.7f, 0.6f, 1.0f}));
+    ASSERT_TRUE(smr->SetBlendShapeWeight("Wide", 100.0f));
+    expectSamePicture("a widened face");
+}
+
+TEST_F(GlFixture, RenderTargetPictureOnAQuad) {
+    orthoCamera(1.0f, Color::black())->cullingMask = ~(1 << 5);
+    auto target = RenderTexture::Create(64, 64);
+    GameObject* o = GameObject::Create("PaintCamera");
+    o->transform().localPosition = {0, 0, -10};
+    o->layer = 5;
+    auto* paint = o->AddComponent<Camera>();
+    paint->orthographic = true;
+    paint->orthographicSize = 1.0f;
+    paint->clearFlags = CameraClearFlags::SolidColor;
+    paint->backgroundColor = Color{0.9f, 0.2f, 0.2f, 1.0f};
+    paint->targetTexture = target;
+    paint->cullingMask = 1 << 5;
+    addMesh("Screen", quadMesh(1.5f, 1.5f), unlit(Color::white(), target->texture()));
+    addMesh("Painted", quadMesh(0.5f, 0.5f), unlit(Color{0.1f, 0.8f, 0.3f, 1.0f}))
+        ->gameObject()
+        .layer = 5;
+    expectSamePicture("the target's picture");
+
+    // The target was drawn on the GPU (both frames above show that picture) and read
+    // back: its pixels are what the software rasterizer draws for the paint camera.
+    FrameBuffer gpu(target->width(), target->height());
+    std::copy(target->texture()->GetPixels32().begin(), target->texture()->GetPixels32().end(),
+              gpu.surface().color);
+    FrameBuffer software(target->width(), target->height());
+    SceneRenderer reference;
+    reference.render(*paint, software.surface());
+    const PictureDifference d = PictureDifference::of(gpu, software, kTolerance);
+    EXPECT_GT(d.compared, d.edges);
+    EXPECT_EQ(d.over, 0) << "largest " << d.largest;
+}
+
+TEST_F(GlFixture, MultisamplingSoftensEdges) {
+    orthoCamera(1.0f, Color::black());
+    GameObject* o = &addMesh("Slope", quadMesh(1, 1), unlit(Color::white()))->gameObject();
+    o->transform().localRotation = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
+    const FrameBuffer gl = drawGl();
+    int partial = 0;
+    for (const Color32& c : gl.pixels()) partial += c.r > 10 && c.r < 245 ? 1 : 0;
+    EXPECT_GT(partial, 40) << "a tilted edge has in-between pixels";
+}
+
+}  // namespace
+}  // namespace engine::gltest
