@@ -97,8 +97,10 @@ engine::FrameBuffer ContactSheet::draw() const {
     engine::TextPainter text;
     int top = out.height() - 1 - kGap;  // the next free row from the top
     for (const Row& row : rows_) {
-        text.drawLine(blitter, row.heading, {out.width() * 0.5f, top - kHeading * 0.5f}, 24.0f,
-                      kHeadingColor);
+        text.drawLine(blitter, row.heading,
+                      {static_cast<float>(out.width()) * 0.5f,
+                       static_cast<float>(top) - static_cast<float>(kHeading) * 0.5f},
+                      24.0f, kHeadingColor);
         top -= kHeading;
         for (std::size_t i = 0; i < row.tiles.size(); ++i) {
             const int x = kGap + static_cast<int>(i % static_cast<std::size_t>(columns_)) * cellW;
@@ -110,10 +112,11 @@ engine::FrameBuffer ContactSheet::draw() const {
             } else {
                 fill(out, x, y - tileHeight() + 1, tileWidth_, tileHeight(), kMissing);
             }
-            text.drawLine(blitter, row.tiles[i].caption,
-                          {x + tileWidth_ * 0.5f, y - tileHeight() - kCaption * 0.5f},
-                          std::clamp(static_cast<float>(tileWidth_) / 9.0f, 9.0f, 14.0f),
-                          kCaptionColor);
+            text.drawLine(
+                blitter, row.tiles[i].caption,
+                {static_cast<float>(x) + static_cast<float>(tileWidth_) * 0.5f,
+                 static_cast<float>(y - tileHeight()) - static_cast<float>(kCaption) * 0.5f},
+                std::clamp(static_cast<float>(tileWidth_) / 9.0f, 9.0f, 14.0f), kCaptionColor);
         }
         top -= rowsOf(row) * cellH;
     }

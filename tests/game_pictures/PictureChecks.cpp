@@ -212,11 +212,15 @@ PictureChecks::Faults PictureChecks::lowContrastTexts(double minimum) {
         if (t->outlineColor.a > 0.5f) {
             ratios.push_back(contrast(ink, toBytes(t->outlineColor)));
         } else {
-            for (const engine::Text::Glyph& g : t->layoutGlyphs())
-                for (int y = static_cast<int>(g.screenRect.y); y < g.screenRect.yMax(); y += 2)
-                    for (int x = static_cast<int>(g.screenRect.x); x < g.screenRect.xMax(); x += 2)
-                        if (x >= 0 && y >= 0 && x < behind.width() && y < behind.height())
-                            ratios.push_back(contrast(ink, behind.pixel(x, y)));
+            for (const engine::Text::Glyph& g : t->layoutGlyphs()) {
+                const int x0 = static_cast<int>(g.screenRect.x);
+                const int y0 = static_cast<int>(g.screenRect.y);
+                const int x1 = static_cast<int>(g.screenRect.xMax());
+                const int y1 = static_cast<int>(g.screenRect.yMax());
+                for (int y = std::max(0, y0); y < std::min(y1, behind.height()); y += 2)
+                    for (int x = std::max(0, x0); x < std::min(x1, behind.width()); x += 2)
+                        ratios.push_back(contrast(ink, behind.pixel(x, y)));
+            }
         }
         if (ratios.empty()) continue;
         // Nine in ten of the pixels behind the letters must stand apart from them.
