@@ -1,5 +1,6 @@
 #include "apps/glowfix/PopulationReport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -138,8 +139,11 @@ std::vector<std::string> PopulationReport::argumentsFor(int index, const PlayerS
                        options_.sheetsDir);
     }
     if (clinicStay_) {
+        // The program takes a positive stay (0 would mean staying for good), so a
+        // player who only glances in stays the shortest whole second.
+        const int stay = std::max(1, static_cast<int>(skill.clinicSeconds));
         args.push_back("--clinic-seconds");
-        args.push_back(std::to_string(static_cast<int>(skill.clinicSeconds)));
+        args.push_back(std::to_string(stay));
     }
     return args;
 }

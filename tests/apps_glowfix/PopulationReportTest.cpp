@@ -120,6 +120,13 @@ TEST_F(PopulationReport, ABadSkillMixIsNamed) {
     }
 }
 
+// Players drawn to stay under a second in the clinic still play their days.
+TEST_F(PopulationReport, APlayerWhoOnlyGlancesIntoTheClinicStillPlays) {
+    Outcome run = report("glance", "--skill clinic=0-0.9");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("players: 4 of 4"), std::string::npos) << run.output;
+}
+
 // Chromium draws the page headless; the charts must show their series' colours.
 TEST_F(PopulationReport, ThePageDrawsInAHeadlessBrowser) {
     const char* browsers[] = {"/usr/bin/chromium", "/usr/bin/chromium-browser"};
