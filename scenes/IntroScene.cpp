@@ -123,7 +123,7 @@ void buildIntro() {
     sceneCamera("Main Camera", kCustomerCameraPosition, kCustomerLookAt);
     code->womanCode = addCustomer("INTRO").womanCode;
     // Small, on the left under the goal picture, where the customer leaves room.
-    game::BoxCode* box = buildItemBox({-0.36f, 1.6f, 1.5f});
+    game::BoxCode* box = buildItemBox({-0.345f, 1.6f, 1.5f});
     box->transform().localScale = glm::vec3(0.11f);
     code->boxCode = box;
     buildScreen(code);

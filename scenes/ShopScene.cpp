@@ -72,7 +72,7 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
     for (GameObject* part : b->children()) part->SetActive(false);
     // The tool's name stays on the tile whatever the item's state.
     GameObject* name = rect("Name", b, {0.5f, 1.0f}, {-12.0f, -20.0f}, {180.0f, 34.0f});
-    addText(name, "", 24.0f, {0.25f, 0.2f, 0.3f, 1.0f});
+    addText(name, "", 24.0f, engine::Color::white());  // outlined: reads on the blue and the white
     localize(name, "LANG_UI_TOOL" + std::to_string(RewardItems::tool(index)));
     return b;
 }
