@@ -28,6 +28,7 @@ struct SceneCase {
     std::vector<const char*>
         seen;  // objects shown whole: the box, the preview, arrows, the tray, effects
     const char* tap = nullptr;  // a button pressed first (the shop's preview shows its item)
+    bool fullBox = true;        // every item in the box, else the new game's empty box
 };
 
 void PrintTo(const SceneCase& c, std::ostream* out) {
@@ -35,7 +36,8 @@ void PrintTo(const SceneCase& c, std::ostream* out) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) {
-    return std::string(info.param.scene) + "_" + info.param.language;
+    return std::string(info.param.scene) + "_" + info.param.language +
+           (info.param.fullBox ? "" : "_emptyBox");
 }
 
 std::string joined(const PictureChecks::Faults& faults) {
@@ -47,7 +49,8 @@ std::string joined(const PictureChecks::Faults& faults) {
 class ScenePictures : public ::testing::TestWithParam<SceneCase> {
   protected:
     void SetUp() override {
-        visit_ = std::make_unique<SceneVisit>(GetParam().scene, GetParam().language);
+        visit_ =
+            std::make_unique<SceneVisit>(GetParam().scene, GetParam().language, GetParam().fullBox);
     }
     void TearDown() override { visit_.reset(); }
 
@@ -95,6 +98,7 @@ const SceneCase kScenes[] = {
     {"reward_item", "en", {}},
     {"reward_item", "ja", {}},
     {"reward_item_in_box", "en", {"Box"}},
+    {"reward_item_in_box", "en", {"Box"}, nullptr, false},
     {"shop", "en", {"Box", "RewardItem"}, kShopItem},
     {"shop", "ja", {"Box", "RewardItem"}, kShopItem},
     {"idle_go", "en", {}},

@@ -8,7 +8,8 @@
 
 namespace pictures_test {
 
-SceneVisit::SceneVisit(std::string scene, const std::string& language) : scene_(std::move(scene)) {
+SceneVisit::SceneVisit(std::string scene, const std::string& language, bool fullBox)
+    : scene_(std::move(scene)), fullBox_(fullBox) {
     testing_support::GameHarness::Options options;
     options.language = language;
     game_ = std::make_unique<testing_support::GameHarness>(options);
@@ -32,7 +33,7 @@ bool SceneVisit::reach(int settleFrames) {
     const bool arrived = game_->stepUntil(
         [&] {
             // Once the save is read and before any screen shows the box.
-            if (!filled && engine::SceneManager::activeSceneName() == "resource") {
+            if (fullBox_ && !filled && engine::SceneManager::activeSceneName() == "resource") {
                 fillBox();
                 filled = true;
             }

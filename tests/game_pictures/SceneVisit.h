@@ -12,7 +12,8 @@ namespace pictures_test {
 
 class SceneVisit {
   public:
-    SceneVisit(std::string scene, const std::string& language);
+    // `fullBox`: every item in the box (else the box the save holds: empty on a new game).
+    SceneVisit(std::string scene, const std::string& language, bool fullBox = true);
 
     // Steps until the scene is up, then `settleFrames` more; false when it never came
     // or was left before it settled.
@@ -24,6 +25,7 @@ class SceneVisit {
 
     std::string scene_;
     bool standAlone_ = false;
+    bool fullBox_ = true;
     testing_support::SimulatedServices services_;
     std::unique_ptr<testing_support::GameHarness> game_;
 };
