@@ -1,6 +1,7 @@
 #include "engine/ui/draw/FrameRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -33,6 +34,19 @@ void FrameRenderer::render(FrameBuffer& out) {
 }
 
 void FrameRenderer::drawCameras(FrameBuffer& out) {
+    const auto start = std::chrono::steady_clock::now();
+    drawCamerasSampled(out);
+    if (budget_ <= 0.0) return;
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Four times the samples cost about three times the time: come back only with room.
+    if (supersampling_ > 1 && took > budget_)
+        supersampling_ = 1;
+    else if (supersampling_ == 1 && took < budget_ * 0.25)
+        supersampling_ = 2;
+}
+
+void FrameRenderer::drawCamerasSampled(FrameBuffer& out) {
     out.resize(Screen::width, Screen::height);
     FrameBuffer& target = supersampling_ > 1 ? large_ : out;
     target.resize(Screen::width * supersampling_, Screen::height * supersampling_);

@@ -30,11 +30,16 @@ class FrameRenderer {
     void setThreads(RasterThreads* threads);
     // Samples per pixel along each axis in the software rasterizer: 1 (none) or 2.
     void setSupersampling(int factor) { supersampling_ = factor == 1 ? 1 : 2; }
+    // A live view's time for the software cameras (0, the default: none, every picture
+    // the same). Over it the next frames drop to one sample; well under it again, two.
+    void setFrameBudget(double seconds) { budget_ = seconds; }
+    [[nodiscard]] int supersampling() const { return supersampling_; }
 
   private:
     [[nodiscard]] GlRenderer* gpu() const;
     void paintScreenLayer(Painter2D& painter);
     void drawCameras(FrameBuffer& out);
+    void drawCamerasSampled(FrameBuffer& out);
     void downsample(FrameBuffer& out);
 
     SceneRenderer scene_;
@@ -42,6 +47,7 @@ class FrameRenderer {
     RasterThreads* threads_ = nullptr;
     Backend backend_;
     int supersampling_ = 2;
+    double budget_ = 0.0;
     FrameBuffer large_;  // the cameras' picture before it is averaged down
 };
 
