@@ -3,6 +3,8 @@
 // pictures without a budget always take four.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -13,9 +15,14 @@ namespace engine {
 namespace {
 
 struct Budget {
+    const char* name;
     double seconds;
     int samplesAfter;
 };
+
+std::string budgetName(const ::testing::TestParamInfo<Budget>& info) {
+    return info.param.name;
+}
 
 class FrameBudget : public ::testing::TestWithParam<Budget> {};
 
@@ -35,9 +42,10 @@ TEST_P(FrameBudget, SamplesFollowTheTimeAFrameTakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Budgets, FrameBudget,
-                         ::testing::Values(Budget{0.0, 2},       // pictures: no budget
-                                           Budget{1e-12, 1},     // no frame is that fast
-                                           Budget{3600.0, 2}));  // every frame is
+                         ::testing::Values(Budget{"NoneForPictures", 0.0, 2},
+                                           Budget{"NoFrameIsThatFast", 1e-12, 1},
+                                           Budget{"EveryFrameIsThatFast", 3600.0, 2}),
+                         budgetName);
 
 }  // namespace
 }  // namespace engine
