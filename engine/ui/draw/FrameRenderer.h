@@ -31,7 +31,7 @@ class FrameRenderer {
     // Samples per pixel along each axis in the software rasterizer: 1 (none) or 2.
     void setSupersampling(int factor) { supersampling_ = factor == 1 ? 1 : 2; }
     // A live view's time for the software cameras (0, the default: none, every picture
-    // the same). Over it the next frames drop to one sample; well under it again, two.
+    // the same). Once a frame takes longer, the frames after it take one sample.
     void setFrameBudget(double seconds) { budget_ = seconds; }
     [[nodiscard]] int supersampling() const { return supersampling_; }
 
