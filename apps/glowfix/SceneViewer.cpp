@@ -81,6 +81,7 @@ void SceneViewer::leaveHome(game::MainCode& main, const game::DataCode& data) {
     }
     beginDay(main, data, row);
     main.current_step_index = stepOf(data, row, kind);
+    main.showMoney(false, -1);  // as the day's start leaves it
     engine::SceneManager::LoadScene(scene_);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -21,6 +22,8 @@ namespace game {
 
 class SoundCode : public engine::Component {
   public:
+    // Raised with the effect id whenever an effect is played.
+    static engine::Signal<int>& effectPlayed();
     using ClipTable = std::vector<std::shared_ptr<engine::AudioClip>>;
     static constexpr int kClipTableSize = 8;
     static constexpr int kToolTableSize = 10;  // one entry per play kind
