@@ -202,9 +202,10 @@ BENCHMARK(BM_Frame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-double framesPerSecond(int threads) {
+double framesPerSecond(int threads, int supersampling = 2) {
     RasterThreads::shared().setThreadCount(threads);
     Bench b;
+    b.renderer.setSupersampling(supersampling);
     constexpr int kFrames = 40;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFrames; ++i) b.renderer.render(b.frame);
@@ -271,6 +272,11 @@ int main(int argc, char** argv) {
     std::printf("ratio: render fps / 60 fps target = %.2f\n", many / 60.0);
     std::printf("ratio: render fps, one thread / 60 fps target = %.2f\n", one / 60.0);
     std::printf("ratio: render fps, %d threads / one thread = %.2f\n", threads, many / one);
+    const double aliased = framesPerSecond(threads, 1);
+    std::printf("frames per second with %d threads without anti-aliasing: %.1f\n", threads,
+                aliased);
+    std::printf("ratio: render fps, 2 x 2 supersampled / not anti-aliased = %.2f\n",
+                many / aliased);
     RasterThreads::shared().setThreadCount(threads);
     compareErasingFrames();
     return 0;

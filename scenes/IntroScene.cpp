@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/main/IntroCode.h"
-#include "game/result/BoxCode.h"
+#include "game/dayloop/BoxCode.h"
+#include "game/dayloop/IntroCode.h"
 #include "launcher/Sample/ConsentSettingsControls.h"
 #include "scenes/LocalizedText.h"
 #include "scenes/MainScene.h"
@@ -122,8 +122,9 @@ void buildIntro() {
     auto* code = GameObject::Create("IntroCode")->AddComponent<IntroCode>();
     sceneCamera("Main Camera", kCustomerCameraPosition, kCustomerLookAt);
     code->womanCode = addCustomer("INTRO").womanCode;
-    game::BoxCode* box = buildItemBox({2.2f, 2.0f, 1.5f});
-    box->transform().localScale = glm::vec3(0.3f);
+    // Small, on the left under the goal picture, where the customer leaves room.
+    game::BoxCode* box = buildItemBox({-0.345f, 1.6f, 1.5f});
+    box->transform().localScale = glm::vec3(0.11f);
     code->boxCode = box;
     buildScreen(code);
     wireSettingsWindow(code);

@@ -35,11 +35,13 @@
 #include "game/main/FPSDisplay.h"
 #include "game/main/FixAspectFor2DCamera.h"
 #include "game/main/LangCode.h"
+#include "game/main/LangTextCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/RemoteConfigCode.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
 #include "game/sound/SoundBank.h"
+#include "scenes/TextStyle.h"
 
 namespace scenes {
 namespace {
@@ -173,6 +175,7 @@ Text* addText(GameObject* go, const std::string& text, float fontSize,
     t->alignment = alignment;
     t->color = color;
     t->raycastTarget = false;
+    TextStyle::apply(*t);
     return t;
 }
 
@@ -260,7 +263,17 @@ void addBarClip(engine::Animation& anim, int icons) {
 
 void buildPlayIcons(GameObject* safeArea, MainCode& main) {
     GameObject* icons =
-        uiObject("PlayIcons", safeArea, {0.5f, 1.0f}, {0.0f, -170.0f}, {640.0f, 120.0f});
+        uiObject("PlayIcons", safeArea, {0.5f, 1.0f}, {0.0f, -64.0f}, {640.0f, 120.0f});
+    // Small and up at the edge, above the faces of the close-ups.
+    icons->transform().localScale = glm::vec3(0.72f);
+    // A band across the top behind them (the screen's width at this scale, up to its top
+    // edge), so they read as the screen's own over a close-up face.
+    addImage(uiObject("Band", icons, {0.5f, 0.5f}, {0.0f, -5.0f}, {888.0f, 240.0f}),
+             paint("play_icons_band", 32, [](float, float v) {
+                 const float k = std::clamp((v + 1.0f) / 0.8f, 0.0f, 1.0f);  // the lower 40 % fades
+                 const float a = 0.9f * k * k * (3.0f - 2.0f * k);
+                 return Color32{255, 240, 246, static_cast<std::uint8_t>(std::lround(255.0f * a))};
+             }));
     for (int n = 2; n <= 5; ++n) {
         const float width = static_cast<float>(n - 1) * 140.0f;
         GameObject* group =
@@ -302,9 +315,13 @@ void buildHud(GameObject* canvas, MainCode& main) {
                {46, 204, 113, 255}, "OK", [m] { m->pushedOkButton(); });
     localizeCaption(main.objectUIOkButton, "LANG_UI_OK");
 
-    GameObject* mugen = uiObject("Mugen", safeArea, {0.5f, 0.5f}, {0.0f, -240.0f}, {420.0f, 90.0f});
+    // Where the OK button comes once the hint has gone, clear of the face and the lash tray.
+    GameObject* mugen = uiObject("Mugen", safeArea, {0.5f, 0.0f}, {0.0f, 150.0f}, {560.0f, 100.0f});
     addImage(mugen, flat("mugen", {0, 0, 0, 150}));
-    localize(label("Text", mugen, "Drag the tool over the face!", 30.0f), "LANG_UI_DRAG_TOOL");
+    GameObject* hint = label("Text", mugen, "Drag the tool over the face!", 30.0f);
+    localize(hint, "LANG_UI_DRAG_TOOL")->GetComponent<game::LangTextCode>()->PLAY_KEY =
+        "LANG_UI_HINT_PLAY";
+    hint->GetComponent<engine::Text>()->outlineColor = engine::Color::black();
     main.objectUIMugen = mugen;
 
     GameObject* money =

@@ -15,6 +15,7 @@
 #include "game/plays/LaserRayCode.h"
 #include "game/plays/Play0_SpotsCode.h"
 #include "scenes/PlaySceneKit.h"
+#include "scenes/TutorialArrow.h"
 
 namespace scenes {
 namespace {
@@ -105,39 +106,16 @@ GameObject* addSmoke(GameObject* laser) {
 // ---- tutorial arrows -----------------------------------------------------------------------
 
 constexpr float kArrowLength = 0.03f;
-constexpr float kArrowGap = 0.012f;
-constexpr float kArrowBob = 0.008f;
-constexpr float kArrowPeriod = 0.8f;
 
-void addBob(GameObject* arrow, glm::vec3 out) {
-    const glm::vec3 rest = arrow->transform().localPosition;
-    auto* anim = arrow->AddComponent<engine::Animation>();
-    anim->AddClip(
-        "anim_arrow", kArrowPeriod,
-        [rest, out](GameObject& go, float t) {
-            const float phase = 2.0f * glm::pi<float>() * t / kArrowPeriod;
-            go.transform().localPosition = rest + out * (kArrowBob * std::sin(phase));
-        },
-        engine::WrapMode::Loop);
-    anim->clip = anim->GetClip("anim_arrow");
-}
-
-// Arrows point at both cheeks, where the spots gather, coming in from below
-// and outside so that they read as arrows from the camera.
+// Arrows point at both cheeks, where the spots gather, coming in from below and outside.
 std::vector<GameObject*> addArrows(const CustomerPrefab::Parts& customer) {
     std::vector<GameObject*> arrows;
     const glm::vec2 cheeks[] = {{0.29f, 0.43f}, {0.71f, 0.43f}};
     for (int i = 0; i < 2; ++i) {
         const float side = cheeks[i].x < 0.5f ? -1.0f : 1.0f;  // the viewer's left or right
-        const glm::vec3 towards = glm::normalize(glm::vec3(-side * 0.5f, 0.4f, 0.75f));
-        const glm::vec3 base = customer.facePoint(cheeks[i]) - towards * (kArrowLength + kArrowGap);
-        GameObject* arrow = PlaySceneKit::meshObject(
-            "Arrow" + std::to_string(i), nullptr,
-            cylinder(glm::vec3(0.0f), towards * kArrowLength, 0.006f, 0.0f, "Arrow"),
-            Color{1.0f, 0.85f, 0.1f, 1.0f});
-        arrow->transform().localPosition = base;
-        addBob(arrow, -towards);
-        arrows.push_back(arrow);
+        arrows.push_back(TutorialArrow::create("Arrow" + std::to_string(i),
+                                               customer.facePoint(cheeks[i]), {side * 0.6f, -0.8f},
+                                               kArrowLength));
     }
     return arrows;
 }
@@ -158,7 +136,8 @@ void buildPlay0Spots() {
     play->objectHandle = laser;
     play->objectBeam = addBeam(laser);
     play->objectEffectSmoke = addSmoke(laser);
-    play->objectArrow = addArrows(rig.customer);
+    const auto arrows = addArrows(rig.customer);
+    play->objectArrow.assign(arrows.begin(), arrows.end());
 }
 
 }  // namespace

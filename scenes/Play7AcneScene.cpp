@@ -17,6 +17,7 @@
 #include "game/plays/AcneTriggerCode.h"
 #include "game/plays/Play7_AcneCode.h"
 #include "scenes/PlaySceneKit.h"
+#include "scenes/TutorialArrow.h"
 
 namespace scenes {
 namespace {
@@ -90,40 +91,15 @@ engine::ParticleSystem* addSplash(int index, const GameObject& pimple) {
 
 // ---- tutorial arrows -----------------------------------------------------------------------
 
-constexpr float kArrowLength = 0.02f;
-constexpr float kArrowGap = 0.006f;
-constexpr float kArrowBob = 0.006f;
-constexpr float kArrowPeriod = 0.8f;
+constexpr float kArrowLength = 0.025f;
 // The tutorial day's pimples (the first pattern).
 constexpr int kTutorialPimples[] = {1, 4};
 
-engine::MeshPtr arrowMesh() {
-    assets::MeshBuilder b;
-    assets::SimpleMeshes::addCylinder(b, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, kArrowLength}, 0.0f,
-                                      0.007f, 12);
-    return b.build("arrow");
-}
-
-// An arrow in front of a pimple, pointing at it and bobbing towards it.
-GameObject* addArrow(int index, const GameObject& pimple) {
-    static const engine::MeshPtr mesh = arrowMesh();
-    const glm::vec3 normal = glm::normalize(pimple.transform().up());
-    GameObject* arrow = PlaySceneKit::meshObject("Arrow" + std::to_string(index), nullptr, mesh,
-                                                 Color{1.0f, 0.85f, 0.1f, 1.0f});
-    const glm::vec3 rest = pimple.transform().position() + normal * kArrowGap;
-    arrow->transform().setPosition(rest);
-    arrow->transform().setRotation(engine::Quaternion::FromToRotation({0.0f, 0.0f, 1.0f}, normal));
-    auto* anim = arrow->AddComponent<engine::Animation>();
-    anim->AddClip(
-        "anim_arrow", kArrowPeriod,
-        [rest, normal](GameObject& go, float t) {
-            const float phase = 2.0f * 3.14159265f * t / kArrowPeriod;
-            go.transform().setPosition(rest +
-                                       normal * (kArrowBob * (0.5f + 0.5f * std::sin(phase))));
-        },
-        engine::WrapMode::Loop);
-    anim->clip = anim->GetClip("anim_arrow");
-    return arrow;
+// An arrow from below and outside the face, its tip on the pimple.
+GameObject* addArrow(int index, const GameObject& pimple, glm::vec3 faceCentre) {
+    const float side = pimple.transform().position().x < faceCentre.x ? -1.0f : 1.0f;
+    return TutorialArrow::create("Arrow" + std::to_string(index), pimple.transform().position(),
+                                 {side * 0.6f, -0.8f}, kArrowLength);
 }
 
 // ---- the scene -----------------------------------------------------------------------------
@@ -154,7 +130,8 @@ void buildPlay7Acne() {
     }
     for (const int i : kTutorialPimples)
         if (GameObject* pimple = play->objectAcne[static_cast<std::size_t>(i)])
-            play->objectArrow.push_back(addArrow(i, *pimple));
+            play->objectArrow.push_back(
+                addArrow(i, *pimple, rig.customer.head->transform().position()));
     for (GameObject* arrow : play->objectArrow) arrow->SetActive(false);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/result/ResultCode.h"
+#include "game/dayloop/ResultCode.h"
 #include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopCustomer.h"
 #include "scenes/dayloop/DayLoopUi.h"
@@ -119,7 +119,8 @@ void buildStars(GameObject* base) {
 }
 
 GameObject* buildFaces(GameObject* canvas) {
-    GameObject* faces = rect("Faces", canvas, {0.5f, 0.5f}, {0.0f, 80.0f}, {160.0f, 160.0f});
+    // Beside her head, opposite the goal picture: her own face and mouth stay in view.
+    GameObject* faces = rect("Faces", canvas, {0.0f, 1.0f}, {105.0f, -330.0f}, {150.0f, 150.0f});
     for (int n = 1; n <= ResultCode::STAR_MAX; ++n) {
         GameObject* face = stretched("Face" + std::to_string(n), faces);
         addImage(face, faceSprite(n));
@@ -189,10 +190,10 @@ void buildResult() {
     code->womanCode = customer.womanCode;
     code->objectWoman = customer.animated;
     code->effectRainbow[0] =
-        addEffect("EffectRainbow0", nullptr, kCustomerLookAt + glm::vec3{-0.6f, 0.4f, 0.0f},
+        addEffect("EffectRainbow0", nullptr, kCustomerLookAt + glm::vec3{-0.26f, 0.22f, 0.0f},
                   {0.6f, 0.8f, 1.0f, 1.0f}, 60);
     code->effectRainbow[1] =
-        addEffect("EffectRainbow1", nullptr, kCustomerLookAt + glm::vec3{0.6f, 0.4f, 0.0f},
+        addEffect("EffectRainbow1", nullptr, kCustomerLookAt + glm::vec3{0.26f, 0.22f, 0.0f},
                   {1.0f, 0.7f, 0.9f, 1.0f}, 60);
     buildScreen(code);
 }

@@ -9,7 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/result/RewardItemCode.h"
+#include "game/dayloop/RewardItemCode.h"
 #include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopUi.h"
 
@@ -41,7 +41,8 @@ void buildRewardItem() {
     GameObject* canvas = sceneCanvas("Canvas");
     addImage(stretched("Background", canvas), solidSprite("reward_back", {255, 236, 240, 255}));
     GameObject* title = rect("Title", canvas, {0.5f, 1.0f}, {0.0f, -220.0f}, {560.0f, 80.0f});
-    addText(title, "New item!", 56.0f, {0.85f, 0.3f, 0.45f, 1.0f});
+    addText(title, "New item!", 56.0f,
+            {0.72f, 0.12f, 0.33f, 1.0f});  // deep raspberry: reads on the pink
     localize(title, "LANG_UI_NEW_ITEM");
     GameObject* halo = rect("Halo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {420.0f, 420.0f});
     addImage(halo, discSprite("reward_halo", {255, 240, 150, 255}));

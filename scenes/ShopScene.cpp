@@ -10,9 +10,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/dayloop/BoxCode.h"
+#include "game/dayloop/RewardItems.h"
+#include "game/dayloop/ShopCode.h"
 #include "game/main/MainCode.h"
-#include "game/result/RewardItems.h"
-#include "game/result/ShopCode.h"
 #include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopUi.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
@@ -71,7 +72,7 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
     for (GameObject* part : b->children()) part->SetActive(false);
     // The tool's name stays on the tile whatever the item's state.
     GameObject* name = rect("Name", b, {0.5f, 1.0f}, {-12.0f, -20.0f}, {180.0f, 34.0f});
-    addText(name, "", 24.0f, {0.25f, 0.2f, 0.3f, 1.0f});
+    addText(name, "", 24.0f, engine::Color::white());  // outlined: reads on the blue and the white
     localize(name, "LANG_UI_TOOL" + std::to_string(RewardItems::tool(index)));
     return b;
 }
@@ -110,10 +111,12 @@ void buildPages(GameObject* canvas, ShopCode* code) {
 void buildShop() {
     auto* code = GameObject::Create("ShopCode")->AddComponent<ShopCode>();
     sceneCamera("Main Camera", {0.0f, -1.5f, -9.0f}, {0.0f, -1.5f, 0.0f});
-    code->boxCode = buildItemBox({-2.5f, 1.5f, 0.0f});
+    // The box in the band under the pages, the preview between the back button and the money.
+    code->boxCode = buildItemBox({0.0f, -2.78f, 0.0f});
+    code->boxCode->transform().localScale = glm::vec3(0.163f);
     GameObject* preview = GameObject::Create("RewardItem");
-    preview->transform().localPosition = {2.5f, 0.5f, 0.0f};
-    addItemModels(preview, 2.0f);
+    preview->transform().localPosition = {0.0f, 0.3f, 0.0f};
+    addItemModels(preview, 0.38f);
     code->objectRewardItem = preview;
 
     GameObject* canvas = sceneCanvas("Canvas");

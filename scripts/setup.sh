@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev libcli11-dev libcpp-httplib-dev
   librecast-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
-  fonts-dejavu-core fonts-noto-cjk xvfb xauth ca-certificates sqlite3 python3
+  fonts-quicksand fonts-mplus fonts-dejavu-core fonts-noto-cjk xvfb xauth ca-certificates sqlite3 python3
 )
 
 missing=()

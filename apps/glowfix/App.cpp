@@ -6,6 +6,7 @@
 #include "apps/glowfix/CommandLine.h"
 #include "apps/glowfix/GameSession.h"
 #include "apps/glowfix/PackageCommands.h"
+#include "apps/glowfix/ShotsCommand.h"
 
 namespace glowfix {
 
@@ -25,6 +26,8 @@ int App::main(int argc, char** argv, char** environment) {
             return PackageCommands::validate(cli.validate, std::cout, std::cerr);
         case CommandLine::Command::ClinicSim:
             return ClinicSim::run(cli.clinicSim, std::cout, std::cerr, environment);
+        case CommandLine::Command::Shots:
+            return ShotsCommand(cli.shots).run(std::cout, std::cerr);
         case CommandLine::Command::Report:
             return PopulationReport(cli.report).run(std::cout, std::cerr);
         case CommandLine::Command::Sounds:

@@ -103,6 +103,17 @@ CLI::App* addReportCommand(CLI::App& app, ReportOptions& o) {
     return report;
 }
 
+CLI::App* addShotsCommand(CLI::App& app, ShotsOptions& o) {
+    auto* shots = app.add_subcommand(
+        "shots", "play every scene headless in both languages and draw a contact sheet");
+    shots->add_option("--out", o.out, "folder for contact_sheet.png and the single pictures")
+        ->required();
+    shots->add_option("--jobs", o.jobs, "runs at once")->check(CLI::PositiveNumber);
+    shots->add_option("--tile-width", o.tileWidth, "width of a picture on the sheet, in pixels")
+        ->check(CLI::Range(40, 640));
+    return shots;
+}
+
 }  // namespace
 
 int CommandLine::parse(int argc, char** argv) {
@@ -143,6 +154,7 @@ int CommandLine::parse(int argc, char** argv) {
     simCmd->add_option("--data-dir", clinicSim.dataDir,
                        "play on the save in this folder (default: a fresh save, thrown away)");
     auto* reportCmd = addReportCommand(app, report);
+    auto* shotsCmd = addShotsCommand(app, shots);
     auto* soundsCmd =
         app.add_subcommand("sounds", "write every synthesized sound and music loop as a WAV file");
     soundsCmd->add_option("--out", sounds.out, "folder for the WAV files")->required();
@@ -158,6 +170,7 @@ int CommandLine::parse(int argc, char** argv) {
     if (validateCmd->parsed()) command = Command::Validate;
     if (simCmd->parsed()) command = Command::ClinicSim;
     if (reportCmd->parsed()) command = Command::Report;
+    if (shotsCmd->parsed()) command = Command::Shots;
     if (soundsCmd->parsed()) command = Command::Sounds;
     return -1;
 }

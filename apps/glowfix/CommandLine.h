@@ -6,6 +6,7 @@
 #include "apps/glowfix/ClinicSim.h"
 #include "apps/glowfix/PopulationReport.h"
 #include "apps/glowfix/RunOptions.h"
+#include "apps/glowfix/ShotsCommand.h"
 #include "apps/glowfix/SoundCommand.h"
 
 namespace glowfix {
@@ -25,7 +26,7 @@ struct ValidateOptions {
 };
 
 struct CommandLine {
-    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report, Sounds };
+    enum class Command { None, Run, Serve, Pack, Validate, ClinicSim, Report, Shots, Sounds };
     Command command = Command::None;
     RunOptions run;
     ServeOptions serve;
@@ -33,6 +34,7 @@ struct CommandLine {
     ValidateOptions validate;
     ClinicSimOptions clinicSim;
     ReportOptions report;
+    ShotsOptions shots;
     SoundsOptions sounds;
     // Settings given as --set key=value.
     std::vector<std::string> sets;

@@ -1,9 +1,5 @@
 #include "apps/glowfix/PopulationReport.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,12 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "apps/glowfix/ChildProcesses.h"
 #include "apps/glowfix/PlayerOutcome.h"
 #include "apps/glowfix/ReportPage.h"
 #include "engine/platform/Settings.h"
 #include "game/data/BundledPackage.h"
-
-extern char** environ;
 
 namespace glowfix {
 namespace {
@@ -80,8 +75,8 @@ std::string PopulationReport::prepare() {
     if (!options_.skill.empty())
         if (std::string e = mix_.parse(options_.skill); !e.empty()) return e;
     std::error_code ec;
-    program_ = std::filesystem::read_symlink("/proc/self/exe", ec).string();
-    if (ec) return "cannot find the glowfix program itself";
+    program_ = ChildProcesses::self();
+    if (program_.empty()) return "cannot find the glowfix program itself";
     out_ = options_.out;
     std::filesystem::create_directories(out_ / "players", ec);
     if (ec) return "cannot create '" + options_.out + "': " + ec.message();
@@ -153,51 +148,22 @@ std::vector<std::string> PopulationReport::argumentsFor(int index, const PlayerS
     return args;
 }
 
-bool PopulationReport::spawn(Player& player) {
-    std::vector<std::string> args = player.arguments;
-    args.push_back("--data-dir");
-    args.push_back(player.folder.string());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, (player.folder / "summary.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, (player.folder / "errors.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program_.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (failed) return false;
-    player.pid = pid;
-    return true;
-}
-
 void PopulationReport::runAll(std::ostream& err) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int jobs = options_.jobs > 0 ? options_.jobs : cores;
-    std::map<int, Player*> running;
-    std::size_t next = 0;
-    int done = 0;
-    showProgress(err, done);
-    while (done < static_cast<int>(players_.size())) {
-        while (static_cast<int>(running.size()) < jobs && next < players_.size()) {
-            Player& player = players_[next++];
-            if (spawn(player))
-                running[player.pid] = &player;
-            else
-                ++done;
-        }
-        int status = 0;
-        const pid_t pid = waitpid(-1, &status, 0);
-        auto it = running.find(pid);
-        if (pid < 0) break;
-        if (it == running.end()) continue;
-        it->second->exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        running.erase(it);
-        showProgress(err, ++done);
+    std::vector<ChildProcesses::Job> jobs;
+    for (const Player& player : players_) {
+        ChildProcesses::Job job;
+        job.arguments = player.arguments;
+        job.arguments.push_back("--data-dir");
+        job.arguments.push_back(player.folder.string());
+        job.outputFile = (player.folder / "summary.txt").string();
+        job.errorFile = (player.folder / "errors.txt").string();
+        jobs.push_back(std::move(job));
     }
+    showProgress(err, 0);
+    ChildProcesses::runAll(jobs, options_.jobs > 0 ? options_.jobs : cores,
+                           [&](int done) { showProgress(err, done); });
+    for (std::size_t i = 0; i < players_.size(); ++i) players_[i].exitCode = jobs[i].exitCode;
     err << "\n";
 }
 

@@ -34,13 +34,11 @@ class PopulationReport {
     struct Player {
         std::filesystem::path folder;
         std::vector<std::string> arguments;
-        int pid = 0;
         int exitCode = -1;
     };
     std::string prepare();
     [[nodiscard]] std::vector<std::string> argumentsFor(int index, const PlayerSkill& skill) const;
     void runAll(std::ostream& err);
-    bool spawn(Player& player);
     void showProgress(std::ostream& err, int done) const;
     [[nodiscard]] long cheapestShopPrice() const;
 

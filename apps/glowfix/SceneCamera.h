@@ -1,11 +1,12 @@
 #pragma once
 // Takes the run's pictures (--screenshots): one of each scene once it has
-// settled (half a second in, or just before it is left), one at the end, and
-// one every --screenshot-every seconds.
+// settled (half a second in, or just before it is left), one of a play's
+// reaction a second after its first button sound (the OK press, named
+// "<scene>_reaction"), one
+// three seconds in ("<scene>_late", what a screen shows once its animations ran), one at the end,
+// and one every --screenshot-every seconds.
 #include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class ScreenshotRecorder;
@@ -28,13 +29,21 @@ class SceneCamera {
 
   private:
     static constexpr int kSettleFrames = 30;
-    void observe(const nlohmann::json& line);
+    static constexpr int kReactionFrames = 60;
+    static constexpr int kLateFrames = 180;
+    void onSceneLoading(const std::string& name);
+    void onEffect();
 
     std::unique_ptr<engine::ScreenshotRecorder> recorder_;
     double every_;
     int listener_ = 0;
+    int soundListener_ = 0;
     std::string pendingScene_;
     int framesInScene_ = 0;
+    int framesSinceArrival_ = 0;
+    std::string scene_;
+    bool reactionTaken_ = false;
+    int reactionIn_ = 0;  // frames until the reaction picture; 0: none due
 };
 
 }  // namespace glowfix

@@ -7,8 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/RewardItems.h"
 #include "game/main/MainCode.h"
-#include "game/result/RewardItems.h"
 
 namespace glowfix {
 namespace {
@@ -81,6 +81,7 @@ void SceneViewer::leaveHome(game::MainCode& main, const game::DataCode& data) {
     }
     beginDay(main, data, row);
     main.current_step_index = stepOf(data, row, kind);
+    main.showMoney(false, -1);  // as the day's start leaves it
     engine::SceneManager::LoadScene(scene_);
 }
 

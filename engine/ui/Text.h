@@ -37,6 +37,9 @@ class Text : public Graphic {
     bool richText = true;
     bool enableWordWrapping = true;
     float lineSpacing = 1.0f;
+    // A rim drawn round every glyph, so a text reads on any picture; clear: none.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0.08f;  // of the font size
 
     // The visible text without tags (the text itself when richText is off).
     [[nodiscard]] std::string displayText() const;

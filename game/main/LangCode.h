@@ -31,6 +31,16 @@ class LangCode : public engine::Component {
 
     // Labels of the screens.
     Texts LANG_UI_DRAG_TOOL;
+    Texts LANG_UI_HINT_PLAY0;  // the tutorial hint of play kind 0
+    Texts LANG_UI_HINT_PLAY1;  // the tutorial hint of play kind 1
+    Texts LANG_UI_HINT_PLAY2;  // the tutorial hint of play kind 2
+    Texts LANG_UI_HINT_PLAY3;  // the tutorial hint of play kind 3
+    Texts LANG_UI_HINT_PLAY4;  // the tutorial hint of play kind 4
+    Texts LANG_UI_HINT_PLAY5;  // the tutorial hint of play kind 5
+    Texts LANG_UI_HINT_PLAY6;  // the tutorial hint of play kind 6
+    Texts LANG_UI_HINT_PLAY7;  // the tutorial hint of play kind 7
+    Texts LANG_UI_HINT_PLAY8;  // the tutorial hint of play kind 8
+    Texts LANG_UI_HINT_PLAY9;  // the tutorial hint of play kind 9
     Texts LANG_UI_OK;
     Texts LANG_UI_SETTINGS;
     Texts LANG_UI_SOUND_ON;

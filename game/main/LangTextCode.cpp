@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
@@ -19,15 +20,28 @@ void LangTextCode::Start() {
 
 // The main controller settles the language on its own first frame.
 void LangTextCode::Update() {
-    if (mainCode && mainCode->lang != shownLang_) apply();
+    if (mainCode && (mainCode->lang != shownLang_ || (!PLAY_KEY.empty() && key() != shownKey_)))
+        apply();
+}
+
+std::string LangTextCode::key() const {
+    if (PLAY_KEY.empty() || !mainCode) return TEXT_KEY;
+    const int step = mainCode->current_step_index;
+    if (step < 0 || step >= static_cast<int>(mainCode->play_list.size())) return TEXT_KEY;
+    const int kind = mainCode->play_list[static_cast<std::size_t>(step)];
+    const std::string scene = MainCode::getPlaySceneName(kind);
+    // Only inside that play's own scene; the home and result screens keep the plain text.
+    if (scene.empty() || engine::SceneManager::activeSceneName() != scene) return TEXT_KEY;
+    return PLAY_KEY + std::to_string(kind);
 }
 
 void LangTextCode::apply() {
     if (!langCode || !mainCode) return;
-    const LangCode::Texts* table = langCode->texts(TEXT_KEY);
+    shownKey_ = key();
+    const LangCode::Texts* table = langCode->texts(shownKey_);
     auto* text = GetComponent<engine::Text>();
     if (!table || !text) {
-        engine::Debug::LogError("### no text table " + TEXT_KEY);
+        engine::Debug::LogError("### no text table " + shownKey_);
         shownLang_ = mainCode->lang;
         return;
     }

@@ -1,7 +1,10 @@
 #pragma once
 // Puts one entry of a LangCode table into the Text of its object, in the
 // player's language (MainCode.lang), and again whenever that language changes.
-// The scene sets TEXT_KEY to the table's field name ("LANG_UI_NO_THANKS").
+// The scene sets TEXT_KEY to the table's field name ("LANG_UI_NO_THANKS"). With
+// PLAY_KEY set, inside a play scene the field is PLAY_KEY followed by that
+// play's kind ("LANG_UI_HINT_PLAY" becomes "LANG_UI_HINT_PLAY5" in the
+// eyelashes), and TEXT_KEY everywhere else.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -18,13 +21,16 @@ class LangTextCode : public engine::Component {
     void Update() override;
 
     std::string TEXT_KEY;
+    std::string PLAY_KEY;
 
   private:
     void apply();
+    [[nodiscard]] std::string key() const;
 
     LangCode* langCode = nullptr;
     MainCode* mainCode = nullptr;
     int shownLang_ = -1;
+    std::string shownKey_;
 };
 
 }  // namespace game

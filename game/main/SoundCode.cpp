@@ -77,8 +77,14 @@ engine::AudioSource* SoundCode::effectPlayer(bool count_use) {
     return player;
 }
 
+engine::Signal<int>& SoundCode::effectPlayed() {
+    static engine::Signal<int> signal;
+    return signal;
+}
+
 void SoundCode::playSE(int num, bool count_use) {
     traceSound("play_se", num);
+    effectPlayed().raise(num);
     engine::AudioSource* player = effectPlayer(count_use);
     if (!player) return;
     player->clip = clip(audioClipSe, num);

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -20,6 +22,8 @@ namespace game {
 
 class SoundCode : public engine::Component {
   public:
+    // Raised with the effect id whenever an effect is played.
+    static engine::Signal<int>& effectPlayed();
     using ClipTable = std::vector<std::shared_ptr<engine::AudioClip>>;
     static constexpr int kClipTableSize = 8;
     static constexpr int kToolTableSize = 10;  // one entry per play kind
@@ -50,13 +54,13 @@ class SoundCode : public engine::Component {
     void playToolSound(int kind);
 
     // Players and clips, set in the scene.
-    engine::GameObject* objectAudioBGM = nullptr;
-    engine::GameObject* objectAudioSE0 = nullptr;
-    engine::GameObject* objectAudioSE1 = nullptr;
-    engine::GameObject* objectAudioSE2 = nullptr;
-    engine::GameObject* objectAudioSE3 = nullptr;
-    engine::GameObject* objectAudioToolLoop = nullptr;
-    engine::GameObject* objectAudioToolHit = nullptr;
+    engine::ObjectHandle objectAudioBGM;
+    engine::ObjectHandle objectAudioSE0;
+    engine::ObjectHandle objectAudioSE1;
+    engine::ObjectHandle objectAudioSE2;
+    engine::ObjectHandle objectAudioSE3;
+    engine::ObjectHandle objectAudioToolLoop;
+    engine::ObjectHandle objectAudioToolHit;
     ClipTable audioClipBgm;
     ClipTable audioClipSe;
     ClipTable audioClipToolLoop;  // by play kind; empty where a tool has no loop

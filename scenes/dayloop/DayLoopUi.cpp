@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/juice/ButtonSquash.h"
 #include "scenes/ButtonFaces.h"
+#include "scenes/TextStyle.h"
 #include "scenes/prefabs/CustomerPrefab.h"
 
 namespace scenes::dayloop {
@@ -108,6 +109,7 @@ engine::Text* addText(GameObject* go, const std::string& text, float fontSize,
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->color = color;
     t->raycastTarget = false;
+    TextStyle::apply(*t);
     return t;
 }
 

@@ -1,26 +1,21 @@
-// A triangle whose corners all lie at one distance from a perspective camera
-// (a wall facing it) keeps its texture and colour: its attributes are not
-// left divided by that distance.
-#include "GfxFixture.h"
+// Quads facing the camera squarely and tilted away from it, near and far,
+// under a perspective and an orthographic camera, draw their texture's own
+// colours in the software rasterizer: no attribute is left scaled by the
+// corners' distance.
+#include "tests/engine_render/FlatQuadCases.h"
 
 namespace engine::gfxtest {
 namespace {
 
-TEST(FlatPerspective, AWallFacingThePerspectiveCameraShowsItsTexture) {
+class FlatPerspective : public ::testing::TestWithParam<QuadCase> {};
+
+TEST_P(FlatPerspective, AQuadDrawsItsTexturesColour) {
     World world;
-    GameObject* o = GameObject::Create("Camera");
-    o->transform().localPosition = {0, 0, -4};
-    auto* cam = o->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    auto texture = std::make_shared<Texture2D>(8, 8, Color32{40, 160, 90, 255});
-    texture->Apply();
-    addMesh("Wall", quadMesh(20, 20), unlit(Color::white(), texture), {0, 0, 3});
-    const FrameBuffer fb = renderCamera(*cam, 40, 60);
-    for (const glm::ivec2 at : {glm::ivec2{2, 2}, glm::ivec2{20, 30}, glm::ivec2{37, 57}})
-        EXPECT_TRUE(near(fb.pixel(at.x, at.y), {40, 160, 90, 255}))
-            << "at " << at.x << "," << at.y << ": " << int(fb.pixel(at.x, at.y).r) << " "
-            << int(fb.pixel(at.x, at.y).g) << " " << int(fb.pixel(at.x, at.y).b);
+    const Camera* cam = buildQuadCase(GetParam());
+    expectQuadColour(renderCamera(*cam, 60, 60), GetParam().texel);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCameras, FlatPerspective, ::testing::ValuesIn(kQuads), quadCaseName);
 
 }  // namespace
 }  // namespace engine::gfxtest

@@ -227,6 +227,67 @@ TEST_F(UiDraw, TextsDrawInsideTheirRectangleInEnglishAndJapanese) {
     }
 }
 
+TEST_F(UiDraw, AnOutlineRingsEveryLetterInItsColour) {
+    FontCache fonts;
+    if (!fonts.available()) GTEST_SKIP() << "no system fonts";
+    auto redShare = [&](bool outlined) {
+        World w;
+        canvasObject = canvas("Canvas", 0);
+        GameObject* o = GameObject::Create("Label", canvasObject);
+        o->AddComponent<RectTransform>()->sizeDelta = {500, 120};
+        auto* text = o->AddComponent<Text>();
+        text->text = "Shop 123";
+        text->fontSize = 56;
+        text->alignment = TextAnchor::MiddleCenter;
+        if (outlined) text->outlineColor = Color{1.0f, 0.0f, 0.0f, 1.0f};
+        const FrameBuffer fb = draw(UiRenderer(fonts));
+        int red = 0, white = 0;
+        for (const Color32& c : fb.pixels()) {
+            red += c.r > 200 && c.g < 60 && c.b < 60;
+            white += c.r > 230 && c.g > 230 && c.b > 230;
+        }
+        EXPECT_GT(white, 100) << "the letters themselves stay white";
+        return red;
+    };
+    EXPECT_EQ(redShare(false), 0);
+    EXPECT_GT(redShare(true), 200) << "a rim of the outline's colour round the letters";
+}
+
+TEST_F(UiDraw, ALineOfTheDisplayFaceKeepsToItsAlignmentInsideItsRectangle) {
+    FontCache fonts;
+    if (!fonts.available()) GTEST_SKIP() << "no system fonts";
+    struct Case {
+        TextAnchor alignment;
+        int column;  // 0 left, 1 centre, 2 right
+    };
+    for (const Case c : {Case{TextAnchor::MiddleLeft, 0}, Case{TextAnchor::MiddleCenter, 1},
+                         Case{TextAnchor::MiddleRight, 2}}) {
+        World w;
+        canvasObject = canvas("Canvas", 0);
+        GameObject* o = GameObject::Create("Label", canvasObject);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->sizeDelta = {560, 100};
+        auto* text = o->AddComponent<Text>();
+        text->text = "Illicit willow mill";  // narrow letters: a proportional face runs short
+        text->fontSize = 40;
+        text->alignment = c.alignment;
+        const Rect r = rt->screenRect();
+        const BoundingBox b = boxOf(draw(UiRenderer(fonts)), kBackground);
+        ASSERT_FALSE(b.empty());
+        EXPECT_GE(b.x0, r.x - 1);
+        EXPECT_LE(b.x1, r.xMax() + 1);
+        const float left = static_cast<float>(b.x0) - r.x,
+                    right = r.xMax() - static_cast<float>(b.x1);
+        if (c.column == 0) {
+            EXPECT_LT(left, 6.0f) << "starts at the left edge";
+        } else if (c.column == 2) {
+            EXPECT_LT(right, 6.0f) << "ends at the right edge";
+        } else {
+            EXPECT_NEAR(left, right, 6.0f) << "centred";
+        }
+    }
+}
+
 TEST_F(UiDraw, MissingFontsAreReportedOnceAndTextsAreSkipped) {
     const std::filesystem::path empty =
         std::filesystem::temp_directory_path() / "glowfix_gfx_no_fonts";

@@ -2,8 +2,9 @@
 // compared in pairs drawn at the same frame, one with the canvas as the game
 // left it and one with the canvas as it was before: the customer's pose, the
 // camera and the screen furniture are then the same by construction, so the
-// pixels that differ are what the canvas change shows. The tool is left out
-// of every picture (it moves with the stroke and would cover the cheek).
+// pixels that differ are what the canvas change shows. The tool and the
+// tutorial arrows are left out of every picture (the tool moves with the
+// stroke and the arrows go once it erased, both over the cheeks).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,9 +81,10 @@ std::vector<glm::ivec2> differingPixels(const FrameBuffer& a, const FrameBuffer&
 // Leaves the tool's meshes and effects out of the pictures drawn meanwhile.
 class HiddenTool {
   public:
-    explicit HiddenTool(engine::GameObject& tool) {
-        for (auto* r : tool.GetComponentsInChildren<engine::Renderer>(true)) hide(r);
-        for (auto* p : tool.GetComponentsInChildren<engine::ParticleSystem>(true)) hide(p);
+    explicit HiddenTool(const game::Play0_SpotsCode& play) {
+        hideAll(*play.objectHandle);
+        for (engine::GameObject* arrow : play.objectArrow)
+            if (arrow) hideAll(*arrow);
     }
     HiddenTool(const HiddenTool&) = delete;
     HiddenTool& operator=(const HiddenTool&) = delete;
@@ -91,6 +93,10 @@ class HiddenTool {
     }
 
   private:
+    void hideAll(engine::GameObject& tool) {
+        for (auto* r : tool.GetComponentsInChildren<engine::Renderer>(true)) hide(r);
+        for (auto* p : tool.GetComponentsInChildren<engine::ParticleSystem>(true)) hide(p);
+    }
     void hide(engine::Component* c) {
         if (!c->enabled) return;
         c->enabled = false;
@@ -145,9 +151,8 @@ class SpotsOnScreenTest : public ShotsFixture {
     }
 
     [[nodiscard]] FrameBuffer renderWithoutTool() {
-        HiddenTool hidden(*engine::GameObject::Find("Play0_SpotsCode")
-                               ->GetComponent<game::Play0_SpotsCode>()
-                               ->objectHandle);
+        HiddenTool hidden(
+            *engine::GameObject::Find("Play0_SpotsCode")->GetComponent<game::Play0_SpotsCode>());
         return render();
     }
     // This frame once more, with the canvas showing `pixels` for the picture only.
@@ -181,7 +186,6 @@ TEST_F(SpotsOnScreenTest, AStrokeShowsOnTheFaceWhereTheCanvasLostPixels) {
     ASSERT_GT(shows.size(), 100u) << "erasing did not show on screen";
 
     // The put-back canvas draws what the screen showed before the stroke there
-    // (but for a little of the tutorial arrow that the stroke took away).
     int asBefore = 0;
     for (glm::ivec2 p : shows) asBefore += before.pixel(p.x, p.y) == unerased.pixel(p.x, p.y);
     EXPECT_GE(asBefore * 10, static_cast<int>(shows.size()) * 9) << asBefore;

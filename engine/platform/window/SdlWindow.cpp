@@ -37,7 +37,10 @@ glm::ivec2 fittedSize() {
 
 }  // namespace
 
-SdlWindow::SdlWindow() : input_(std::make_shared<SdlInputSource>()) {}
+// The window keeps its frame rate: software cameras drop to one sample when two cost too much.
+SdlWindow::SdlWindow() : input_(std::make_shared<SdlInputSource>()) {
+    frameRenderer_.setFrameBudget(1.0 / 30.0);
+}
 
 SdlWindow::~SdlWindow() {
     close();

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-enum class Family { Mono, Sans, Cjk };
+enum class Family { Display, Japanese, Mono, Sans, Cjk };
 
 struct FaceFile {
     Family family;
@@ -20,7 +20,12 @@ struct FaceFile {
     long index;  // face inside a collection
 };
 
+// One heavy rounded face for every Latin text, as casual games set them; M+ for Japanese.
 constexpr FaceFile kFaceFiles[] = {
+    {Family::Display, FontCache::Style::Regular, "Quicksand-Bold.ttf", 0},
+    {Family::Display, FontCache::Style::Bold, "Quicksand-Bold.ttf", 0},
+    {Family::Japanese, FontCache::Style::Regular, "Mplus1-Bold.otf", 0},
+    {Family::Japanese, FontCache::Style::Bold, "Mplus1-ExtraBold.otf", 0},
     {Family::Mono, FontCache::Style::Regular, "DejaVuSansMono.ttf", 0},
     {Family::Mono, FontCache::Style::Bold, "DejaVuSansMono-Bold.ttf", 0},
     {Family::Sans, FontCache::Style::Regular, "DejaVuSans.ttf", 0},
@@ -115,8 +120,10 @@ void FontCache::load() {
 }
 
 FontCache::Face* FontCache::faceFor(char32_t codePoint, Style style, bool wide) {
-    static constexpr Family kNarrow[] = {Family::Mono, Family::Sans, Family::Cjk};
-    static constexpr Family kWide[] = {Family::Cjk, Family::Sans, Family::Mono};
+    static constexpr Family kNarrow[] = {Family::Display, Family::Japanese, Family::Sans,
+                                         Family::Mono, Family::Cjk};
+    static constexpr Family kWide[] = {Family::Japanese, Family::Cjk, Family::Sans, Family::Display,
+                                       Family::Mono};
     for (Family family : wide ? kWide : kNarrow) {
         Face* regular = nullptr;
         Face* styled = nullptr;

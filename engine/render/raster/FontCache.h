@@ -1,9 +1,8 @@
 #pragma once
 // Glyph pictures for drawing text, rendered once per character, style and
-// pixel size through SDL2_ttf from the system's fonts: DejaVu Sans Mono for
-// narrow characters (its even advance matches the fixed text layout), DejaVu
-// Sans and Noto Sans CJK JP as fallbacks, Noto Sans CJK JP first for
-// full-width (Japanese) characters. A font file that is missing is reported
+// pixel size through SDL2_ttf from the system's fonts: Quicksand (a rounded
+// display face) for Latin, M+ 1 for Japanese, DejaVu Sans, DejaVu Sans Mono
+// and Noto Sans CJK JP as fallbacks for what those lack. A font file that is missing is reported
 // once in the log; with no font at all texts are not drawn.
 #include <cstdint>
 #include <memory>

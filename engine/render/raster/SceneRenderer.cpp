@@ -135,10 +135,15 @@ void SceneRenderer::render(const Camera& camera, glm::ivec2 size, TriangleSink& 
 
 // The camera's viewport on a target of `size`, its view taken and the items to draw gathered.
 PixelRect SceneRenderer::prepare(const Camera& camera, glm::ivec2 size) {
-    const PixelRect viewport{
-        static_cast<int>(std::lround(camera.rect.x * static_cast<float>(size.x))),
-        static_cast<int>(std::lround(camera.rect.y * static_cast<float>(size.y))),
-        camera.pixelWidth(), camera.pixelHeight()};
+    PixelRect viewport{static_cast<int>(std::lround(camera.rect.x * static_cast<float>(size.x))),
+                       static_cast<int>(std::lround(camera.rect.y * static_cast<float>(size.y))),
+                       camera.pixelWidth(), camera.pixelHeight()};
+    // A target a whole multiple of the camera's own (supersampling) scales its viewport.
+    const glm::ivec2 own = camera.targetSize();
+    if (own.x > 0 && own.y > 0 && size != own && size.x % own.x == 0 && size.y % own.y == 0) {
+        viewport.width *= size.x / own.x;
+        viewport.height *= size.y / own.y;
+    }
     viewProjection_ = camera.viewProjectionMatrix();
     const Transform& t = camera.transform();
     cameraPosition_ = t.position();

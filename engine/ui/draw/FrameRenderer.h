@@ -1,11 +1,12 @@
 #pragma once
 // Draws the World's current frame: every active camera that draws to the
 // screen (not into a target texture), by depth, then every root canvas, then
-// the advert panel when one shows. Only drawn when asked (the window each
+// the modal panel when one shows. Only drawn when asked (the window each
 // frame, a screenshot); nothing here runs during a headless frame. The
 // cameras are drawn by the GL renderer when one was started (GlRenderer),
-// else by the software rasterizer; the screen layer is painted over either,
-// by the same renderer.
+// else by the software rasterizer, at twice the screen's width and height and
+// averaged down (every edge anti-aliased, as the GL renderer's multisampling
+// does); the screen layer is painted over either, by the same renderer.
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/SceneRenderer.h"
 #include "engine/ui/draw/UiRenderer.h"
@@ -27,15 +28,27 @@ class FrameRenderer {
     // shows it from there, no read back); false, nothing drawn, without one.
     bool drawOnGpu();
     void setThreads(RasterThreads* threads);
+    // Samples per pixel along each axis in the software rasterizer: 1 (none) or 2.
+    void setSupersampling(int factor) { supersampling_ = factor == 1 ? 1 : 2; }
+    // A live view's time for the software cameras (0, the default: none, every picture
+    // the same). Once a frame takes longer, the frames after it take one sample.
+    void setFrameBudget(double seconds) { budget_ = seconds; }
+    [[nodiscard]] int supersampling() const { return supersampling_; }
 
   private:
     [[nodiscard]] GlRenderer* gpu() const;
     void paintScreenLayer(Painter2D& painter);
+    void drawCameras(FrameBuffer& out);
+    void drawCamerasSampled(FrameBuffer& out);
+    void downsample(FrameBuffer& out);
 
     SceneRenderer scene_;
     UiRenderer ui_;
     RasterThreads* threads_ = nullptr;
     Backend backend_;
+    int supersampling_ = 2;
+    double budget_ = 0.0;
+    FrameBuffer large_;  // the cameras' picture before it is averaged down
 };
 
 }  // namespace engine

@@ -24,11 +24,59 @@ char32_t decode(std::string_view s) {
     return cp;
 }
 
+bool isSpace(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000;
+}
+
 glm::vec4 toVec(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+int columnOf(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}
+
+// The line's text sits centred in its height, on one baseline for every size.
+float baselineOf(const Rect& cell, float lineEm) {
+    return cell.y + std::max(0.0f, (cell.height - (kAscent + kDescent) * lineEm) * 0.5f) +
+           kDescent * lineEm;
+}
+
 }  // namespace
+
+const FontCache::Glyph* TextPainter::glyphOf(const Set& s) {
+    const char32_t cp = decode(s.c->utf8);
+    if (isSpace(cp)) return nullptr;
+    return fonts_.glyph(cp, static_cast<int>(std::lround(s.em)),
+                        s.c->bold ? FontCache::Style::Bold : FontCache::Style::Regular, s.c->wide);
+}
+
+void TextPainter::setLine(std::vector<Set>& line, float from, float to, int column) {
+    if (line.empty()) return;
+    float width = 0.0f;
+    for (Set& s : line) {
+        const FontCache::Glyph* g = glyphOf(s);
+        s.advance = g && g->advance > 0 ? static_cast<float>(g->advance)
+                                        : s.em * (s.c->wide ? 1.0f : kNarrowCell * 0.6f);
+        width += s.advance;
+    }
+    const float span = to - from;
+    if (width > span && width > 0.0f) {  // the face runs wider than the layout: shrink to fit
+        const float k = span / width;
+        width = 0.0f;
+        for (Set& s : line) {
+            s.em *= k;
+            const FontCache::Glyph* g = glyphOf(s);
+            s.advance = g && g->advance > 0 ? static_cast<float>(g->advance) : s.advance * k;
+            width += s.advance;
+        }
+    }
+    float pen = column == 0 ? from : (column == 2 ? to - width : (from + to - width) * 0.5f);
+    for (Set& s : line) {
+        s.pen = pen;
+        pen += s.advance;
+    }
+}
 
 void TextPainter::draw(Painter2D& painter, const Text& text, float alpha) {
     if (text.text.empty() || !fonts_.available()) return;
@@ -36,44 +84,68 @@ void TextPainter::draw(Painter2D& painter, const Text& text, float alpha) {
     const float spacing = text.lineSpacing > 0.0f ? text.lineSpacing : 1.0f;
     glm::vec4 base = toVec(text.color);
     base.a *= alpha;
+    std::vector<Set> all, line;
+    float lineFrom = 0.0f, lineTo = 0.0f, lineY = 0.0f;
+    const int column = columnOf(text.alignment);
+    auto endLine = [&] {
+        setLine(line, lineFrom, lineTo, column);
+        all.insert(all.end(), line.begin(), line.end());
+        line.clear();
+    };
     for (const Text::Glyph& g : text.layoutGlyphs()) {
         const RichText::Char& c = parsed.chars[static_cast<std::size_t>(g.charIndex)];
-        glm::vec4 color = base;
-        if (c.color) color = {c.color->r, c.color->g, c.color->b, c.color->a * base.a};
-        drawChar(painter, c, g.screenRect, g.screenRect.height / (kLineHeight * spacing), color);
+        if (c.lineBreak || g.screenRect.width <= 0.0f || g.screenRect.height <= 0.0f) continue;
+        if (!line.empty() && std::fabs(g.screenRect.y - lineY) > 0.5f) endLine();
+        if (line.empty()) lineFrom = g.screenRect.x, lineY = g.screenRect.y;
+        lineTo = g.screenRect.xMax();
+        const float lineEm = g.screenRect.height / (kLineHeight * spacing);
+        Set s;
+        s.c = &c;
+        s.em = g.screenRect.width / (c.wide ? 1.0f : kNarrowCell);
+        s.baseline = baselineOf(g.screenRect, lineEm);
+        s.color =
+            c.color ? glm::vec4{c.color->r, c.color->g, c.color->b, c.color->a * base.a} : base;
+        line.push_back(s);
     }
+    endLine();
+    glm::vec4 outline = toVec(text.outlineColor);
+    outline.a *= base.a;
+    paint(painter, all, outline.a > 0.0f ? &outline : nullptr, text.outlineWidth);
 }
 
-void TextPainter::drawChar(Painter2D& painter, const RichText::Char& c, const Rect& cell,
-                           float lineEm, glm::vec4 color) {
-    if (c.lineBreak || cell.width <= 0.0f || cell.height <= 0.0f || color.a <= 0.0f) return;
-    const float em = cell.width / (c.wide ? 1.0f : kNarrowCell);
-    // The line's text sits centred in its height, on one baseline for every size.
-    const float baseline = cell.y +
-                           std::max(0.0f, (cell.height - (kAscent + kDescent) * lineEm) * 0.5f) +
-                           kDescent * lineEm;
-    const int baseRow = static_cast<int>(std::lround(baseline));
-    const char32_t cp = decode(c.utf8);
-    const bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
-    if (!space) {
-        const float size = c.wide ? em : cell.width / fonts_.narrowAdvance();
-        const FontCache::Glyph* g =
-            fonts_.glyph(cp, static_cast<int>(std::lround(size)),
-                         c.bold ? FontCache::Style::Bold : FontCache::Style::Regular, c.wide);
-        if (g && !g->coverage.empty()) {
-            const float pen = cell.x + (cell.width - static_cast<float>(g->advance)) * 0.5f;
-            painter.drawCoverage(g->coverage.data(), g->width, g->height,
-                                 static_cast<int>(std::lround(pen)) + g->left, baseRow + g->top - 1,
-                                 color, c.italic ? kItalicSlant : 0.0f, baseRow);
+void TextPainter::paint(Painter2D& painter, const std::vector<Set>& chars, const glm::vec4* outline,
+                        float outlineWidth) {
+    if (outline) {
+        // Eight shifted copies under the fill, all first, so no rim covers a neighbour.
+        for (const Set& s : chars) {
+            const float r = std::max(1.0f, std::round(s.em * outlineWidth));
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 0.785398f;
+                paintOne(painter, s, {std::round(std::cos(a) * r), std::round(std::sin(a) * r)},
+                         *outline, false);
+            }
         }
     }
-    const float thickness = std::max(1.0f, std::round(em / 16.0f));
-    if (c.underline)
-        painter.fillRect({cell.x, baseline - 2.0f * thickness}, {cell.xMax(), baseline - thickness},
-                         color);
-    if (c.strike) {
-        const float mid = baseline + 0.3f * em;
-        painter.fillRect({cell.x, mid}, {cell.xMax(), mid + thickness}, color);
+    for (const Set& s : chars) paintOne(painter, s, {0.0f, 0.0f}, s.color, true);
+}
+
+void TextPainter::paintOne(Painter2D& painter, const Set& s, glm::vec2 offset, glm::vec4 color,
+                           bool decorations) {
+    if (color.a <= 0.0f) return;
+    const int baseRow = static_cast<int>(std::lround(s.baseline + offset.y));
+    if (const FontCache::Glyph* g = glyphOf(s); g && !g->coverage.empty())
+        painter.drawCoverage(g->coverage.data(), g->width, g->height,
+                             static_cast<int>(std::lround(s.pen + offset.x)) + g->left,
+                             baseRow + g->top - 1, color, s.c->italic ? kItalicSlant : 0.0f,
+                             baseRow);
+    if (!decorations) return;
+    const float thickness = std::max(1.0f, std::round(s.em / 16.0f));
+    const float x0 = s.pen, x1 = s.pen + s.advance;
+    if (s.c->underline)
+        painter.fillRect({x0, s.baseline - 2.0f * thickness}, {x1, s.baseline - thickness}, color);
+    if (s.c->strike) {
+        const float mid = s.baseline + 0.3f * s.em;
+        painter.fillRect({x0, mid}, {x1, mid + thickness}, color);
     }
 }
 
@@ -83,13 +155,20 @@ void TextPainter::drawLine(Painter2D& painter, std::string_view utf8, glm::vec2 
     const RichText::Parsed parsed = RichText::Parse(utf8);
     float width = 0.0f;
     for (const RichText::Char& c : parsed.chars) width += em * (c.wide ? 1.0f : kNarrowCell);
-    const float height = em * kLineHeight;
-    float x = center.x - width * 0.5f;
+    const Rect cell{center.x - width * 0.5f, center.y - em * kLineHeight * 0.5f, width,
+                    em * kLineHeight};
+    std::vector<Set> line;
     for (const RichText::Char& c : parsed.chars) {
-        const float advance = em * (c.wide ? 1.0f : kNarrowCell);
-        drawChar(painter, c, {x, center.y - height * 0.5f, advance, height}, em, color);
-        x += advance;
+        if (c.lineBreak) continue;
+        Set s;
+        s.c = &c;
+        s.em = em;
+        s.baseline = baselineOf(cell, em);
+        s.color = color;
+        line.push_back(s);
     }
+    setLine(line, cell.x, cell.xMax(), 1);
+    paint(painter, line, nullptr, 0.0f);
 }
 
 }  // namespace engine

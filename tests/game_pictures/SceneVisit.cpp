@@ -1,0 +1,50 @@
+#include "tests/game_pictures/SceneVisit.h"
+
+#include "apps/glowfix/SceneViewer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/data/DataCode.h"
+#include "game/main/MainCode.h"
+
+namespace pictures_test {
+
+SceneVisit::SceneVisit(std::string scene, const std::string& language, bool fullBox)
+    : scene_(std::move(scene)), fullBox_(fullBox) {
+    testing_support::GameHarness::Options options;
+    options.language = language;
+    game_ = std::make_unique<testing_support::GameHarness>(options);
+    standAlone_ = glowfix::SceneViewer::kindOf(scene_) == glowfix::SceneViewer::Kind::StandAlone;
+    game_->boot(standAlone_ ? scene_ : "");
+}
+
+// A box holding every item, so that the box's every slot is on show.
+void SceneVisit::fillBox() {
+    auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+    if (!main) return;
+    for (int i = 0; i < game::DataCode::BOX_MAX; ++i) {
+        main->data_box_items_on[static_cast<std::size_t>(i)] = 1;
+        main->data_box_items_index[static_cast<std::size_t>(i)] = i;
+    }
+}
+
+bool SceneVisit::reach(int settleFrames) {
+    glowfix::SceneViewer viewer(scene_);
+    bool filled = false;
+    const bool arrived = game_->stepUntil(
+        [&] {
+            // Once the save is read and before any screen shows the box.
+            if (fullBox_ && !filled && engine::SceneManager::activeSceneName() == "resource") {
+                fillBox();
+                filled = true;
+            }
+            viewer.afterFrame();
+            return (standAlone_ || viewer.arrived()) &&
+                   engine::SceneManager::activeSceneName() == scene_;
+        },
+        60 * 60);
+    if (!arrived) return false;
+    game_->step(settleFrames);
+    return engine::SceneManager::activeSceneName() == scene_;
+}
+
+}  // namespace pictures_test
