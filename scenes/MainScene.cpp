@@ -303,13 +303,13 @@ void buildHud(GameObject* canvas, MainCode& main) {
     localizeCaption(main.objectUIOkButton, "LANG_UI_OK");
 
     GameObject* mugen = uiObject("Mugen", safeArea, {0.5f, 0.5f}, {0.0f, -240.0f}, {420.0f, 90.0f});
-    addImage(mugen, flat("mugen", {0, 0, 0, 140}));
+    addImage(mugen, flat("mugen", {0, 0, 0, 150}));
     localize(label("Text", mugen, "Drag the tool over the face!", 30.0f), "LANG_UI_DRAG_TOOL");
     main.objectUIMugen = mugen;
 
     GameObject* money =
         uiObject("Money", safeArea, {1.0f, 1.0f}, {-130.0f, -50.0f}, {240.0f, 64.0f});
-    addImage(money, flat("money_back", {0, 0, 0, 110}));
+    addImage(money, flat("money_back", {0, 0, 0, 150}));
     addImage(uiObject("Coin", money, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f}),
              ButtonFaces::sprite(assets::UiPictures::coin()));
     GameObject* amount = uiObject("TMP", money, {0.5f, 0.5f}, {24.0f, 0.0f}, {170.0f, 60.0f});

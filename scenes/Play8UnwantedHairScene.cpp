@@ -19,29 +19,37 @@ using engine::GameObject;
 
 // ---- the face shaver ------------------------------------------------------------------------
 
-// An electric face shaver: three round foil heads, their faces on the skin
-// at the tool's origin, in a head frame on a rounded body with a power
-// button, reaching back and down from the head.
+// An electric face shaver: three round foil heads in a head frame, with a
+// rounded body and a power button below it. The play's camera looks at the
+// tool from in front of the face, so the heads face that camera and stand
+// proud of their frame, and the body hangs down from the frame's lower edge
+// instead of lying over the heads; the tool's origin stays on the skin.
 constexpr float kFoilRadius = 0.0058f;
+constexpr float kFrameDepth = 0.004f;
+constexpr float kFoilProud = 0.0035f;
 constexpr float kGripLength = 0.09f;
-const glm::vec3 kGripDirection = glm::normalize(glm::vec3(0.0f, -0.7f, -1.0f));
+const glm::vec3 kGripOrigin{0.0f, -0.016f, -0.003f};
+const glm::vec3 kGripDirection = glm::normalize(glm::vec3(0.0f, -1.0f, -0.25f));
 // The shaver leans a little, as a hand holds it against the cheek.
 constexpr float kLean = -20.0f;
 
 void foilHeads(GameObject& skin) {
     const glm::vec3 centres[] = {
         {-0.0066f, 0.0040f, 0.0f}, {0.0066f, 0.0040f, 0.0f}, {0.0f, -0.0068f, 0.0f}};
+    const float back = -kFrameDepth * 1.75f;
+    const float face = back - kFoilProud;
     int i = 0;
     for (const glm::vec3& c : centres) {
         const std::string n = std::to_string(i++);
         PlaySceneKit::meshObject(
             "Foil" + n, &skin,
-            PainterToolRig::cylinder(c - glm::vec3(0.0f, 0.0f, 0.002f), c, kFoilRadius,
+            PainterToolRig::cylinder(c + glm::vec3(0.0f, 0.0f, back),
+                                     c + glm::vec3(0.0f, 0.0f, face), kFoilRadius,
                                      kFoilRadius * 0.92f, "FaceShaverFoil"),
             PainterToolRig::metal());
         PlaySceneKit::meshObject(
             "FoilRing" + n, &skin,
-            PainterToolRig::ring(c - glm::vec3(0.0f, 0.0f, 0.0002f), {0.0f, 0.0f, 1.0f},
+            PainterToolRig::ring(c + glm::vec3(0.0f, 0.0f, face - 0.0002f), {0.0f, 0.0f, 1.0f},
                                  kFoilRadius * 0.55f, 0.0005f, "FaceShaverFoilRing"),
             PainterToolRig::steel());
     }
@@ -51,20 +59,19 @@ void faceShaverSkin(GameObject& skin, Color colour) {
     foilHeads(skin);
     PlaySceneKit::meshObject(
         "Head", &skin,
-        PainterToolRig::ellipsoid({0.0f, 0.0f, -0.0035f}, {0.0155f, 0.0150f, 0.0035f},
+        PainterToolRig::ellipsoid({0.0f, 0.0f, -kFrameDepth}, {0.0155f, 0.0150f, kFrameDepth},
                                   "FaceShaverHead"),
         PainterToolRig::darker(colour, 0.7f));
-    GameObject* body =
-        PainterToolRig::along(skin, "BodyFrame", {0.0f, 0.0f, -0.006f}, kGripDirection);
+    GameObject* body = PainterToolRig::along(skin, "BodyFrame", kGripOrigin, kGripDirection);
     PlaySceneKit::meshObject(
         "Grip", body,
         PainterToolRig::ellipsoid({0.0f, kGripLength * 0.5f, 0.0f},
-                                  {0.0125f, kGripLength * 0.55f, 0.0085f}, "FaceShaverGrip"),
+                                  {0.0125f, kGripLength * 0.55f, 0.0070f}, "FaceShaverGrip"),
         colour);
     PlaySceneKit::meshObject(
         "Button", body,
-        PainterToolRig::ellipsoid({0.0f, kGripLength * 0.35f, -0.0082f},
-                                  {0.0035f, 0.0035f, 0.0015f}, "FaceShaverButton"),
+        PainterToolRig::ellipsoid({0.0f, kGripLength * 0.25f, 0.0068f}, {0.0035f, 0.0035f, 0.0015f},
+                                  "FaceShaverButton"),
         Color{0.35f, 0.75f, 1.0f, 1.0f});
 }
 

@@ -291,27 +291,37 @@ Body makeBody() {
 // ---- outfits ----------------------------------------------------------------------------------
 
 struct Outfit {
-    float neck;    // the torso is covered below this height
-    float vNeck;   // how far the neckline dips at the front centre
-    float sleeve;  // share of each arm covered from the shoulder
-    float legs;    // share of each leg covered from the hip
+    float neck;                // the torso is covered below this height
+    float vNeck;               // how far the neckline dips at the front centre
+    float sleeve;              // share of each arm covered from the shoulder
+    float legs;                // share of each leg covered from the hip
+    bool offShoulder = false;  // the neckline runs down off the shoulders onto the sleeves
 };
 
+// Where an off-shoulder neckline meets the sleeves, and the share of the
+// torso's half width over which it runs down to them.
+constexpr float kShoulderCut = 1.295f;
+constexpr float kOffShoulderFrom = 0.085f;
+constexpr float kOffShoulderTo = 0.170f;
+
 constexpr std::array<Outfit, BodyModelBuilder::kOutfits> kOutfitTable{{
-    {1.35f, 0.00f, 0.35f, 1.00f},   // 0 T-shirt and trousers
-    {1.36f, 0.04f, 0.20f, 0.50f},   // 1 treatment gown
-    {1.33f, 0.06f, 0.95f, 0.40f},   // 2 blouse and skirt
-    {1.30f, 0.03f, 0.00f, 0.55f},   // 3 sleeveless dress
-    {1.37f, 0.00f, 1.00f, 1.00f},   // 4 hoodie and trousers
-    {1.27f, 0.00f, 0.00f, 0.25f},   // 5 tank top and shorts
-    {1.255f, 0.00f, 0.00f, 0.50f},  // 6 strapless gown of the breast play
-    {1.36f, 0.00f, 0.60f, 0.70f},   // 7 spare gown
+    {1.35f, 0.00f, 0.35f, 1.00f},        // 0 T-shirt and trousers
+    {1.36f, 0.04f, 0.20f, 0.50f},        // 1 treatment gown
+    {1.33f, 0.06f, 0.95f, 0.40f, true},  // 2 off-shoulder blouse and skirt
+    {1.30f, 0.03f, 0.00f, 0.55f},        // 3 sleeveless dress
+    {1.37f, 0.00f, 1.00f, 1.00f},        // 4 hoodie and trousers
+    {1.27f, 0.00f, 0.00f, 0.25f},        // 5 tank top and shorts
+    {1.255f, 0.00f, 0.00f, 0.50f},       // 6 strapless gown of the breast play
+    {1.36f, 0.00f, 0.60f, 0.70f},        // 7 spare gown
 }};
 
 // The height of the outfit's neckline over the torso point p.
 float necklineAt(const Outfit& o, glm::vec3 p) {
     const float dip = p.z < 0.0f ? o.vNeck * std::max(0.0f, 1.0f - std::abs(p.x) / 0.08f) : 0.0f;
-    return o.neck - dip;
+    const float off = o.offShoulder ? (o.neck - kShoulderCut) *
+                                          smooth(kOffShoulderFrom, kOffShoulderTo, std::abs(p.x))
+                                    : 0.0f;
+    return o.neck - dip - off;
 }
 
 bool covered(const Outfit& o, const Region& r) {
@@ -319,12 +329,31 @@ bool covered(const Outfit& o, const Region& r) {
         case Part::Torso:
             return r.along < necklineAt(o, r.centre);
         case Part::Arm:
-            return r.along < o.sleeve;
+            // Off the shoulder the sleeve starts where the neckline meets it.
+            return r.along < o.sleeve && (!o.offShoulder || r.centre.y < kShoulderCut);
         case Part::Leg:
             return r.along < o.legs;
         default:
             return false;
     }
+}
+
+// How the smooth normals of the torso turn when the torso takes `deltas`, so
+// a shape seen from in front shows in its shading, not only in its depth.
+std::vector<glm::vec3> normalDeltas(const engine::Mesh& mesh, const std::vector<glm::vec3>& deltas,
+                                    int first, int end) {
+    engine::Mesh moved;
+    moved.vertices = mesh.vertices;
+    for (std::size_t i = 0; i < deltas.size(); ++i) moved.vertices[i] += deltas[i];
+    moved.triangles = mesh.triangles;
+    moved.RecalculateNormals();
+    std::vector<glm::vec3> out(mesh.vertices.size(), glm::vec3(0.0f));
+    if (mesh.normals.size() != mesh.vertices.size()) return out;
+    for (int i = first; i < end; ++i) {
+        const auto v = static_cast<std::size_t>(i);
+        out[v] = moved.normals[v] - mesh.normals[v];
+    }
+    return out;
 }
 
 void addChestShapes(engine::Mesh& mesh, int first, int end) {
@@ -333,7 +362,8 @@ void addChestShapes(engine::Mesh& mesh, int first, int end) {
         for (int i = first; i < end; ++i)
             deltas[static_cast<std::size_t>(i)] =
                 BodyModelBuilder::chestDelta(name, mesh.vertices[static_cast<std::size_t>(i)]);
-        mesh.AddBlendShapeFrame(name, std::move(deltas));
+        std::vector<glm::vec3> normals = normalDeltas(mesh, deltas, first, end);
+        mesh.AddBlendShapeFrame(name, std::move(deltas), std::move(normals));
     }
 }
 

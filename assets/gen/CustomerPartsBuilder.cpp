@@ -11,6 +11,7 @@
 #include "assets/gen/BodyModelBuilder.h"
 #include "assets/gen/FaceShapeLibrary.h"
 #include "assets/gen/MeshBuilder.h"
+#include "assets/gen/ShapeMath.h"
 #include "assets/gen/SimpleMeshes.h"
 
 namespace assets {
@@ -18,6 +19,7 @@ namespace assets {
 namespace {
 
 using L = FaceLayout;
+using shape_math::smooth;
 using Side = FaceLayout::Side;
 
 constexpr float kPi = 3.14159265f;
@@ -39,7 +41,13 @@ engine::MeshPtr cached(std::array<engine::MeshPtr, N>& cache, int index,
 float hairline(int style, float phi) {
     const float c = std::cos(phi);
     const float locks = 0.005f * std::sin(phi * 14.0f) * std::max(c, 0.0f);
-    if (style == 4) return std::max(-0.05f + 0.11f * c, -0.11f) + locks;
+    if (style == 4) {
+        // A fringe: the line comes down over the forehead in deeper locks.
+        const float base = std::max(-0.05f + 0.11f * c, -0.11f);
+        const float fringe = 0.030f + 0.010f * std::abs(std::sin(phi * 18.0f));
+        const float front = smooth(0.60f, 0.85f, c);
+        return base + (std::min(base, fringe) - base) * front + locks * (1.0f - front);
+    }
     return -0.01f + 0.075f * c + locks;
 }
 
@@ -56,19 +64,59 @@ glm::vec3 capPoint(int style, float phi, float s) {
 }
 
 // Hair falling from the hairline over the ears and the back of the neck
-// down to `length` below the head's centre, open over the face.
-void addFall(MeshBuilder& b, float length) {
+// down to `length` below the head's centre, open over the face (`open` of a
+// half turn each side of the front); it flares out to `flare` at its ends.
+void addFall(MeshBuilder& b, float length, float flare, float open = 0.32f) {
     b.addGrid(24, 6,
-              [length](float s, float t) {
-                  const float phi = kPi * (0.32f + 1.36f * s);
+              [length, flare, open](float s, float t) {
+                  const float phi = kPi * (open + 2.0f * (1.0f - open) * s);
                   const float top = -0.01f + 0.075f * std::cos(phi);
                   const float y = top + (-length - top) * t;
-                  const float flare = 0.014f + 0.010f * t;
+                  const float out = 0.014f + (flare - 0.014f) * t * t;
                   const float depth = std::cos(phi) > 0.0f ? L::kFrontDepth : L::kBackDepth * 0.9f;
-                  return glm::vec3(std::sin(phi) * (L::kHalfWidth + flare), y,
-                                   -std::cos(phi) * (depth + flare));
+                  return glm::vec3(std::sin(phi) * (L::kHalfWidth + out), y,
+                                   -std::cos(phi) * (depth + out));
               },
               {0.0f, -0.05f, 0.0f});
+}
+
+// A lock or tail of hair: tapered pieces through the path, rounded at each joint.
+void addLock(MeshBuilder& b, const std::vector<glm::vec3>& path, const std::vector<float>& radii) {
+    for (std::size_t k = 0; k + 1 < path.size() && k + 1 < radii.size(); ++k) {
+        SimpleMeshes::addCylinder(b, path[k], path[k + 1], radii[k], radii[k + 1], 10);
+        SimpleMeshes::addSphere(b, path[k + 1], glm::vec3(radii[k + 1]), 10, 6);
+    }
+}
+
+// A high ponytail: a band at the back of the crown and a tail that swings
+// over her right shoulder and down the front, where a camera in front sees it.
+void addPonytail(MeshBuilder& b) {
+    const glm::vec3 tie{-0.01f, 0.085f, 0.095f};
+    SimpleMeshes::addTorus(b, tie, {0.0f, 0.6f, 1.0f}, 0.018f, 0.006f, 12, 5);
+    addLock(b,
+            {tie,
+             {-0.06f, 0.075f, 0.11f},
+             {-0.105f, 0.03f, 0.08f},
+             {-0.118f, -0.04f, 0.03f},
+             {-0.112f, -0.12f, -0.03f},
+             {-0.10f, -0.17f, -0.095f},
+             {-0.095f, -0.25f, -0.105f}},
+            {0.020f, 0.024f, 0.022f, 0.020f, 0.017f, 0.013f, 0.007f});
+}
+
+// A round bun on top of the head with a band at its base, and a thin lock
+// in front of each ear, so the style reads from in front.
+void addTopBun(MeshBuilder& b) {
+    const glm::vec3 bun{0.0f, 0.145f, 0.025f};
+    SimpleMeshes::addSphere(b, bun, {0.042f, 0.036f, 0.040f}, 14, 10);
+    SimpleMeshes::addTorus(b, bun - glm::vec3(0.0f, 0.028f, 0.0f), {0.0f, 1.0f, 0.0f}, 0.032f,
+                           0.005f, 16, 5);
+    for (float side : {-1.0f, 1.0f})
+        addLock(b,
+                {{side * 0.074f, 0.035f, -0.045f},
+                 {side * 0.084f, -0.01f, -0.05f},
+                 {side * 0.082f, -0.06f, -0.048f}},
+                {0.006f, 0.005f, 0.003f});
 }
 
 engine::MeshPtr makeHair(int style) {
@@ -85,9 +133,9 @@ engine::MeshPtr makeHair(int style) {
             const int a = first + j * (around + 1) + i;
             b.addQuadFacingAway(a, a + 1, a + 2 + around, a + 1 + around, {0.0f, 0.0f, 0.0f});
         }
-    if (style == 0) addFall(b, 0.075f);  // a bob to the jaw
+    if (style == 0) addFall(b, 0.075f, 0.024f);  // a bob to the jaw
     if (style == 1) {
-        addFall(b, 0.10f);
+        addFall(b, 0.10f, 0.024f);
         // Long hair falling down the back.
         b.addGrid(12, 6,
                   [](float s, float t) {
@@ -98,15 +146,12 @@ engine::MeshPtr makeHair(int style) {
                   },
                   {0.0f, -0.12f, 0.0f});
     } else if (style == 2) {
-        SimpleMeshes::addTube(b,
-                              {{0.0f, 0.03f, 0.105f},
-                               {0.0f, -0.03f, 0.13f},
-                               {0.0f, -0.12f, 0.14f},
-                               {0.0f, -0.20f, 0.13f}},
-                              0.022f, false, 8);
-        SimpleMeshes::addTorus(b, {0.0f, 0.02f, 0.11f}, {0.0f, 0.5f, 1.0f}, 0.02f, 0.005f, 12, 5);
+        addPonytail(b);
     } else if (style == 3) {
-        SimpleMeshes::addSphere(b, {0.0f, 0.095f, 0.075f}, glm::vec3(0.045f), 12, 8);
+        addTopBun(b);
+    } else if (style == 4) {
+        // Shoulder-length, full and flared; the fringe is the cap's own line.
+        addFall(b, 0.16f, 0.06f, 0.26f);
     }
     return b.build("Hair" + std::to_string(style));
 }

@@ -186,6 +186,24 @@ float noseRidge(glm::vec2 p) {
     return along * gauss(p.x, 0.5f, 0.04f + 0.03f * t);
 }
 
+// A nose raised (lift > 0) or flattened (< 0). Seen from in front the depth
+// alone hardly shows, so the outline changes too: a raised nose is narrower
+// at the bridge and the wings, with its tip turned up a little; a flat one
+// spreads. The ridge's steeper sides then shade apart under the light.
+glm::vec3 noseHeight(glm::vec2 p, float lift) {
+    const float off = p.x - 0.5f;
+    const float along = smooth(0.38f, 0.46f, p.y) * (1.0f - smooth(0.56f, 0.62f, p.y));
+    const float bridge = along * gauss(off, 0.0f, 0.07f);
+    const float wings = gauss2(p, {0.5f, 0.395f}, {0.08f, 0.035f});
+    const float tip = gauss2(p, {0.5f, L::kNoseTipV}, {0.035f, 0.03f});
+    // The share by which the nose narrows towards its middle line: nostrils
+    // and the ridge keep their proportions.
+    const float narrow = lift * (0.35f * bridge + 0.22f * wings);
+    const float forward = lift > 0.0f ? 0.0075f : 0.005f;
+    return {-narrow * off * 2.0f * L::kHalfWidth, lift * 0.0018f * tip,
+            -lift * forward * noseRidge(p)};
+}
+
 glm::vec3 noseWide(glm::vec2 p) {
     const float base = gauss2(p, {0.5f, 0.395f}, {0.07f, 0.04f});
     const float off = p.x - 0.5f;
@@ -217,8 +235,8 @@ std::vector<FaceShapeLibrary::Entry> makeCustomerShapes() {
     std::vector<FaceShapeLibrary::Entry> list = {
         {"lip_thin", [](G p) { return lipVolume(p, -0.0018f, -0.0025f); }},
         {"lip_big", [](G p) { return lipVolume(p, 0.0025f, 0.0038f); }},
-        {"nose_low", [](G p) { return glm::vec3(0.0f, 0.0f, 0.005f * noseRidge(p)); }},
-        {"nose_high", [](G p) { return glm::vec3(0.0f, 0.0f, -0.006f * noseRidge(p)); }},
+        {"nose_low", [](G p) { return noseHeight(p, -1.0f); }},
+        {"nose_high", [](G p) { return noseHeight(p, 1.0f); }},
         {"nose_big_base", noseWide},
         {"eye_close", eyeClose},
         {"Wide",

@@ -63,7 +63,49 @@ Color32 UiPictures::mixed(Color32 a, Color32 b, float t) {
             clampByte(a.b + (b.b - a.b) * t), clampByte(a.a + (b.a - a.a) * t)};
 }
 
-engine::Texture2DPtr UiPictures::button(int width, int height, Color32 face) {
+namespace {
+
+constexpr float kTopLight = 0.06f;
+constexpr std::uint8_t kGlossAlpha = 24;
+// A little above the bound, so rounding in a drawn picture keeps it.
+constexpr float kCaptionMargin = 0.1f;
+
+float linear(std::uint8_t channel) {
+    const float c = static_cast<float>(channel) / 255.0f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+}  // namespace
+
+float UiPictures::luminance(Color32 c) {
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float UiPictures::contrast(Color32 a, Color32 b) {
+    const float la = luminance(a);
+    const float lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color32 UiPictures::lightestShade(Color32 face) {
+    const Color32 top = mixed(face, {255, 255, 255, face.a}, kTopLight);
+    return mixed(top, {255, 255, 255, 255}, static_cast<float>(kGlossAlpha) / 255.0f);
+}
+
+Color32 UiPictures::captionFace(Color32 face) {
+    const Color32 white{255, 255, 255, 255};
+    const float wanted = kCaptionContrast + kCaptionMargin;
+    if (contrast(lightestShade(face), white) >= wanted) return face;
+    float lo = 0.0f, hi = 1.0f;  // the largest scale that still reads
+    for (int step = 0; step < 16; ++step) {
+        const float k = (lo + hi) * 0.5f;
+        (contrast(lightestShade(scaled(face, k)), white) >= wanted ? lo : hi) = k;
+    }
+    return scaled(face, lo);
+}
+
+engine::Texture2DPtr UiPictures::button(int width, int height, Color32 colour) {
+    const Color32 face = captionFace(colour);
     auto texture = blank(width, height, "ui_button");
     VectorPainter painter(*texture, static_cast<float>(width));
     const float w = static_cast<float>(width);
@@ -76,7 +118,7 @@ engine::Texture2DPtr UiPictures::button(int width, int height, Color32 face) {
     const vec2 edgeCentre{w * 0.5f, half.y + 1.0f};
     painter.fillAll([=](vec2 p) { return Sdf::box(p, edgeCentre, half, radius); },
                     scaled(face, 0.62f));
-    const Color32 top = mixed(face, {255, 255, 255, face.a}, 0.10f);
+    const Color32 top = mixed(face, {255, 255, 255, face.a}, kTopLight);
     const Color32 bottom = scaled(face, 0.92f);
     painter.shadeAll([=](vec2 p) { return Sdf::box(p, faceCentre, half, radius); },
                      [=](vec2 p) { return mixed(bottom, top, (p.y - drop) / (h - drop)); });
@@ -84,7 +126,7 @@ engine::Texture2DPtr UiPictures::button(int width, int height, Color32 face) {
     const vec2 glossHalf{half.x - radius * 0.6f, std::max(1.0f, half.y * 0.18f)};
     const vec2 glossCentre{w * 0.5f, h - 1.0f - radius * 0.35f - glossHalf.y};
     painter.fillAll([=](vec2 p) { return Sdf::box(p, glossCentre, glossHalf, glossHalf.y); },
-                    {255, 255, 255, 30});
+                    {255, 255, 255, kGlossAlpha});
     painter.finish();
     return texture;
 }

@@ -10,6 +10,7 @@
 #include "game/result/BoxCode.h"
 #include "game/result/RewardItems.h"
 #include "scenes/dayloop/DayLoopUi.h"
+#include "scenes/dayloop/ShelfArt.h"
 
 namespace scenes::dayloop {
 
@@ -54,6 +55,7 @@ game::BoxCode* buildItemBox(glm::vec3 origin) {
     for (int shelf = 0; shelf < kShelves; ++shelf) {
         GameObject* board = GameObject::Create("Shelf" + std::to_string(shelf), box);
         board->transform().localPosition = {0.0f, -kShelfSpacing * static_cast<float>(shelf), 0.0f};
+        ShelfArt::dress(*board, shelf == 0);
         for (int place = 0; place < game::BoxCode::SLOTS_PER_SHELF; ++place) {
             const int index = shelf * game::BoxCode::SLOTS_PER_SHELF + place;
             GameObject* slot = GameObject::Create("Slot" + std::to_string(index), board);

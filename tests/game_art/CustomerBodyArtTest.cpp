@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "assets/gen/BodyModelBuilder.h"
+#include "assets/gen/CustomerPartsBuilder.h"
 #include "assets/gen/FaceLayout.h"
 
 namespace {
@@ -79,3 +82,55 @@ TEST(CustomerBodyArt, NecklineFollowsItsLine) {
 }
 
 }  // namespace
+
+// The blouse is worn off the shoulder: towards the arms its neckline runs
+// down onto the sleeves' tops, so neither the torso's clothes stand above
+// the sleeves in a step nor bare skin opens a notch between the two.
+TEST(CustomerBodyArt, OffShoulderNecklineRunsOntoTheSleeves) {
+    const auto mesh = BodyModelBuilder::bodyMesh(2);
+    const std::vector<int> clothes = mesh->GetTriangles(1);
+    float highest = 0.0f;
+    for (std::size_t i = 0; i + 2 < clothes.size(); i += 3) {
+        glm::vec3 c(0.0f);
+        for (std::size_t k = 0; k < 3; ++k)
+            c += mesh->vertices[static_cast<std::size_t>(clothes[i + k])] / 3.0f;
+        if (std::abs(c.x) < 0.15f || std::abs(c.x) > 0.19f || c.z > -0.02f || c.y < 1.2f) continue;
+        highest = std::max(highest, c.y);
+    }
+    EXPECT_LT(highest, 1.31f) << "the clothes stand above the sleeves at the shoulder";
+    EXPECT_GT(highest, 1.27f) << "bare skin between the neckline and the sleeves";
+}
+
+// What a camera in front sees of a hair style: the 5 mm cells its points
+// cover, leaving out points hidden behind the head or the neck.
+std::set<std::pair<int, int>> frontOutline(int style) {
+    using assets::FaceLayout;
+    std::set<std::pair<int, int>> cells;
+    for (const glm::vec3& v : assets::CustomerPartsBuilder::hair(style)->vertices) {
+        const float e = v.x * v.x / (FaceLayout::kHalfWidth * FaceLayout::kHalfWidth) +
+                        v.y * v.y / (FaceLayout::kHalfHeight * FaceLayout::kHalfHeight);
+        const bool behindHead = v.z > 0.0f && e < 1.0f;
+        const bool behindNeck = v.z > 0.0f && std::abs(v.x) < 0.055f && v.y < 0.0f;
+        if (behindHead || behindNeck) continue;
+        cells.insert({static_cast<int>(std::floor(v.x / 0.005f)),
+                      static_cast<int>(std::floor(v.y / 0.005f))});
+    }
+    return cells;
+}
+
+// Every style reads as its own from in front (the home screen's and the
+// photo's view), not as the same cap: each pair of outlines differs in a
+// good share of the cells either covers.
+TEST(CustomerBodyArt, HairStylesHaveOutlinesOfTheirOwnFromTheFront) {
+    const int styles = assets::CustomerPartsBuilder::kHairStyles;
+    for (int a = 0; a < styles; ++a)
+        for (int b = a + 1; b < styles; ++b) {
+            const auto p = frontOutline(a), q = frontOutline(b);
+            std::set<std::pair<int, int>> both;
+            for (const auto& c : p)
+                if (q.count(c)) both.insert(c);
+            const std::size_t either = p.size() + q.size() - both.size();
+            EXPECT_GT(static_cast<float>(either - both.size()), 0.25f * static_cast<float>(either))
+                << "styles " << a << " and " << b;
+        }
+}

@@ -2,9 +2,11 @@
 // rounded corners and a shadow, item pictures that tell tools and skins apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "assets/gen/ItemPictures.h"
 #include "assets/gen/UiPictures.h"
@@ -64,6 +66,33 @@ TEST(ScreenArt, ButtonHasRoundCornersAndADarkerEdgeBelowItsFace) {
     EXPECT_LT(edge.g, middle.g * 0.8f);
     // Lit from above: the face's top is lighter than its bottom.
     EXPECT_GT(at(*button, 130, 95).g, at(*button, 130, 15).g);
+}
+
+// White captions read on every button colour the screens use, light ones
+// included: no pixel of the face is too light for white text, while a
+// colour that is dark enough already keeps its look.
+TEST(ScreenArt, WhiteCaptionsKeepTheirContrastOnEveryButtonFace) {
+    using assets::UiPictures;
+    const Color32 white{255, 255, 255, 255};
+    const Color32 faces[] = {{46, 204, 113, 255},  {160, 160, 160, 255}, {52, 152, 219, 255},
+                             {243, 156, 18, 255},  {231, 76, 60, 255},   {255, 255, 255, 255},
+                             {150, 230, 160, 255}, {30, 60, 120, 255}};
+    for (const Color32& colour : faces) {
+        const auto button = UiPictures::button(260, 110, colour);
+        float lowest = 21.0f;
+        for (const Color32& c : button->GetPixels32())
+            if (c.a == 255) lowest = std::min(lowest, UiPictures::contrast(c, white));
+        EXPECT_GE(lowest, UiPictures::kCaptionContrast)
+            << "face " << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+    }
+    const Color32 dark{30, 60, 120, 255};
+    const Color32 kept = UiPictures::captionFace(dark);
+    EXPECT_EQ(std::tie(kept.r, kept.g, kept.b), std::tie(dark.r, dark.g, dark.b));
+    // Darkened, not turned grey: green stays the strongest channel.
+    const Color32 green = UiPictures::captionFace({46, 204, 113, 255});
+    EXPECT_GT(green.g, green.r + 40);
+    EXPECT_GT(green.g, green.b + 20);
+    EXPECT_NEAR(UiPictures::contrast(white, {0, 0, 0, 255}), 21.0f, 0.01f);
 }
 
 TEST(ScreenArt, GearHasTeethAndAHole) {

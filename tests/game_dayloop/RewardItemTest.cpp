@@ -1,9 +1,12 @@
 // The reward item scene and the item arriving in the box.
+#include <cmath>
 #include <string>
 
 #include "DayLoopFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
 #include "game/result/RewardItemInBoxCode.h"
 
@@ -47,6 +50,36 @@ TEST_F(RewardItemTest, DayOneOffersOnlyTheFreeClaimAndTheItemArrivesOnShelfZero)
     EXPECT_EQ(component<engine::AudioSource>("AudioSE3").clip->name, "se_new_item");
     EXPECT_TRUE(component<engine::AudioSource>("AudioSE3").isPlaying());
     EXPECT_TRUE(stepUntilScene("photo", 60 * 4));
+}
+
+// The box is a cabinet: every shelf stands on a board spanning all its slots,
+// below the items and in front of a back panel that lies behind them.
+TEST_F(RewardItemTest, EveryShelfHasABoardUnderItsSlotsAndABackBehindThem) {
+    start();
+    offer(0, 10);
+    press("Canvas/ButtonRewardItemSimple");
+    ASSERT_TRUE(stepUntilScene("reward_item_in_box", 10));
+    for (int shelf = 0; shelf < 6; ++shelf) {
+        const std::string at = "Box/Shelf" + std::to_string(shelf);
+        engine::GameObject* board = find(at + "/ShelfBoard");
+        engine::GameObject* back = find(at + "/ShelfBack");
+        ASSERT_TRUE(board && back) << at;
+        const auto* boardMesh = board->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(boardMesh && boardMesh->sharedMesh()) << at;
+        const engine::Bounds b = boardMesh->sharedMesh()->bounds;
+        const glm::vec3 boardAt = board->transform().position();
+        const glm::vec3 backAt = back->transform().position();
+        for (int place = 0; place < 5; ++place) {
+            // Slots of empty places are hidden, so they are found through their shelf.
+            const engine::GameObject* slotGo =
+                find(at)->FindChild("Slot" + std::to_string(shelf * 5 + place));
+            ASSERT_TRUE(slotGo) << at << " slot " << place;
+            const glm::vec3 slot = slotGo->transform().position();
+            EXPECT_LT(std::abs(slot.x - boardAt.x), b.extents.x) << at << " slot " << place;
+            EXPECT_LT(boardAt.y + b.extents.y, slot.y - 0.35f) << "the board lies under the items";
+            EXPECT_GT(backAt.z, slot.z) << "the back lies behind the items";
+        }
+    }
 }
 
 TEST_F(RewardItemTest, ASeventhItemGoesToShelfOneAndTheCameraFollows) {
