@@ -77,7 +77,7 @@ double clinicFrameMs(int* people) {
             frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         if (auto* idle = engine::GameObject::FindComponent<game::IdleCode>("IdleCode")) {
             *people = 0;
-            for (auto* w : idle->objectWoman) *people += w != nullptr;
+            for (engine::GameObject* w : idle->objectWoman) *people += w != nullptr;
         }
         last = Clock::now();
     };

@@ -15,7 +15,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "game/facepainters/EraseCode.h"
-#include "game/facepainters/EraseCodeLiteral.h"
+#include "reference/EraseCodeLiteral.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and colour and shared by every button that looks the same.
 #include <glm/vec2.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace scenes {

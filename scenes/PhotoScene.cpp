@@ -4,7 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/result/PhotoCode.h"
+#include "game/dayloop/PhotoCode.h"
 #include "scenes/dayloop/DayLoopCustomer.h"
 #include "scenes/dayloop/DayLoopUi.h"
 

@@ -158,7 +158,8 @@ void buildPlay0Spots() {
     play->objectHandle = laser;
     play->objectBeam = addBeam(laser);
     play->objectEffectSmoke = addSmoke(laser);
-    play->objectArrow = addArrows(rig.customer);
+    const auto arrows = addArrows(rig.customer);
+    play->objectArrow.assign(arrows.begin(), arrows.end());
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ void buildPlay4FaceLine() {
     play->womanCode = rig.woman;
     play->objectDrill = mount.tool;
     play->objectEffectWhiteSpark = addSparks(mount.tool);
-    play->objectArrow = addArrows(rig);
+    const auto arrows = addArrows(rig);
+    play->objectArrow.assign(arrows.begin(), arrows.end());
     addTipSensor(mount.tool, play);
 }
 

@@ -15,7 +15,7 @@
 #include <glm/vec3.hpp>
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 #include "scenes/prefabs/CustomerPrefab.h"
 

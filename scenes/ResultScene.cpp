@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "game/result/ResultCode.h"
+#include "game/dayloop/ResultCode.h"
 #include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopCustomer.h"
 #include "scenes/dayloop/DayLoopUi.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/result/RewardItemInBoxCode.h"
+#include "game/dayloop/RewardItemInBoxCode.h"
 #include "scenes/dayloop/DayLoopUi.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/result/RewardItemCode.h"
+#include "game/dayloop/RewardItemCode.h"
 #include "scenes/LocalizedText.h"
 #include "scenes/dayloop/DayLoopUi.h"
 

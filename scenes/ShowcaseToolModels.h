@@ -2,7 +2,7 @@
 // The tools of the showcase scenes, each dressed into a "Model" object with
 // its tip at the origin and its handle along local +Z: the nose hook, the
 // cotton swab (menbo) and the syringe (with its "push" plunger shape).
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 class GameObject;

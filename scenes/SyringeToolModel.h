@@ -6,7 +6,7 @@
 // travel of 2 units (the skin's local depth) drives the needle kUnit x 2 in.
 #include <glm/vec3.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@ folder, first-party targets it links) says which folder each target owns. A
 file may include the headers of its own target and of the targets it links,
 directly or not; test helpers ("tests/...") only from tests. The links
 themselves must point down the layers: engine <- services, assets <- game,
-launcher <- scenes <- apps <- tests, bench, fuzz.
+launcher <- scenes <- apps, reference <- tests, bench, fuzz.
 
   check_layers.py --map build/default/layers.txt
   check_layers.py --map ... --probe tests/engine_core game/main/MainCode.h
@@ -24,16 +24,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # Rank of each top folder; a link may only point to a lower rank (or stay in
 # the engine, or among tests, whose own order CMake's links give).
 RANKS = {"engine": 0, "services": 1, "assets": 1, "game": 2, "launcher": 2, "scenes": 3,
-         "apps": 4, "tests": 5, "bench": 5, "fuzz": 5}
+         "apps": 4, "reference": 4, "tests": 5, "bench": 5, "fuzz": 5}
 SAME_RANK_ALLOWED = {0, 5}
 
 # Includes that run against the links today, each with why it is tolerated.
 # Remove an entry as soon as its cycle is broken; the check says when one is stale.
-KNOWN_EXCEPTIONS = {
-    ("engine_anim", "engine_render"):
-        "KNOWN CYCLE: anim includes render while CMake links render -> anim; "
-        "being broken in code, then this entry goes",
-}
+KNOWN_EXCEPTIONS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 

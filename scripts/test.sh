@@ -22,7 +22,7 @@ corpus=""
 # every parameterised suite names its cases, and (once configured, which writes the
 # layer map) that no include runs upward.
 first_party() {
-    find engine services game launcher scenes assets apps tests bench fuzz \
+    find engine services game launcher scenes assets apps reference tests bench fuzz \
         -name corpus -prune -o \( -name '*.cpp' -o -name '*.h' \) -print
 }
 phase "format check" bash -c "$(declare -f first_party); first_party | xargs clang-format --dry-run -Werror"

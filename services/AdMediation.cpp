@@ -37,4 +37,9 @@ void AdMediation::resetInstance() {
     slot().reset();
 }
 
+AdMediationEvent<AdFormat>& AdMediation::showsStarted() {
+    static AdMediationEvent<AdFormat> signal;
+    return signal;
+}
+
 }  // namespace services

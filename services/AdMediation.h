@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "services/AdMediationEvent.h"
 
 namespace services {
@@ -74,6 +74,8 @@ class AdMediation {
     [[nodiscard]] static AdMediation* installed();
     static void install(std::unique_ptr<AdMediation> service);
     static void resetInstance();
+    // A full-screen advert of this format is asked to show, whichever service is installed.
+    [[nodiscard]] static AdMediationEvent<AdFormat>& showsStarted();
 
     // ---- initialisation -----------------------------------------------------------
     virtual void setSdkKey(std::string sdkKey) = 0;

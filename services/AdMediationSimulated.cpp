@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Settings.h"
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 #include "services/SettingsTable.h"
 
 namespace services {
@@ -283,6 +283,7 @@ void AdMediationSimulated::showInterstitial(const std::string& adUnitId) {
     if (!isInterstitialReady(adUnitId)) return;  // the caller asks isInterstitialReady first
     interstitials_[adUnitId] = SlotState::Showing;
     traceAd("show_interstitial");
+    showsStarted().raise(AdFormat::Interstitial);
     showInterstitialNow(adUnitId);
 }
 
@@ -307,8 +308,7 @@ void AdMediationSimulated::showInterstitialNow(const std::string& adUnitId) {
         });
         return;
     }
-    const long id = cover(engine::AdvertOverlay::Kind::Interstitial, "Advert",
-                          [this, adUnitId] { endInterstitial(adUnitId); });
+    const long id = cover(interstitialCard(), [this, adUnitId] { endInterstitial(adUnitId); });
     schedule(0.0, [this, adUnitId] {
         onInterstitialDisplayed.raise(info(adUnitId));
         onAdRevenuePaid.raise(AdFormat::Interstitial, info(adUnitId));
@@ -330,6 +330,7 @@ void AdMediationSimulated::showRewardedAd(const std::string& adUnitId) {
     if (!isRewardedAdReady(adUnitId)) return;
     rewardeds_[adUnitId] = SlotState::Showing;
     traceAd("show_rewarded");
+    showsStarted().raise(AdFormat::Rewarded);
     showRewardedNow(adUnitId);
 }
 
@@ -346,8 +347,7 @@ void AdMediationSimulated::showRewardedNow(const std::string& adUnitId) {
         return;
     }
     // The player's close button ends it before the reward.
-    const long id = cover(engine::AdvertOverlay::Kind::Rewarded, "Rewarded advert",
-                          [this, adUnitId] { endRewarded(adUnitId, false); });
+    const long id = cover(rewardedCard(), [this, adUnitId] { endRewarded(adUnitId, false); });
     schedule(0.0, [this, adUnitId] {
         onRewardedDisplayed.raise(info(adUnitId));
         onAdRevenuePaid.raise(AdFormat::Rewarded, info(adUnitId));
@@ -371,13 +371,20 @@ void AdMediationSimulated::endRewarded(const std::string& adUnitId, bool earned)
     onRewardedHidden.raise(info(adUnitId));
 }
 
+engine::ModalCard AdMediationSimulated::interstitialCard() {
+    return {"AD", "Interstitial advert", "Advert", {0.18f, 0.62f, 0.68f, 1.0f}};
+}
+
+engine::ModalCard AdMediationSimulated::rewardedCard() {
+    return {"AD", "Rewarded advert", "Rewarded advert", {0.93f, 0.72f, 0.20f, 1.0f}};
+}
+
 // The advert covers the game from the moment it shows; a press on its close
 // button is reported between frames, as the service's other reports are.
-long AdMediationSimulated::cover(engine::AdvertOverlay::Kind kind, std::string caption,
-                                 std::function<void()> close) {
+long AdMediationSimulated::cover(engine::ModalCard card, std::function<void()> close) {
     const long id = ++lastCover_;
     covering_ = id;
-    engine::AdvertOverlay::show(kind, std::move(caption), [this, id, close = std::move(close)] {
+    engine::ModalOverlay::show(std::move(card), [this, id, close = std::move(close)] {
         schedule(0.0, [this, id, close] {
             if (id == covering_) close();
         });
@@ -388,7 +395,7 @@ long AdMediationSimulated::cover(engine::AdvertOverlay::Kind kind, std::string c
 void AdMediationSimulated::uncover() {
     if (covering_ == 0) return;
     covering_ = 0;
-    engine::AdvertOverlay::hide();
+    engine::ModalOverlay::hide();
 }
 
 // ---- consent

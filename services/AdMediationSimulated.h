@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/platform/FrameHook.h"
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 #include "services/AdMediation.h"
 
 namespace services {
@@ -119,7 +119,10 @@ class AdMediationSimulated : public AdMediation {
     void endInterstitial(const std::string& adUnitId);
     void endRewarded(const std::string& adUnitId, bool earned);
     // Puts the advert panel over the game; returns the id of this showing.
-    long cover(engine::AdvertOverlay::Kind kind, std::string caption, std::function<void()> close);
+    long cover(engine::ModalCard card, std::function<void()> close);
+    // The stand-in creatives the panel shows for each full-screen format.
+    [[nodiscard]] static engine::ModalCard interstitialCard();
+    [[nodiscard]] static engine::ModalCard rewardedCard();
     void uncover();
     void finishShow(std::map<std::string, SlotState>& slots, const std::string& adUnitId,
                     const char* op);

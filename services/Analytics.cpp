@@ -1,11 +1,11 @@
 #include "services/Analytics.h"
 
+#include "services/AnalyticsSimulated.h"
 #include "services/ServiceSlot.h"
-#include "services/SimulatedAnalytics.h"
 
 namespace services {
 
-using Slot = ServiceSlot<Analytics, SimulatedAnalytics>;
+using Slot = ServiceSlot<Analytics, AnalyticsSimulated>;
 
 Analytics& Analytics::instance() {
     return Slot::get();
@@ -15,6 +15,11 @@ void Analytics::install(std::unique_ptr<Analytics> service) {
 }
 void Analytics::resetInstance() {
     Slot::reset();
+}
+
+engine::Signal<const std::string&, const AnalyticsParams&>& Analytics::sent() {
+    static engine::Signal<const std::string&, const AnalyticsParams&> signal;
+    return signal;
 }
 
 }  // namespace services

@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Signal.h"
+
 namespace services {
 
 using AnalyticsValue = std::variant<int, std::string>;
@@ -41,6 +43,9 @@ class Analytics {
     static Analytics& instance();
     static void install(std::unique_ptr<Analytics> service);
     static void resetInstance();
+
+    // Every event an implementation has sent, whichever service is installed.
+    [[nodiscard]] static engine::Signal<const std::string&, const AnalyticsParams&>& sent();
 };
 
 }  // namespace services

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/ConsentString.h"
+#include "services/ConsentString.h"
 #include "services/AdMediation.h"
 
 namespace services {
@@ -72,8 +72,8 @@ bool AttributionClientSimulated::cmpAllowsTracking(std::string_view tc) {
 
 bool AttributionClientSimulated::optInOutUsingCmp() {
     ++cmpReads_;
-    const engine::ConsentString::Read read =
-        engine::ConsentString::GetString(engine::ConsentString::kTcStringKey, "");
+    const services::ConsentString::Read read =
+        services::ConsentString::GetString(services::ConsentString::kTcStringKey, "");
     const bool allowed = read.ok() && cmpAllowsTracking(*read.value);
     if (allowed)
         optIn();

@@ -1,11 +1,11 @@
 #include "services/GameAnalytics.h"
 
+#include "services/GameAnalyticsSimulated.h"
 #include "services/ServiceSlot.h"
-#include "services/SimulatedGameAnalytics.h"
 
 namespace services {
 
-using Slot = ServiceSlot<GameAnalytics, SimulatedGameAnalytics>;
+using Slot = ServiceSlot<GameAnalytics, GameAnalyticsSimulated>;
 
 GameAnalytics& GameAnalytics::instance() {
     return Slot::get();

@@ -1,11 +1,11 @@
 #include "services/RemoteConfig.h"
 
+#include "services/RemoteConfigSimulated.h"
 #include "services/ServiceSlot.h"
-#include "services/SimulatedRemoteConfig.h"
 
 namespace services {
 
-using Slot = ServiceSlot<RemoteConfig, SimulatedRemoteConfig>;
+using Slot = ServiceSlot<RemoteConfig, RemoteConfigSimulated>;
 
 RemoteConfig& RemoteConfig::instance() {
     return Slot::get();

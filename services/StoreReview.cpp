@@ -1,11 +1,11 @@
 #include "services/StoreReview.h"
 
 #include "services/ServiceSlot.h"
-#include "services/SimulatedStoreReview.h"
+#include "services/StoreReviewSimulated.h"
 
 namespace services {
 
-using Slot = ServiceSlot<StoreReview, SimulatedStoreReview>;
+using Slot = ServiceSlot<StoreReview, StoreReviewSimulated>;
 
 StoreReview& StoreReview::instance() {
     return Slot::get();

@@ -1,11 +1,11 @@
 #include "services/Vibration.h"
 
 #include "services/ServiceSlot.h"
-#include "services/SimulatedVibration.h"
+#include "services/VibrationSimulated.h"
 
 namespace services {
 
-using Slot = ServiceSlot<Vibration, SimulatedVibration>;
+using Slot = ServiceSlot<Vibration, VibrationSimulated>;
 
 Vibration& Vibration::instance() {
     return Slot::get();

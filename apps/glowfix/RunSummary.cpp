@@ -1,53 +1,56 @@
 #include "apps/glowfix/RunSummary.h"
 
-#include "engine/core/Trace.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/dayloop/ResultCode.h"
 #include "game/main/MainCode.h"
-#include "game/result/ResultCode.h"
+#include "services/AdMediation.h"
+#include "services/Analytics.h"
 
 namespace glowfix {
 
-RunSummary::RunSummary() {
-    listener_ = engine::Trace::addListener([this](const nlohmann::json& line) { observe(line); });
-}
+RunSummary::RunSummary()
+    : analytics_(services::Analytics::sent().add(
+          [this](const std::string& event, const services::AnalyticsParams& params) {
+              onAnalytics(event, params);
+          })),
+      adverts_(services::AdMediation::showsStarted().add(
+          [this](services::AdFormat) { ++advertsShown_; })),
+      scenes_(engine::SceneManager::sceneLoading().add(
+          [this](const std::string& name) { onSceneLoading(name); })) {}
 
 RunSummary::~RunSummary() {
-    engine::Trace::removeListener(listener_);
+    services::Analytics::sent().remove(analytics_);
+    services::AdMediation::showsStarted().remove(adverts_);
+    engine::SceneManager::sceneLoading().remove(scenes_);
 }
 
-void RunSummary::observe(const nlohmann::json& line) {
-    const std::string kind = line.value("kind", "");
-    if (kind == "analytics") {
-        ++analytics_;
-        // The result screen reports the day's stars with its completion event.
-        if (line.value("event", "") == "level_complete" && line.contains("params")) {
-            const auto& params = line["params"];
-            for (const char* key : {"star", "stars"})
-                if (params.contains(key) && params[key].is_number_integer())
-                    pendingStars_ = params[key].get<int>();
-        }
-    } else if (kind == "ad") {
-        const std::string op = line.value("op", "");
-        if (op == "show_interstitial" || op == "show_rewarded") ++adverts_;
-    } else if (kind == "scene") {
-        const std::string name = line.value("name", "");
-        // A scene is reported while the one being left still stands: read the result screen's
-        // stars.
-        if (engine::SceneManager::activeSceneName() == "result")
-            if (engine::GameObject* o = engine::GameObject::Find("ResultCode"))
-                if (auto* result = o->GetComponent<game::ResultCode>())
-                    pendingStars_ = result->star_max;
-        if (name == "idle") ++clinicVisits_;
-        if (name == "result") {
-            inResult_ = true;
-        } else if (name == "photo" && inResult_) {
-            inResult_ = false;
-            stars_.push_back(pendingStars_);
-            moneyPerDay_.push_back(engine::PlayerPrefs::GetInt("data_money"));
-            pendingStars_ = 0;
-        }
+void RunSummary::onAnalytics(const std::string& event, const services::AnalyticsParams& params) {
+    ++analyticsEvents_;
+    // The result screen reports the day's stars with its completion event.
+    if (event != "level_complete") return;
+    for (const char* key : {"star", "stars"}) {
+        const auto found = params.find(key);
+        if (found != params.end())
+            if (const int* stars = std::get_if<int>(&found->second)) pendingStars_ = *stars;
+    }
+}
+
+void RunSummary::onSceneLoading(const std::string& name) {
+    // Told while the scene being left still stands: read the result screen's stars.
+    if (engine::SceneManager::activeSceneName() == "result")
+        if (engine::GameObject* o = engine::GameObject::Find("ResultCode"))
+            if (auto* result = o->GetComponent<game::ResultCode>())
+                pendingStars_ = result->star_max;
+    if (name == "idle") ++clinicVisits_;
+    if (name == "result") {
+        inResult_ = true;
+    } else if (name == "photo" && inResult_) {
+        inResult_ = false;
+        stars_.push_back(pendingStars_);
+        moneyPerDay_.push_back(engine::PlayerPrefs::GetInt("data_money"));
+        pendingStars_ = 0;
     }
 }
 
@@ -95,8 +98,8 @@ void RunSummary::print(std::ostream& out) const {
     else
         out << "-";
     out << "\n";
-    out << "adverts shown: " << adverts_ << "\n";
-    out << "analytics events: " << analytics_ << "\n";
+    out << "adverts shown: " << advertsShown_ << "\n";
+    out << "analytics events: " << analyticsEvents_ << "\n";
     out << "frames: " << frames_ << "\n";
     out << "data directory: " << dataDir_ << "\n";
 }

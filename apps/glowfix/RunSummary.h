@@ -1,11 +1,12 @@
 #pragma once
-// Watches the trace of a run and prints the few lines a person reads at its end.
+// Follows a run through the reports of the scene manager, the analytics and
+// the advert service, and prints the few lines a person reads at its end.
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "services/Analytics.h"
 
 namespace game {
 class MainCode;
@@ -36,8 +37,8 @@ class RunSummary {
     [[nodiscard]] const std::vector<int>& starsPerDay() const { return stars_; }
     // The money held as each day's result screen leads back to the photo scene.
     [[nodiscard]] const std::vector<long>& moneyPerDay() const { return moneyPerDay_; }
-    [[nodiscard]] int advertsShown() const { return adverts_; }
-    [[nodiscard]] int analyticsEvents() const { return analytics_; }
+    [[nodiscard]] int advertsShown() const { return advertsShown_; }
+    [[nodiscard]] int analyticsEvents() const { return analyticsEvents_; }
 
     // Once a frame: follows the purse while the clinic is open.
     void afterFrame();
@@ -48,15 +49,18 @@ class RunSummary {
     void print(std::ostream& out) const;
 
   private:
-    void observe(const nlohmann::json& line);
+    void onAnalytics(const std::string& event, const services::AnalyticsParams& params);
+    void onSceneLoading(const std::string& name);
 
-    int listener_ = 0;
+    int analytics_;  // listener ids
+    int adverts_;
+    int scenes_;
     bool inResult_ = false;
     int pendingStars_ = 0;
     std::vector<int> stars_;
     std::vector<long> moneyPerDay_;
-    int adverts_ = 0;
-    int analytics_ = 0;
+    int advertsShown_ = 0;
+    int analyticsEvents_ = 0;
     long moneyBefore_ = 0;
     long moneyAfter_ = 0;
     long frames_ = 0;

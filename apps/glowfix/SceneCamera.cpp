@@ -1,7 +1,7 @@
 #include "apps/glowfix/SceneCamera.h"
 
 #include "engine/core/Time.h"
-#include "engine/core/Trace.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/draw/ScreenshotRecorder.h"
 
 namespace glowfix {
@@ -9,18 +9,18 @@ namespace glowfix {
 SceneCamera::SceneCamera(std::string directory, double everySeconds)
     : recorder_(std::make_unique<engine::ScreenshotRecorder>(std::move(directory))),
       every_(everySeconds) {
-    listener_ = engine::Trace::addListener([this](const nlohmann::json& line) { observe(line); });
+    listener_ = engine::SceneManager::sceneLoading().add(
+        [this](const std::string& name) { onSceneLoading(name); });
 }
 
 SceneCamera::~SceneCamera() {
-    engine::Trace::removeListener(listener_);
+    engine::SceneManager::sceneLoading().remove(listener_);
 }
 
-void SceneCamera::observe(const nlohmann::json& line) {
-    if (line.value("kind", "") != "scene") return;
+void SceneCamera::onSceneLoading(const std::string& name) {
     // Left before it settled: the old scene is still in place, picture it now.
     if (!pendingScene_.empty()) recorder_->capture(pendingScene_);
-    pendingScene_ = line.value("name", "");
+    pendingScene_ = name;
     framesInScene_ = 0;
 }
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 class ScreenshotRecorder;
 }
@@ -28,7 +26,7 @@ class SceneCamera {
 
   private:
     static constexpr int kSettleFrames = 30;
-    void observe(const nlohmann::json& line);
+    void onSceneLoading(const std::string& name);
 
     std::unique_ptr<engine::ScreenshotRecorder> recorder_;
     double every_;

@@ -7,8 +7,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/RewardItems.h"
 #include "game/main/MainCode.h"
-#include "game/result/RewardItems.h"
 
 namespace glowfix {
 namespace {

@@ -5,7 +5,7 @@
 // of each eye variant. Made in code, built once and shared.
 #include <array>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 
 namespace assets {

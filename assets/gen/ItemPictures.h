@@ -5,7 +5,7 @@
 // models' skins. Transparent round the tool, with a soft halo behind it.
 #include <array>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 
 namespace assets {

@@ -6,7 +6,7 @@
 // ("over" blending), so transparent canvases gain alpha where painted.
 #include <glm/vec2.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 
 namespace assets {

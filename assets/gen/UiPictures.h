@@ -3,7 +3,7 @@
 // and a shadow, stars, the settings gear, the coin, the loading logo, the
 // advert sign and the sparkle of effects. Each call paints a new picture;
 // callers that show one picture many times keep it.
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 
 namespace assets {

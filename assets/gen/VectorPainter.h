@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "assets/gen/PicturePainter.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 
 namespace assets {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -131,10 +132,34 @@ void Animator::advance(Playing& p, float dt) const {
     if (const AnimatorController::State* s = stateOf(p)) p.time += dt * s->speed;
 }
 
-// The target of a fade is posed last, so it wins where both set the same thing.
+// During a fade both states pose the object, and each transform ends between
+// the two poses by the share of the fade that has run.
 void Animator::pose() {
     poseOne(current_);
-    if (IsInTransition(0)) poseOne(next_);
+    if (!IsInTransition(0)) return;
+    capturePose();
+    poseOne(next_);
+    blendFromCaptured(transitionProgress());
+}
+
+void Animator::capturePose() {
+    fadeFrom_.clear();
+    capturePose(gameObject());
+}
+
+void Animator::capturePose(GameObject& object) {
+    Transform& t = object.transform();
+    fadeFrom_.push_back({&t, t.localPosition, t.localRotation, t.localScale});
+    for (GameObject* child : object.children()) capturePose(*child);
+}
+
+void Animator::blendFromCaptured(float weight) {
+    for (const LocalPose& from : fadeFrom_) {
+        Transform& t = *from.transform;
+        t.localPosition = glm::mix(from.position, t.localPosition, weight);
+        t.localRotation = glm::slerp(from.rotation, t.localRotation, weight);
+        t.localScale = glm::mix(from.scale, t.localScale, weight);
+    }
 }
 
 void Animator::poseOne(const Playing& p) {

@@ -8,6 +8,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
@@ -72,11 +76,22 @@ class Animator : public Component {
     void advance(Playing& p, float dt) const;
     void pose();
     void poseOne(const Playing& p);
+    // The local pose of every transform under this object, in tree order.
+    struct LocalPose {
+        Transform* transform;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    void capturePose();
+    void capturePose(GameObject& object);
+    void blendFromCaptured(float weight);
     AnimatorStateInfo info(const Playing& p) const;
 
     AnimatorControllerPtr controller_;
     Playing current_;
     Playing next_;
+    std::vector<LocalPose> fadeFrom_;  // kept between frames: a fade allocates once
     float transitionDuration_ = 0.0f;
     float transitionElapsed_ = 0.0f;
     int playedFrame_ = -1;

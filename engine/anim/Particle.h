@@ -2,7 +2,7 @@
 // One live particle of a ParticleSystem, in world space.
 #include <glm/vec3.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 

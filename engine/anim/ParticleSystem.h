@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Particle.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -28,7 +28,7 @@ class Input {
     static void setOverUiTest(std::function<bool(glm::vec2)> test) {
         overUiTest_ = std::move(test);
     }
-    // A full-screen layer over the game (an advert) takes every press while it
+    // A full-screen layer over the game (ModalOverlay) takes every press while it
     // shows; a press held when it comes is cancelled, and the game sees nothing
     // until the pointer has been released after it has gone.
     static void setModal(bool modal);

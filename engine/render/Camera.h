@@ -14,8 +14,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ray.h"
-#include "engine/render/Color.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 

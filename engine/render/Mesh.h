@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Color.h"
 #include "engine/render/BlendShape.h"
-#include "engine/render/Color.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // engine keeps them: row 0 at the bottom.
 #include <string>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {

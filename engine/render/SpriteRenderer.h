@@ -1,6 +1,6 @@
 #pragma once
 // Draws a sprite as a flat quad in the object's XY plane, tinted by color.
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Coroutine.h"
+#include "engine/scene/LifeId.h"
 
 namespace engine {
 
@@ -50,6 +51,9 @@ class Component {
     void StopAllCoroutines();
     [[nodiscard]] bool isCoroutineRunning(std::string_view name) const;
 
+    // What a Handle keeps to tell, in O(1), whether this component still lives.
+    [[nodiscard]] const LifeId& lifeId() const noexcept { return life_; }
+
     bool enabled = true;
 
   private:
@@ -64,6 +68,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    LifeId life_;
 };
 
 }  // namespace engine

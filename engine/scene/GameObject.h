@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LifeId.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -102,6 +103,8 @@ class GameObject {
 
     [[nodiscard]] int sceneHandle() const { return scene_; }
     [[nodiscard]] bool isDestroyed() const { return destroyed_; }
+    // What a Handle keeps to tell, in O(1), whether this object still lives.
+    [[nodiscard]] const LifeId& lifeId() const noexcept { return life_; }
 
   private:
     friend class World;
@@ -139,6 +142,7 @@ class GameObject {
     bool activeInTree_ = true;
     bool destroyed_ = false;
     int scene_ = 0;
+    LifeId life_;
 };
 
 inline bool Component::isActiveAndEnabled() const {

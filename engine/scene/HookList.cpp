@@ -35,9 +35,9 @@ void HookList::forget(const Component& component) {
         if (e.component == &component) e.component = nullptr;
 }
 
-void HookList::forgetComponentsOf(const GameObject& object) {
+void HookList::forgetDestroyed() {
     for (Entry& e : entries_)
-        if (e.component && &e.component->gameObject() == &object) e.component = nullptr;
+        if (e.component && e.component->destroyed_) e.component = nullptr;
 }
 
 void HookList::compact() {

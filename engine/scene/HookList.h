@@ -26,7 +26,8 @@ class HookList {
     // Puts a parked component back in its place; nothing if it is not parked here.
     void putBack(Component& component);
     void forget(const Component& component);
-    void forgetComponentsOf(const GameObject& object);
+    // Drops every destroyed component, in one pass.
+    void forgetDestroyed();
     // Drops the emptied entries; not during a walk.
     void compact();
     [[nodiscard]] std::size_t size() const { return entries_.size(); }

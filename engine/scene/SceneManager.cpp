@@ -64,6 +64,11 @@ void SceneManager::removeMissingSceneListener(int id) {
     missingListeners().erase(id);
 }
 
+Signal<const std::string&>& SceneManager::sceneLoading() {
+    static Signal<const std::string&> signal;
+    return signal;
+}
+
 std::vector<std::string> SceneManager::loadedSceneNames() {
     return World::exists() ? World::current().loadedSceneNames() : std::vector<std::string>{};
 }

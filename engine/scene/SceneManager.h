@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace engine {
 
 class SceneManager {
@@ -27,6 +29,8 @@ class SceneManager {
     using MissingSceneListener = std::function<void(std::string_view)>;
     static int addMissingSceneListener(MissingSceneListener listener);
     static void removeMissingSceneListener(int id);
+    // A load takes effect: told the new scene's name while the old one still stands.
+    [[nodiscard]] static Signal<const std::string&>& sceneLoading();
     [[nodiscard]] static std::vector<std::string> loadedSceneNames();
     [[nodiscard]] static std::string activeSceneName();
     // Tells one load of a scene from the next, even of the same name; 0 without a world.

@@ -19,9 +19,27 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+std::uint32_t g_lastWorldSerial = 0;
+}  // namespace
+
+bool isAlive(const LifeId& id) noexcept {
+    return g_current && g_current->lives(id);
 }
 
-World::World() {
+class World::DestroyHold {
+  public:
+    explicit DestroyHold(World& world) : world_(world) { ++world_.destroyHolds_; }
+    DestroyHold(const DestroyHold&) = delete;
+    DestroyHold& operator=(const DestroyHold&) = delete;
+    ~DestroyHold() {
+        if (--world_.destroyHolds_ == 0) world_.freeDestroyed();
+    }
+
+  private:
+    World& world_;
+};
+
+World::World() : worldSerial_(++g_lastWorldSerial) {
     Time::reset();
     g_current = this;
     CoroutineScheduler::current = &coroutines_;
@@ -29,8 +47,11 @@ World::World() {
 
 World::~World() {
     coroutines_.stopAll();
-    // OnDestroy runs at shutdown too, so components can drop their service listeners.
-    for (GameObject* root : rootObjects()) destroyNow(root);
+    {
+        // OnDestroy runs at shutdown too, so components can drop their service listeners.
+        DestroyHold hold(*this);
+        for (GameObject* root : rootObjects()) destroyNow(root);
+    }
     objects_.clear();
     if (g_current == this) g_current = nullptr;
     if (CoroutineScheduler::current == &coroutines_) CoroutineScheduler::current = nullptr;
@@ -88,8 +109,12 @@ void World::applyPendingLoad() {
     if (!build) return;
     // Reported while the old scene still stands, so a listener can picture its last frame.
     Trace::emit("scene", {{"name", name}});
-    for (GameObject* root : rootObjects())
-        if (root->scene_ != kSurvivingScene) destroyNow(root);
+    SceneManager::sceneLoading().raise(name);
+    {
+        DestroyHold hold(*this);
+        for (GameObject* root : rootObjects())
+            if (root->scene_ != kSurvivingScene) destroyNow(root);
+    }
     returnFreedMemory();
     currentScene_ = nextSceneHandle_++;
     loadedNames_ = {name};
@@ -146,8 +171,8 @@ void World::runDestroys() {
     }
     auto components = std::exchange(componentDestroyQueue_, {});
     for (Component* c : components) {
-        if (c->destroyed_) continue;
-        c->destroyed_ = true;
+        if (!c || c->destroyed_) continue;
+        retireComponent(c);
         coroutines_.stopOwner(c);
         c->OnDestroy();
         forget(c);
@@ -160,12 +185,9 @@ void World::runDestroys() {
         owner->componentsChanged();
     }
     auto objects = std::exchange(destroyQueue_, {});
-    for (GameObject* o : objects) {
-        bool alive =
-            std::any_of(objects_.begin(), objects_.end(),
-                        [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-        if (alive && !o->destroyed_) destroyNow(o);
-    }
+    DestroyHold hold(*this);
+    for (GameObject* o : objects)
+        if (o) destroyNow(o);
 }
 
 // ---- systems -------------------------------------------------------------------
@@ -217,6 +239,7 @@ std::string World::activeSceneName() const {
 GameObject* World::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), currentScene_)));
     GameObject* made = objects_.back().get();
+    made->life_ = issueLife();
     if (parent) made->SetParent(parent, false);
     return made;
 }
@@ -238,45 +261,47 @@ void World::destroyImmediate(GameObject* object) {
 }
 
 void World::destroyNow(GameObject* object) {
-    while (!object->children_.empty()) destroyNow(object->children_.back());
+    DestroyHold hold(*this);
+    markDestroyed(object);
+}
+
+// The OnDestroy hooks run here, children first (last child first); the memory
+// goes when the outermost hold ends.
+void World::markDestroyed(GameObject* object) {
+    auto& children = object->children_;
+    while (!children.empty()) markDestroyed(children.back());
     object->destroyed_ = true;
+    retire(object->life_);
     coroutines_.stopObject(object);
     for (auto& c : object->components_) {
         coroutines_.stopOwner(c.get());
         if (!c->destroyed_ && c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
+        if (!c->destroyed_) retireComponent(c.get());
     }
-    forgetComponentsOf(object);
     if (object->parent_) {
         auto& siblings = object->parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+        if (!siblings.empty() && siblings.back() == object)
+            siblings.pop_back();  // the common case: a parent's children go last first
+        else
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent_ = nullptr;
     }
-    auto dropQueued = [object](auto& list) {
-        list.erase(std::remove_if(
-                       list.begin(), list.end(),
-                       [object](const auto& e) {
-                           if constexpr (std::is_same_v<std::decay_t<decltype(e)>, TimedDestroy>)
-                               return e.object == object;
-                           else
-                               return e == object;
-                       }),
-                   list.end());
-    };
-    dropQueued(destroyQueue_);
-    dropQueued(timedDestroys_);
-    awakeQueue_.erase(std::remove_if(awakeQueue_.begin(), awakeQueue_.end(),
-                                     [object](Component* c) { return c->gameObject_ == object; }),
-                      awakeQueue_.end());
-    componentDestroyQueue_.erase(
-        std::remove_if(componentDestroyQueue_.begin(), componentDestroyQueue_.end(),
-                       [object](Component* c) { return c->gameObject_ == object; }),
-        componentDestroyQueue_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [object](const std::unique_ptr<GameObject>& p) {
-                                      return p.get() == object;
-                                  }),
-                   objects_.end());
+}
+
+void World::retireComponent(Component* component) {
+    component->destroyed_ = true;
+    retire(component->life_);
+}
+
+// One pass over every list, whatever the number of objects destroyed.
+void World::freeDestroyed() {
+    for (auto& list : hooked_) list.forgetDestroyed();
+    auto dead = [](const auto& handle) { return !handle.isAlive(); };
+    std::erase_if(destroyQueue_, dead);
+    std::erase_if(awakeQueue_, dead);
+    std::erase_if(componentDestroyQueue_, dead);
+    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object.isAlive(); });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 void World::dontDestroyOnLoad(GameObject* object) {
@@ -318,6 +343,7 @@ GameObject* World::find(std::string_view nameOrPath) const {
 // ---- component life ----------------------------------------------------------------
 
 void World::registerComponent(Component* component) {
+    component->life_ = issueLife();
     component->serial_ = nextSerial_++;
     for (auto& list : hooked_) list.add(*component);
     if (batchDepth_ > 0)
@@ -340,7 +366,8 @@ void World::endBatch() {
 
 void World::wakeQueued() {
     auto queue = std::exchange(awakeQueue_, {});
-    for (Component* c : queue) awaken(c);
+    for (Component* c : queue)
+        if (c) awaken(c);
 }
 
 void World::onActivated(GameObject& object) {
@@ -362,8 +389,22 @@ void World::forget(Component* component) {
     for (auto& list : hooked_) list.forget(*component);
 }
 
-void World::forgetComponentsOf(const GameObject* object) {
-    for (auto& list : hooked_) list.forgetComponentsOf(*object);
+LifeId World::issueLife() {
+    std::uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(generations_.size());
+        generations_.push_back(1);
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    return {worldSerial_, slot, generations_[slot]};
+}
+
+void World::retire(LifeId& id) {
+    if (!lives(id)) return;
+    ++generations_[id.slot];
+    freeSlots_.push_back(id.slot);
 }
 
 void World::compactComponents() {

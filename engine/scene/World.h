@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/HookList.h"
+#include "engine/scene/LifeId.h"
 
 namespace engine {
 
@@ -63,6 +65,12 @@ class World {
 
     [[nodiscard]] CoroutineScheduler& coroutines() { return coroutines_; }
 
+    // Whether the holder of this id lives in this World: one table read.
+    [[nodiscard]] bool lives(const LifeId& id) const noexcept {
+        return id.world == worldSerial_ && id.slot < generations_.size() &&
+               generations_[id.slot] == id.generation;
+    }
+
     // Called by GameObject.
     void registerComponent(Component* component);
     void onActivated(GameObject& object);
@@ -75,15 +83,17 @@ class World {
         std::function<void()> run;
     };
     struct TimedDestroy {
-        GameObject* object;
+        ObjectHandle object;
         double at;
     };
+    // Destroys inside one hold free their objects together when the outermost
+    // hold ends, so unloading n objects costs O(n), not O(n) per object.
+    class DestroyHold;
 
     enum Hook { kStart, kUpdate, kLateUpdate, kFixedUpdate, kHookCount };
     template <typename Call>
     void runHook(Hook hook, unsigned char idleBit, Call call);
     void forget(Component* component);
-    void forgetComponentsOf(const GameObject* object);
 
     void applyPendingLoad();
     static void returnFreedMemory();
@@ -95,7 +105,12 @@ class World {
     void awaken(Component* component);
     void wakeQueued();
     void destroyNow(GameObject* object);
+    void markDestroyed(GameObject* object);
+    void retireComponent(Component* component);
+    void freeDestroyed();
     void compactComponents();
+    [[nodiscard]] LifeId issueLife();
+    void retire(LifeId& id);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Each component is on every list until it has started (kStart) or its
@@ -103,10 +118,14 @@ class World {
     // parked. A frame walks only the components with something to run.
     std::array<HookList, kHookCount> hooked_{HookList(1), HookList(2), HookList(4), HookList(8)};
     std::uint64_t nextSerial_ = 1;
-    std::vector<Component*> awakeQueue_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Handle<Component>> awakeQueue_;
+    std::vector<ObjectHandle> destroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<std::uint32_t> generations_;  // per slot: the generation living in it
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t worldSerial_;
+    int destroyHolds_ = 0;
     std::vector<std::shared_ptr<System>> systems_;
     std::vector<std::shared_ptr<System>> systemsSnapshot_;
     int runningSystems_ = 0;

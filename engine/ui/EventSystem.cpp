@@ -42,14 +42,6 @@ void sendTo(GameObject* target, Fn fn) {
     for (H* h : handlers) fn(*h);
 }
 
-// A pointer kept across frames may outlive its object.
-bool alive(const GameObject* object) {
-    if (!object || !World::exists()) return false;
-    for (const auto& o : World::current().objects())
-        if (o.get() == object) return !o->isDestroyed();
-    return false;
-}
-
 glm::vec2 pointer() {
     const glm::vec3 p = Input::mousePosition();
     return {p.x, p.y};
@@ -116,7 +108,7 @@ void EventSystem::pointerDrag(glm::vec2 at) {
     if (!pressing_) return;
     press_.delta = at - press_.position;
     press_.position = at;
-    if (press_.delta == glm::vec2(0.0f) || !alive(dragTarget_)) return;
+    if (press_.delta == glm::vec2(0.0f) || !dragTarget_.isAlive()) return;
     press_.pointerCurrent = RaycastObject(at);
     sendTo<PointerDragHandler>(dragTarget_, [&](PointerDragHandler& h) { h.OnDrag(press_); });
 }
@@ -127,12 +119,12 @@ void EventSystem::pointerUp(glm::vec2 at) {
     press_.delta = at - press_.position;
     press_.position = at;
     press_.pointerCurrent = RaycastObject(at);
-    if (alive(dragTarget_))
+    if (dragTarget_.isAlive())
         sendTo<PointerDragHandler>(dragTarget_,
                                    [&](PointerDragHandler& h) { h.OnPointerUp(press_); });
     const bool sameTarget =
         clickTarget_ && handlerObject<PointerClickHandler>(press_.pointerCurrent) == clickTarget_;
-    if (sameTarget && alive(clickTarget_))
+    if (sameTarget && clickTarget_.isAlive())
         sendTo<PointerClickHandler>(clickTarget_,
                                     [&](PointerClickHandler& h) { h.OnPointerClick(press_); });
     clickTarget_ = dragTarget_ = nullptr;
@@ -140,7 +132,7 @@ void EventSystem::pointerUp(glm::vec2 at) {
 }
 
 GameObject* EventSystem::pressedObject() const {
-    return pressing_ && alive(press_.pointerPress) ? press_.pointerPress : nullptr;
+    return pressing_ ? press_.pointerPress.get() : nullptr;
 }
 
 // ---- queries ---------------------------------------------------------------------------

@@ -48,8 +48,9 @@ class EventSystem : public Component {
     void pointerUp(glm::vec2 at);
 
     PointerEventData press_;
-    GameObject* clickTarget_ = nullptr;
-    GameObject* dragTarget_ = nullptr;
+    // Handles: a press may outlive the objects it began on.
+    ObjectHandle clickTarget_;
+    ObjectHandle dragTarget_;
     bool pressing_ = false;
     long sequence_;
 };

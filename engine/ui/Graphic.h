@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything a canvas draws (images, texts): a colour and whether the
 // pointer can hit it. Its rectangle is the RectTransform on the same object.
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

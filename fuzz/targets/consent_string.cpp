@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as the stored consent string ("IABTCF_TCString"), read
 // by the consent package and by the attribution service's consent check.
-#include "engine/platform/ConsentString.h"
+#include "services/ConsentString.h"
 #include "engine/platform/Settings.h"
 #include "fuzz/FuzzTarget.h"
 #include "launcher/ConsentManagementPlatform/CmpStatusChecker/TenjinCmpStatusChecker/TenjinCmpStatusChecker.h"
@@ -9,7 +9,7 @@
 GLOWFIX_FUZZ_TARGET(consent_string) {
     const std::string tc(fuzz::textOf(bytes, size));
     engine::Settings::reset();
-    engine::Settings::set(std::string(engine::ConsentString::kValueSetting), tc);
+    engine::Settings::set(std::string(services::ConsentString::kValueSetting), tc);
     (void)services::AttributionClientSimulated::cmpAllowsTracking(tc);
     KV::CMP::TenjinCmpStatusChecker checker;
     (void)checker.GetStatus();

@@ -7,7 +7,7 @@
 
 #include "engine/platform/Settings.h"
 #include "fuzz/FuzzTarget.h"
-#include "services/SimulatedRemoteConfig.h"
+#include "services/RemoteConfigSimulated.h"
 
 GLOWFIX_FUZZ_TARGET(remote_config) {
     static const std::string file = (std::filesystem::temp_directory_path() /
@@ -19,7 +19,7 @@ GLOWFIX_FUZZ_TARGET(remote_config) {
     engine::Settings::set("remote_config.file", file);
     engine::Settings::set("remote_config.delay", "0");
     engine::Settings::set("remote_config.cache_file", "");
-    services::SimulatedRemoteConfig remote;
+    services::RemoteConfigSimulated remote;
     remote.FetchConfigs(nlohmann::json::object(), nlohmann::json::object());
     remote.poll();
     const services::RuntimeConfig& config = remote.appConfig();

@@ -1,8 +1,8 @@
 #include "game/ads/MaxCode.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/Color.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 

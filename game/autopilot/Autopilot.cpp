@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/clinic/autopilot/ClinicPlan.h"
+#include "game/autopilot/clinic/ClinicPlan.h"
 
 namespace game {
 namespace {

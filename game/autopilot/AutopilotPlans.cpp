@@ -1,16 +1,16 @@
 #include "game/autopilot/AutopilotPlans.h"
 
 #include "game/autopilot/PlanAdapter.h"
-#include "game/plays/autopilot/AcnePlan.h"
-#include "game/plays/autopilot/BreastPlan.h"
-#include "game/plays/autopilot/EyeBrowsPlan.h"
-#include "game/plays/autopilot/EyeLashesPlan.h"
-#include "game/plays/autopilot/FaceLinePlan.h"
-#include "game/plays/autopilot/LipsPlan.h"
-#include "game/plays/autopilot/NoseHeightPlan.h"
-#include "game/plays/autopilot/SpotsPlan.h"
-#include "game/plays/autopilot/TeethPlan.h"
-#include "game/plays/autopilot/UnwantedHairPlan.h"
+#include "game/autopilot/plays/AcnePlan.h"
+#include "game/autopilot/plays/BreastPlan.h"
+#include "game/autopilot/plays/EyeBrowsPlan.h"
+#include "game/autopilot/plays/EyeLashesPlan.h"
+#include "game/autopilot/plays/FaceLinePlan.h"
+#include "game/autopilot/plays/LipsPlan.h"
+#include "game/autopilot/plays/NoseHeightPlan.h"
+#include "game/autopilot/plays/SpotsPlan.h"
+#include "game/autopilot/plays/TeethPlan.h"
+#include "game/autopilot/plays/UnwantedHairPlan.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +29,7 @@ class AirMoneyCode : public engine::Component {
     void invokeAir();
 
     MainCode* mainCode = nullptr;
-    engine::GameObject* objectAirMoneyTarget = nullptr;  // set by the creator
+    engine::ObjectHandle objectAirMoneyTarget;  // set by the creator
     glm::vec3 velocity_for_position{0.0f};
     float timer = 0.0f;
     bool air = false;

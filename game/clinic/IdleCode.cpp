@@ -23,11 +23,11 @@
 #include "game/clinic/WomanIdleAgentCode.h"
 #include "game/clinic/WomanMyselfCode.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/DayLoopSupport.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
-#include "game/result/DayLoopSupport.h"
 
 namespace game {
 namespace {
@@ -78,12 +78,7 @@ IdleCode::IdleCode() {
 }
 
 void IdleCode::Awake() {
-    mainCode = Support::find<MainCode>("MainCode");
-    dataCode = Support::find<DataCode>("DataCode");
-    soundCode = Support::find<SoundCode>("SoundCode");
-    maxCode = Support::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers();
 }
 
 // ---- first frame ------------------------------------------------------------------------------
@@ -1014,11 +1009,11 @@ void IdleCode::setBed(int index, int open, int money) {
     }
 }
 
-void IdleCode::delaySetActive(float delay, engine::GameObject* go, bool flag) {
+void IdleCode::delaySetActive(float delay, engine::ObjectHandle go, bool flag) {
     StartCoroutine(delaySetActiveLater(delay, go, flag));
 }
 
-engine::Coroutine IdleCode::delaySetActiveLater(float delay, engine::GameObject* go, bool flag) {
+engine::Coroutine IdleCode::delaySetActiveLater(float delay, engine::ObjectHandle go, bool flag) {
     co_await engine::WaitForSeconds(delay);
     Support::setActive(go, flag);
 }

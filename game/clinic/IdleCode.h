@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/dayloop/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -20,14 +21,10 @@ class NavMeshSurface;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class WomanMyselfCode;
 class WomanIdleAgentCode;
 
-class IdleCode : public engine::Component {
+class IdleCode : public DayLoopScreen {
   public:
     static constexpr int SLOT_MAX = 64;  // floors, beds, bonus spots and people
     static constexpr int FLOOR_TOP = 6;  // floors 0..6 are used
@@ -97,37 +94,32 @@ class IdleCode : public engine::Component {
     [[nodiscard]] int checkMaxDoctor() const;
     void openFloor(int index);
     void openOffice();
-    void delaySetActive(float delay, engine::GameObject* go, bool flag);
+    void delaySetActive(float delay, engine::ObjectHandle go, bool flag);
 
     // ---- editor-set references ---------------------------------------------------------------
-    std::vector<engine::GameObject*> objectFloor;  // [64] "prefabFloors0".."prefabFloors6"
-    std::vector<engine::GameObject*> objectBed;    // [64] bed = floor * 4 + position
-    std::vector<engine::GameObject*> objectBonus;  // [64]
-    engine::GameObject* objectOffice = nullptr;
-    engine::GameObject* objectOfficeZone = nullptr;
-    engine::GameObject* objectWallDoor = nullptr;
-    engine::GameObject* objectWallDoorCenter = nullptr;
-    engine::GameObject* objectAirMoneyTarget = nullptr;
+    std::vector<engine::ObjectHandle> objectFloor;  // [64] "prefabFloors0".."prefabFloors6"
+    std::vector<engine::ObjectHandle> objectBed;    // [64] bed = floor * 4 + position
+    std::vector<engine::ObjectHandle> objectBonus;  // [64]
+    engine::ObjectHandle objectOffice;
+    engine::ObjectHandle objectOfficeZone;
+    engine::ObjectHandle objectWallDoor;
+    engine::ObjectHandle objectWallDoorCenter;
+    engine::ObjectHandle objectAirMoneyTarget;
     // Templates: each builds a fresh object tree (a clinic person, a flying coin).
     std::function<engine::GameObject*()> prefabWoman;
     std::function<engine::GameObject*()> prefabAirMoney;
     WomanMyselfCode* womanMyselfCode = nullptr;
     // The building's walkable surface, baked again whenever a floor opens.
     engine::NavMeshSurface* navMeshSurface = nullptr;
-    engine::GameObject* objectUIButtonSoundOn = nullptr;
-    engine::GameObject* objectUIButtonSoundOff = nullptr;
-    engine::GameObject* objectUIButtonVibOn = nullptr;
-    engine::GameObject* objectUIButtonVibOff = nullptr;
-    engine::GameObject* objectUICover = nullptr;
-    engine::GameObject* objectUIUpgradeWindow = nullptr;
-    engine::GameObject* objectUIFukidasi = nullptr;
-    engine::GameObject* objectUIMark = nullptr;
-    engine::GameObject* objectUIButtonIntroPos = nullptr;
-
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
+    engine::ObjectHandle objectUIButtonSoundOn;
+    engine::ObjectHandle objectUIButtonSoundOff;
+    engine::ObjectHandle objectUIButtonVibOn;
+    engine::ObjectHandle objectUIButtonVibOff;
+    engine::ObjectHandle objectUICover;
+    engine::ObjectHandle objectUIUpgradeWindow;
+    engine::ObjectHandle objectUIFukidasi;
+    engine::ObjectHandle objectUIMark;
+    engine::ObjectHandle objectUIButtonIntroPos;
 
     // ---- state ------------------------------------------------------------------------------
     float idle_network_timer = NETWORK_CHECK_PERIOD;
@@ -152,14 +144,14 @@ class IdleCode : public engine::Component {
     std::string reward_type;
     int reward_index = 0;
     int display_money = 0;
-    std::vector<int> bed_on;                       // [64]
-    std::vector<int> bed_open;                     // [64]
-    std::vector<int> bed_money;                    // [64]
-    std::vector<int> bed_status;                   // [64]
-    std::vector<float> bed_timer;                  // [64] 0..60
-    std::vector<int> bed_finish;                   // [64]
-    std::vector<int> bed_stock;                    // [64]
-    std::vector<engine::GameObject*> objectWoman;  // [64] the clinic people
+    std::vector<int> bed_on;                        // [64]
+    std::vector<int> bed_open;                      // [64]
+    std::vector<int> bed_money;                     // [64]
+    std::vector<int> bed_status;                    // [64]
+    std::vector<float> bed_timer;                   // [64] 0..60
+    std::vector<int> bed_finish;                    // [64]
+    std::vector<int> bed_stock;                     // [64]
+    std::vector<engine::ObjectHandle> objectWoman;  // [64] the clinic people
 
     // The person in slot k, or nullptr.
     [[nodiscard]] WomanIdleAgentCode* person(int k) const;
@@ -231,9 +223,7 @@ class IdleCode : public engine::Component {
 
     engine::Coroutine lateIntroScene();
     engine::Coroutine delayAddMoneyLater(float delay, int num);
-    engine::Coroutine delaySetActiveLater(float delay, engine::GameObject* go, bool flag);
-
-    bool found_ = false;
+    engine::Coroutine delaySetActiveLater(float delay, engine::ObjectHandle go, bool flag);
 };
 
 }  // namespace game

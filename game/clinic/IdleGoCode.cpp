@@ -6,21 +6,16 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ads/MaxCode.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/DayLoopSupport.h"
 #include "game/main/MainCode.h"
 #include "game/main/SoundCode.h"
-#include "game/result/DayLoopSupport.h"
 
 namespace game {
 
 using Support = DayLoopSupport;
 
 void IdleGoCode::Awake() {
-    mainCode = Support::find<MainCode>("MainCode");
-    dataCode = Support::find<DataCode>("DataCode");
-    soundCode = Support::find<SoundCode>("SoundCode");
-    maxCode = Support::find<MaxCode>("MaxCode");
-    found_ = mainCode && dataCode && soundCode && maxCode;
-    if (!found_) engine::SceneManager::LoadScene("main");
+    findControllers();
 }
 
 void IdleGoCode::Start() {
@@ -41,14 +36,14 @@ void IdleGoCode::Start() {
 
 void IdleGoCode::pushedPlayButton() {
     if (!found_) return;
-    soundCode->playSE(0, true);
+    playButtonSound();
     nextScene("idle");
 }
 
 void IdleGoCode::pushedNoThanksButton() {
     // The first invitation has no way out but in.
     if (!found_ || first) return;
-    soundCode->playSE(0, true);
+    playButtonSound();
     nextScene("intro");
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/dayloop/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -13,12 +14,7 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
-
-class IdleGoCode : public engine::Component {
+class IdleGoCode : public DayLoopScreen {
   public:
     void Awake() override;
     void Start() override;
@@ -28,21 +24,15 @@ class IdleGoCode : public engine::Component {
     void nextScene(const std::string& str);
     void setStatus();
 
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
-
     engine::SpritePtr spriteRibbonJP;
     engine::SpritePtr spriteRibbon2JP;
-    engine::GameObject* objectUIButtonStart = nullptr;
-    engine::GameObject* objectUIButtonNoThanks = nullptr;
-    engine::GameObject* objectRibbon = nullptr;
-    engine::GameObject* objectRibbon2 = nullptr;
+    engine::ObjectHandle objectUIButtonStart;
+    engine::ObjectHandle objectUIButtonNoThanks;
+    engine::ObjectHandle objectRibbon;
+    engine::ObjectHandle objectRibbon2;
     bool first = false;
 
   private:
-    bool found_ = false;
     bool leaving_ = false;
 };
 

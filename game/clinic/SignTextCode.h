@@ -5,6 +5,7 @@
 // camera sees that text, hidden while the text is hidden, shrunk away or
 // behind the camera.
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Camera;
@@ -19,9 +20,9 @@ class SignTextCode : public engine::Component {
     void Start() override;
     void LateUpdate() override;
 
-    engine::Text* source = nullptr;       // editor-set: the world text
-    engine::GameObject* label = nullptr;  // editor-set: the canvas text shown for it
-    engine::Camera* camera = nullptr;     // the clinic camera ("Main Camera") when not set
+    engine::Text* source = nullptr;    // editor-set: the world text
+    engine::ObjectHandle label;        // editor-set: the canvas text shown for it
+    engine::Camera* camera = nullptr;  // the clinic camera ("Main Camera") when not set
 
   private:
     [[nodiscard]] bool seen() const;

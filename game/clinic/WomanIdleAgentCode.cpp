@@ -30,8 +30,8 @@ using engine::GameObject;
 namespace {
 
 template <typename T, std::size_t N>
-T* slot(const std::array<T*, N>& list, int i) {
-    return i >= 0 && i < static_cast<int>(N) ? list[static_cast<std::size_t>(i)] : nullptr;
+T* slot(const std::array<engine::Handle<T>, N>& list, int i) {
+    return i >= 0 && i < static_cast<int>(N) ? list[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
 template <typename T, std::size_t N>

@@ -10,6 +10,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -62,12 +63,12 @@ class WomanIdleAgentCode : public engine::Component {
     std::array<engine::MaterialPtr, 10> materialHairs;
     std::array<engine::MaterialPtr, 5> materialSkins;
     std::array<engine::MaterialPtr, 3> materialWears;
-    std::array<engine::GameObject*, 5> objectHairs{};
-    std::array<engine::GameObject*, 7> objectWears{};  // outfits 0..5, the gown at 6
-    std::array<engine::GameObject*, 3> objectACCs{};
-    engine::GameObject* targetObject = nullptr;
+    std::array<engine::ObjectHandle, 5> objectHairs{};
+    std::array<engine::ObjectHandle, 7> objectWears{};  // outfits 0..5, the gown at 6
+    std::array<engine::ObjectHandle, 3> objectACCs{};
+    engine::ObjectHandle targetObject;
     engine::NavMeshAgent* agent = nullptr;
-    engine::GameObject* lookObject = nullptr;
+    engine::ObjectHandle lookObject;
     int status = STATUS_NULL;
     int index = 0;
     float timer = 0.0f;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -62,11 +63,11 @@ class WomanMyselfCode : public engine::Component {
     glm::vec3 velocity_for_camera_position{0.0f};
     glm::vec3 vecCameraPositionTarget{0.0f};
     engine::CharacterController* playerController = nullptr;
-    engine::GameObject* objectWoman = nullptr;
-    engine::GameObject* objectController = nullptr;
-    engine::GameObject* objectControllerIn = nullptr;
-    engine::GameObject* objectCamera = nullptr;
-    engine::GameObject* objectArrow = nullptr;
+    engine::ObjectHandle objectWoman;
+    engine::ObjectHandle objectController;
+    engine::ObjectHandle objectControllerIn;
+    engine::ObjectHandle objectCamera;
+    engine::ObjectHandle objectArrow;
     std::string MOTION;
     engine::Camera* camera = nullptr;
     bool input_touch = false;

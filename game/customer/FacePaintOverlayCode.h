@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class FacePaintOverlayCode : public engine::Component {
     void Start() override { sync(); }
     void LateUpdate() override { sync(); }
 
-    engine::GameObject* objectFacePainter = nullptr;
+    engine::ObjectHandle objectFacePainter;
     engine::MaterialPtr material;  // the skin of the body and face meshes
 
     void sync();

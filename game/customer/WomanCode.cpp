@@ -689,7 +689,7 @@ void WomanCode::setCanvasVisible(std::string_view name, bool visible) {
     if (auto* renderer = child->GetComponent<engine::SpriteRenderer>()) renderer->enabled = visible;
 }
 
-void WomanCode::showOnly(std::vector<GameObject*>& list, int index) {
+void WomanCode::showOnly(std::vector<engine::ObjectHandle>& list, int index) {
     for (GameObject* object : list) setActive(object, false);
     setActive(at(list, index), true);
 }

@@ -24,6 +24,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ class WomanCode : public engine::Component {
 
     // ---- scene references (set by the scene) --------------------------------------------
     std::vector<engine::AnimatorControllerPtr> animatorController;  // [4]
-    engine::GameObject* objectFacePainter = nullptr;
+    engine::ObjectHandle objectFacePainter;
     engine::Animator* animator = nullptr;
     engine::PlayableDirector* playableDirector = nullptr;
     engine::SkinnedMeshRenderer* smrFace = nullptr;
@@ -76,17 +77,17 @@ class WomanCode : public engine::Component {
     std::vector<engine::Texture2DPtr> texutre2DEyeBrowKeep;       // [4]
     std::vector<engine::Texture2DPtr> texutre2DEyeBrowWildKeep;   // [4]
     std::vector<engine::Texture2DPtr> texutre2DTeethKeep;         // [2]
-    std::vector<engine::GameObject*> objectHairs;                 // [5]
-    std::vector<engine::GameObject*> objectEyes;                  // [3]
-    std::vector<engine::GameObject*> objectWears;                 // [8]
-    std::vector<engine::GameObject*> objectACCs;                  // [3]
-    engine::GameObject* objectFace = nullptr;
-    std::vector<engine::GameObject*> objectLipsGuides;        // [1]
-    std::vector<engine::GameObject*> objectNoseHeightGuides;  // [2]
-    std::vector<engine::GameObject*> objectFaceLineGuides;    // [2]
-    std::vector<engine::GameObject*> objectBreastGuides;      // [4]
-    std::vector<engine::GameObject*> objectEyeLashes;         // [6]
-    std::vector<engine::GameObject*> objectAcnes;             // [6]
+    std::vector<engine::ObjectHandle> objectHairs;                // [5]
+    std::vector<engine::ObjectHandle> objectEyes;                 // [3]
+    std::vector<engine::ObjectHandle> objectWears;                // [8]
+    std::vector<engine::ObjectHandle> objectACCs;                 // [3]
+    engine::ObjectHandle objectFace;
+    std::vector<engine::ObjectHandle> objectLipsGuides;        // [1]
+    std::vector<engine::ObjectHandle> objectNoseHeightGuides;  // [2]
+    std::vector<engine::ObjectHandle> objectFaceLineGuides;    // [2]
+    std::vector<engine::ObjectHandle> objectBreastGuides;      // [4]
+    std::vector<engine::ObjectHandle> objectEyeLashes;         // [6]
+    std::vector<engine::ObjectHandle> objectAcnes;             // [6]
 
     // ---- state -------------------------------------------------------------------------
     int current_wear_skin = 0;
@@ -156,7 +157,7 @@ class WomanCode : public engine::Component {
     void setCanvasPicture(std::string_view name, const engine::SpritePtr& sprite,
                           const engine::Texture2DPtr& keep, const engine::Texture2DPtr* success);
     void setCanvasVisible(std::string_view name, bool visible);
-    void showOnly(std::vector<engine::GameObject*>& list, int index);
+    void showOnly(std::vector<engine::ObjectHandle>& list, int index);
     void setActive(engine::GameObject* object, bool active);
 
     // Reports a problem with the scene's assets once per WomanCode.

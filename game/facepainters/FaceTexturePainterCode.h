@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/facepainters/EraseCode.h"
 
 namespace game {
@@ -25,11 +26,11 @@ class FaceTexturePainterCode : public engine::Component {
 
     std::array<EraseCode*, kCanvasSlots> eraseCode{};
     int ERASE_INDEX = 0;
-    engine::GameObject* objectHandle = nullptr;
-    engine::GameObject* objectHit = nullptr;
-    engine::GameObject* objectHitAngle = nullptr;
-    engine::GameObject* brushCursor = nullptr;
-    engine::GameObject* brushContainer = nullptr;
+    engine::ObjectHandle objectHandle;
+    engine::ObjectHandle objectHit;
+    engine::ObjectHandle objectHitAngle;
+    engine::ObjectHandle brushCursor;
+    engine::ObjectHandle brushContainer;
     engine::Camera* paintCamera = nullptr;
     bool active = false;
     bool cursor = false;

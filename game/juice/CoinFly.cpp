@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/dayloop/ResultCode.h"
 #include "game/main/MainCode.h"
-#include "game/result/ResultCode.h"
 
 namespace game {
 

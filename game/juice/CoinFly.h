@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ class CoinFly : public engine::Component {
     static constexpr int COUNTING_STATE = 1;
 
     ResultCode* resultCode = nullptr;
-    engine::GameObject* from = nullptr;  // where the coins start
+    engine::ObjectHandle from;  // where the coins start
     std::array<engine::GameObject*, COINS> coins{};
 
     void Start() override;

@@ -76,14 +76,6 @@ bool parseInt(std::string_view piece, int& out) {
     return ec == std::errc{} && end == piece.data() + piece.size();
 }
 
-// A delayed call may outlive the object it was handed (a scene load destroys it).
-bool isAlive(const GameObject* go) {
-    if (!go || !engine::World::exists()) return false;
-    for (const auto& o : engine::World::current().objects())
-        if (o.get() == go) return !o->isDestroyed();
-    return false;
-}
-
 }  // namespace
 
 MainCode::MainCode() {
@@ -563,9 +555,10 @@ void MainCode::setDebugText(const std::string& str) {
     setText(objectUIDebugText, str);
 }
 
-engine::Coroutine MainCode::delaySetActive(float delay, GameObject* go, bool flag) {
+engine::Coroutine MainCode::delaySetActive(float delay, engine::ObjectHandle go, bool flag) {
     co_await engine::WaitForSeconds(delay);
-    if (isAlive(go)) go->SetActive(flag);
+    // A scene load may have destroyed it meanwhile.
+    if (go) go->SetActive(flag);
 }
 
 }  // namespace game

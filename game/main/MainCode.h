@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -83,7 +84,7 @@ class MainCode : public engine::Component {
     void setLoading(int type);
     void setLoadingGauge(float param);
     void setDebugText(const std::string& str);
-    engine::Coroutine delaySetActive(float delay, engine::GameObject* go, bool flag);
+    engine::Coroutine delaySetActive(float delay, engine::ObjectHandle go, bool flag);
 
     // ---- sibling components (set in the scene) ----------------------------------------
     DataCode* dataCode = nullptr;
@@ -99,23 +100,23 @@ class MainCode : public engine::Component {
     std::vector<engine::SpritePtr> spriteRewardItem;
 
     // ---- screen objects (set in the scene) ----------------------------------------------
-    engine::GameObject* objectUISettingsWindow = nullptr;
-    engine::GameObject* objectUISystemWindow = nullptr;
-    engine::GameObject* objectUIErrorWindow = nullptr;
-    engine::GameObject* objectUIPlayIcons = nullptr;
-    engine::GameObject* objectUIOkButton = nullptr;
-    engine::GameObject* objectUIFade = nullptr;
-    engine::GameObject* objectUIDebugText = nullptr;
+    engine::ObjectHandle objectUISettingsWindow;
+    engine::ObjectHandle objectUISystemWindow;
+    engine::ObjectHandle objectUIErrorWindow;
+    engine::ObjectHandle objectUIPlayIcons;
+    engine::ObjectHandle objectUIOkButton;
+    engine::ObjectHandle objectUIFade;
+    engine::ObjectHandle objectUIDebugText;
     // One line on screen while the store cannot be written ("Window/Text" holds the text).
-    engine::GameObject* objectUISaveNotice = nullptr;
-    engine::GameObject* objectUIButtonDebugIntro = nullptr;
-    engine::GameObject* objectUIButtonDebugForward = nullptr;
-    engine::GameObject* objectUIButtonDebugBack = nullptr;
-    engine::GameObject* objectUIMugen = nullptr;
-    engine::GameObject* objectUIMoney = nullptr;
-    engine::GameObject* objectUILoadingLogo = nullptr;
-    engine::GameObject* objectUILoadingGauge = nullptr;
-    engine::GameObject* objectUILoadingGaugeIn = nullptr;
+    engine::ObjectHandle objectUISaveNotice;
+    engine::ObjectHandle objectUIButtonDebugIntro;
+    engine::ObjectHandle objectUIButtonDebugForward;
+    engine::ObjectHandle objectUIButtonDebugBack;
+    engine::ObjectHandle objectUIMugen;
+    engine::ObjectHandle objectUIMoney;
+    engine::ObjectHandle objectUILoadingLogo;
+    engine::ObjectHandle objectUILoadingGauge;
+    engine::ObjectHandle objectUILoadingGaugeIn;
 
     // The goal picture: the photo scene writes it, home and result show it.
     engine::Texture2DPtr texture2DPhoto;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -50,13 +51,13 @@ class SoundCode : public engine::Component {
     void playToolSound(int kind);
 
     // Players and clips, set in the scene.
-    engine::GameObject* objectAudioBGM = nullptr;
-    engine::GameObject* objectAudioSE0 = nullptr;
-    engine::GameObject* objectAudioSE1 = nullptr;
-    engine::GameObject* objectAudioSE2 = nullptr;
-    engine::GameObject* objectAudioSE3 = nullptr;
-    engine::GameObject* objectAudioToolLoop = nullptr;
-    engine::GameObject* objectAudioToolHit = nullptr;
+    engine::ObjectHandle objectAudioBGM;
+    engine::ObjectHandle objectAudioSE0;
+    engine::ObjectHandle objectAudioSE1;
+    engine::ObjectHandle objectAudioSE2;
+    engine::ObjectHandle objectAudioSE3;
+    engine::ObjectHandle objectAudioToolLoop;
+    engine::ObjectHandle objectAudioToolHit;
     ClipTable audioClipBgm;
     ClipTable audioClipSe;
     ClipTable audioClipToolLoop;  // by play kind; empty where a tool has no loop

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -30,10 +31,10 @@ class Play0_SpotsCode : public PlayCode {
     void setTutorial(bool flag);
 
     LaserRayCode* laserRayCode = nullptr;
-    engine::GameObject* objectHandle = nullptr;
-    engine::GameObject* objectBeam = nullptr;
-    engine::GameObject* objectEffectSmoke = nullptr;
-    std::vector<engine::GameObject*> objectArrow;
+    engine::ObjectHandle objectHandle;
+    engine::ObjectHandle objectBeam;
+    engine::ObjectHandle objectEffectSmoke;
+    std::vector<engine::ObjectHandle> objectArrow;
     bool tuto = false;
     bool smoke = false;
 

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class Play1_LipsCode : public PlayCode {
 
     [[nodiscard]] static bool inBand(float amount);
 
-    engine::GameObject* objectSyringe = nullptr;
+    engine::ObjectHandle objectSyringe;
     float push = 0.0f;
     float param = 0.0f;
 

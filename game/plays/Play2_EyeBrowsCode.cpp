@@ -39,7 +39,8 @@ void Play2_EyeBrowsCode::setupTouch() {
 // ---- late frame -----------------------------------------------------------------------------
 
 void Play2_EyeBrowsCode::touchHeld() {
-    push = std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit());
+    push =
+        std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit(objectHandle, objectHit));
     toolAtWork();
     placeShaver();
 }
@@ -47,12 +48,6 @@ void Play2_EyeBrowsCode::touchHeld() {
 void Play2_EyeBrowsCode::touchReleased() {
     push = std::max(push - PUSH_SPEED * engine::Time::deltaTime, 0.0f);
     placeShaver();
-}
-
-float Play2_EyeBrowsCode::handleToHit() const {
-    if (!objectHandle || !objectHit) return 0.0f;
-    return glm::distance(objectHandle->transform().position(), objectHit->transform().position()) *
-           100.0f;
 }
 
 void Play2_EyeBrowsCode::placeShaver() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Coroutine.h"
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -39,10 +40,10 @@ class Play2_EyeBrowsCode : public PlayCode {
     engine::Coroutine processLockFalse(float wait);
     void successReset();
 
-    engine::GameObject* objectCamera = nullptr;
-    engine::GameObject* objectShaver = nullptr;
-    engine::GameObject* objectHandle = nullptr;
-    engine::GameObject* objectHit = nullptr;
+    engine::ObjectHandle objectCamera;
+    engine::ObjectHandle objectShaver;
+    engine::ObjectHandle objectHandle;
+    engine::ObjectHandle objectHit;
     float push = 0.0f;
     int mode = MODE_LEFT;
 
@@ -60,7 +61,6 @@ class Play2_EyeBrowsCode : public PlayCode {
     void beforeLeaving() override { successReset(); }
 
   private:
-    [[nodiscard]] float handleToHit() const;
     [[nodiscard]] bool perfect(int slot) const;
     void switchToRightBrow();
     void lockBrows();

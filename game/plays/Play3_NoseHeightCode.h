@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ class Play3_NoseHeightCode : public PlayCode {
     void LateUpdate() override;
 
     PliersRayCode* pliersRayCode = nullptr;
-    engine::GameObject* objectPliers = nullptr;
+    engine::ObjectHandle objectPliers;
     float param = 0.0f;
     float param_sabun = 0.0f;
     bool grab = false;

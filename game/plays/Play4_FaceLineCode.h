@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -40,9 +41,9 @@ class Play4_FaceLineCode : public PlayCode {
     void outFaceLine(int /*type*/) { hit = HIT_NONE; }
     void setTutorial(bool flag);
 
-    engine::GameObject* objectDrill = nullptr;
-    engine::GameObject* objectEffectWhiteSpark = nullptr;
-    std::vector<engine::GameObject*> objectArrow;
+    engine::ObjectHandle objectDrill;
+    engine::ObjectHandle objectEffectWhiteSpark;
+    std::vector<engine::ObjectHandle> objectArrow;
     float push = 0.0f;
     int hit = HIT_NONE;
     std::array<float, 2> param{START_WIDTH, START_WIDTH};

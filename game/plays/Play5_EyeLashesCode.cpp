@@ -104,7 +104,7 @@ void Play5_EyeLashesCode::setupTutorial(bool tutorial_day) {
 // attachment is the tool step of its frame.
 void Play5_EyeLashesCode::everyFrameBeforeOk() {
     tool_busy_ = false;
-    const float d = handleToHit();
+    const float d = handleToHit(objectHandle, objectHit);
     closeTips();
     smileAfterAttach();
     if (state != STATE_PLAYING) return;
@@ -138,12 +138,6 @@ bool Play5_EyeLashesCode::okOffered() const {
 
 void Play5_EyeLashesCode::touchReleased() {
     if (!tool_busy_) placeTweezers();
-}
-
-float Play5_EyeLashesCode::handleToHit() const {
-    if (!objectHandle || !objectHit) return 0.0f;
-    return glm::distance(objectHandle->transform().position(), objectHit->transform().position()) *
-           100.0f;
 }
 
 void Play5_EyeLashesCode::closeTips() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -42,12 +43,12 @@ class Play5_EyeLashesCode : public PlayCode {
     void setTutorial(bool flag);
 
     engine::MaterialPtr materialEyeLashesGreen;
-    engine::GameObject* objectTweezers = nullptr;
-    std::array<engine::GameObject*, LASHES> objectEyeLashes{};
-    std::array<engine::GameObject*, LASHES> objectGrab{};
-    std::array<engine::GameObject*, LASHES> objectOn{};
-    engine::GameObject* objectHandle = nullptr;
-    engine::GameObject* objectHit = nullptr;
+    engine::ObjectHandle objectTweezers;
+    std::array<engine::ObjectHandle, LASHES> objectEyeLashes{};
+    std::array<engine::ObjectHandle, LASHES> objectGrab{};
+    std::array<engine::ObjectHandle, LASHES> objectOn{};
+    engine::ObjectHandle objectHandle;
+    engine::ObjectHandle objectHit;
     std::array<engine::SkinnedMeshRenderer*, LASHES> smrEyeLashes{};
     engine::SkinnedMeshRenderer* smrTray = nullptr;
     int mode = MODE_FREE;
@@ -77,7 +78,6 @@ class Play5_EyeLashesCode : public PlayCode {
     void touchReleased() override;
 
   private:
-    [[nodiscard]] float handleToHit() const;
     void closeTips();
     void smileAfterAttach();
     void attachCarriedLash();

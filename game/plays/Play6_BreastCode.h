@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Coroutine.h"
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ class Play6_BreastCode : public PlayCode {
     void downOK() override;
     engine::Coroutine repairParam(float span);
 
-    engine::GameObject* objectSyringe = nullptr;
-    engine::GameObject* objectCamera = nullptr;
+    engine::ObjectHandle objectSyringe;
+    engine::ObjectHandle objectCamera;
     float push = 0.0f;
     float param = 0.0f;
     float old_param = 0.0f;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -41,9 +42,9 @@ class Play7_AcneCode : public PlayCode {
     void outAcue();
     void setTutorial(bool flag);
 
-    engine::GameObject* objectPusher = nullptr;
-    std::array<engine::GameObject*, ACNE_MAX> objectAcne{};
-    std::vector<engine::GameObject*> objectArrow;
+    engine::ObjectHandle objectPusher;
+    std::array<engine::ObjectHandle, ACNE_MAX> objectAcne{};
+    std::vector<engine::ObjectHandle> objectArrow;
     std::array<engine::ParticleSystem*, ACNE_MAX> effectUmi{};
     std::array<float, ACNE_MAX> param0{};
     std::array<float, ACNE_MAX> param1{};

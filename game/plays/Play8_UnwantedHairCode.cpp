@@ -23,21 +23,15 @@ void Play8_UnwantedHairCode::setupTouch() {
 }
 
 void Play8_UnwantedHairCode::touchHeld() {
-    push = handleToHit();
+    push = handleToHit(objectHandle, objectHit);
     toolAtWork();
     restOnSkin();
 }
 
 // The shaver stays on the skin with the finger up; it only erases while held.
 void Play8_UnwantedHairCode::touchReleased() {
-    push = handleToHit();
+    push = handleToHit(objectHandle, objectHit);
     restOnSkin();
-}
-
-float Play8_UnwantedHairCode::handleToHit() const {
-    if (!objectHandle || !objectHit) return 0.0f;
-    return glm::distance(objectHandle->transform().position(), objectHit->transform().position()) *
-           100.0f;
 }
 
 void Play8_UnwantedHairCode::restOnSkin() {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -21,10 +22,10 @@ class Play8_UnwantedHairCode : public PlayCode {
     static constexpr int SUCCESS_SCORE = 70;
     static constexpr glm::vec2 REST_OFFSET{-0.03f, 0.05f};
 
-    engine::GameObject* objectFaceShaver = nullptr;
-    engine::GameObject* objectHandle = nullptr;
-    engine::GameObject* objectHit = nullptr;
-    engine::GameObject* objectHitAngle = nullptr;
+    engine::ObjectHandle objectFaceShaver;
+    engine::ObjectHandle objectHandle;
+    engine::ObjectHandle objectHit;
+    engine::ObjectHandle objectHitAngle;
     float push = 0.0f;
 
   protected:
@@ -40,7 +41,6 @@ class Play8_UnwantedHairCode : public PlayCode {
     void touchReleased() override;
 
   private:
-    [[nodiscard]] float handleToHit() const;
     void restOnSkin();
 };
 

@@ -27,7 +27,8 @@ void Play9_TeethCode::setupTouch() {
 
 // The foam runs whenever the finger is down, even with the brush off the teeth.
 void Play9_TeethCode::touchHeld() {
-    push = std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit());
+    push =
+        std::min(push + PUSH_SPEED * engine::Time::deltaTime, handleToHit(objectHandle, objectHit));
     playFoam();
     toolAtWork();
     placeBrush();
@@ -37,12 +38,6 @@ void Play9_TeethCode::touchReleased() {
     push = std::max(push - PUSH_SPEED * engine::Time::deltaTime, 0.0f);
     stopFoam();
     placeBrush();
-}
-
-float Play9_TeethCode::handleToHit() const {
-    if (!objectHandle || !objectHit) return 0.0f;
-    return glm::distance(objectHandle->transform().position(), objectHit->transform().position()) *
-           100.0f;
 }
 
 void Play9_TeethCode::playFoam() {

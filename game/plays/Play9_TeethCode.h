@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/scene/Handle.h"
 #include "game/plays/PlayCode.h"
 
 namespace engine {
@@ -22,10 +23,10 @@ class Play9_TeethCode : public PlayCode {
     static constexpr glm::vec2 REST_OFFSET{-0.01f, 0.01f};
     static constexpr float PUSH_SPEED = 30.0f;
 
-    engine::GameObject* objectBlush = nullptr;
-    engine::GameObject* objectEffectTeeth = nullptr;
-    engine::GameObject* objectHandle = nullptr;
-    engine::GameObject* objectHit = nullptr;
+    engine::ObjectHandle objectBlush;
+    engine::ObjectHandle objectEffectTeeth;
+    engine::ObjectHandle objectHandle;
+    engine::ObjectHandle objectHit;
     float push = 0.0f;
 
   protected:
@@ -41,7 +42,6 @@ class Play9_TeethCode : public PlayCode {
     void touchReleased() override;
 
   private:
-    [[nodiscard]] float handleToHit() const;
     void playFoam();
     void stopFoam();
     void placeBrush();

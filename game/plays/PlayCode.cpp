@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -28,16 +29,7 @@ constexpr int kCanvasSlots = 5;
 
 // A play scene opened without the main scene restarts the game from "main".
 void PlayCode::Awake() {
-    found_ = findPersistentObjects();
-    if (!found_) engine::SceneManager::LoadScene("main");
-}
-
-bool PlayCode::findPersistentObjects() {
-    mainCode = engine::GameObject::FindComponent<MainCode>("MainCode");
-    dataCode = engine::GameObject::FindComponent<DataCode>("DataCode");
-    soundCode = engine::GameObject::FindComponent<SoundCode>("SoundCode");
-    maxCode = engine::GameObject::FindComponent<MaxCode>("MaxCode");
-    return mainCode && dataCode && soundCode && maxCode;
+    findControllers();
 }
 
 // ---- first frame ----------------------------------------------------------------------
@@ -111,9 +103,7 @@ void PlayCode::LateUpdate() {
 }
 
 bool PlayCode::countDownStartPause() {
-    if (timer == 0.0f) return true;
-    timer = std::max(timer - engine::Time::deltaTime, 0.0f);
-    return false;
+    return !countDown(timer);
 }
 
 // Behind an interstitial the play waits; once it is gone the postponed next
@@ -233,7 +223,12 @@ void PlayCode::setPainterActive(bool flag) {
         rayTouchCode->faceTexturePainterCode->active = flag;
 }
 
-void PlayCode::setAllActive(const std::vector<engine::GameObject*>& objects, bool flag) {
+float PlayCode::handleToHit(const engine::GameObject* handle, const engine::GameObject* hit) {
+    if (!handle || !hit) return 0.0f;
+    return glm::distance(handle->transform().position(), hit->transform().position()) * 100.0f;
+}
+
+void PlayCode::setAllActive(const std::vector<engine::ObjectHandle>& objects, bool flag) {
     for (engine::GameObject* go : objects)
         if (go) go->SetActive(flag);
 }

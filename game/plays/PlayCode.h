@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "game/dayloop/DayLoopScreen.h"
 
 namespace engine {
 class GameObject;
@@ -21,15 +22,11 @@ class GameObject;
 
 namespace game {
 
-class MainCode;
-class DataCode;
-class SoundCode;
-class MaxCode;
 class RayTouchCode;
 class WomanCode;
 class EraseCode;
 
-class PlayCode : public engine::Component {
+class PlayCode : public DayLoopScreen {
   public:
     static constexpr int STATE_PLAYING = 0;
     static constexpr int STATE_FINISHED = 100;
@@ -49,11 +46,6 @@ class PlayCode : public engine::Component {
     engine::Coroutine lateNextScene(float wait);
     void setStatus() {}
 
-    // The persistent objects, found by name at creation.
-    MainCode* mainCode = nullptr;
-    DataCode* dataCode = nullptr;
-    SoundCode* soundCode = nullptr;
-    MaxCode* maxCode = nullptr;
     // Set in the scene.
     RayTouchCode* rayTouchCode = nullptr;
     WomanCode* womanCode = nullptr;
@@ -104,7 +96,6 @@ class PlayCode : public engine::Component {
     virtual void beforeLeaving() {}
 
     // ---- helpers for the plays ------------------------------------------------------------
-    [[nodiscard]] bool ready() const { return found_; }
     // The day table's Data value of the current step (0: tutorial).
     [[nodiscard]] int stepData() const;
     // Canvas `slot` of the touch component, or null.
@@ -116,10 +107,12 @@ class PlayCode : public engine::Component {
     void toolAtWork();
     // The tool acts once (grips, plucks, pops): its short sound.
     void toolStrikes();
-    static void setAllActive(const std::vector<engine::GameObject*>& objects, bool flag);
+    static void setAllActive(const std::vector<engine::ObjectHandle>& objects, bool flag);
+    // How far a tool's handle is from the point it hits, in hundredths; 0 without both.
+    [[nodiscard]] static float handleToHit(const engine::GameObject* handle,
+                                           const engine::GameObject* hit);
 
   private:
-    [[nodiscard]] bool findPersistentObjects();
     void showPlayIcons();
     void showToolSkin();
     void startMusic();
@@ -128,8 +121,6 @@ class PlayCode : public engine::Component {
     [[nodiscard]] bool waitForAdvert();
     void handleTouch();
     void scoreStep();
-
-    bool found_ = false;
 };
 
 }  // namespace game

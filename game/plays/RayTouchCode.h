@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
 
@@ -28,9 +29,9 @@ class RayTouchCode : public engine::Component {
     FaceTexturePainterCode* faceTexturePainterCode = nullptr;
     std::array<EraseCode*, 5> eraseCode{};
     engine::Camera* camera = nullptr;
-    engine::GameObject* objectTouchDown = nullptr;
-    engine::GameObject* objectTouchMark = nullptr;
-    engine::GameObject* objectTouchLate = nullptr;
+    engine::ObjectHandle objectTouchDown;
+    engine::ObjectHandle objectTouchMark;
+    engine::ObjectHandle objectTouchLate;
     glm::vec3 velocity_for_late_position{0.0f};
     bool active = true;
     int status = INPUT_NULL;

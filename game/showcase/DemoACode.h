@@ -5,6 +5,7 @@
 // the end three separate times and come back to the middle the emitter shows.
 #include <string_view>
 
+#include "engine/scene/Handle.h"
 #include "game/showcase/DemoCode.h"
 
 namespace game {
@@ -26,12 +27,12 @@ class DemoACode : public DemoCode {
 
     UtilityCode* utilityCode = nullptr;
     CreateSkinedMeshCollider3* createSkinedMeshCollider3 = nullptr;
-    engine::GameObject* objectSkin = nullptr;
-    engine::GameObject* objectHookIn = nullptr;
-    engine::GameObject* objectHookSlide = nullptr;
-    engine::GameObject* objectMenboIn = nullptr;
-    engine::GameObject* objectMenboSlide = nullptr;
-    engine::GameObject* objectEmitter = nullptr;
+    engine::ObjectHandle objectSkin;
+    engine::ObjectHandle objectHookIn;
+    engine::ObjectHandle objectHookSlide;
+    engine::ObjectHandle objectMenboIn;
+    engine::ObjectHandle objectMenboSlide;
+    engine::ObjectHandle objectEmitter;
 
     int state = 0;
     bool param_max_off = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Handle.h"
 #include "game/showcase/DemoCode.h"
 
 namespace game {
@@ -37,12 +38,12 @@ class DemoBCode : public DemoCode {
     void LateUpdate() override;
 
     UtilityCode* utilityCode = nullptr;
-    engine::GameObject* objectSkin = nullptr;
-    engine::GameObject* objectSyringeIn = nullptr;
-    engine::GameObject* objectSyringeSlide = nullptr;
-    engine::GameObject* objectStepSyringeIn = nullptr;
-    engine::GameObject* objectStepSyringeSlide = nullptr;
-    engine::GameObject* objectEmitter = nullptr;
+    engine::ObjectHandle objectSkin;
+    engine::ObjectHandle objectSyringeIn;
+    engine::ObjectHandle objectSyringeSlide;
+    engine::ObjectHandle objectStepSyringeIn;
+    engine::ObjectHandle objectStepSyringeSlide;
+    engine::ObjectHandle objectEmitter;
 
     int state = 0;
     float timer = 0.0f;

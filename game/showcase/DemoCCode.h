@@ -4,6 +4,7 @@
 // below the middle the face keeps the weights of the middle crossing.
 #include <string_view>
 
+#include "engine/scene/Handle.h"
 #include "game/showcase/DemoCode.h"
 
 namespace game {
@@ -20,10 +21,10 @@ class DemoCCode : public DemoCode {
     void LateUpdate() override;
 
     UtilityCode* utilityCode = nullptr;
-    engine::GameObject* objectSkin = nullptr;
-    engine::GameObject* objectSyringeIn = nullptr;
-    engine::GameObject* objectSyringeSlide = nullptr;
-    engine::GameObject* objectEmitter = nullptr;
+    engine::ObjectHandle objectSkin;
+    engine::ObjectHandle objectSyringeIn;
+    engine::ObjectHandle objectSyringeSlide;
+    engine::ObjectHandle objectEmitter;
 
     int state = 0;
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +25,7 @@ class DemoCode : public engine::Component {
     void Awake() override;
     void Start() override;
 
-    engine::GameObject* objectUISlider = nullptr;
+    engine::ObjectHandle objectUISlider;
     int mode = 0;
 
     void pushedMode0Button();

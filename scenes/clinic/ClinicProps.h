@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/DataCode.h"
+#include "game/dayloop/BoxCode.h"
+#include "game/dayloop/RewardItems.h"
 #include "game/main/MainCode.h"
-#include "game/result/BoxCode.h"
-#include "game/result/RewardItems.h"
 #include "scenes/dayloop/DayLoopUi.h"
 #include "scenes/dayloop/ShelfArt.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "assets/gen/SimpleMeshes.h"
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/result/BoxCode.h"
+#include "game/dayloop/BoxCode.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
 
 namespace scenes::dayloop {

@@ -1,5 +1,6 @@
 #include "scenes/prefabs/ClinicPeoplePrefab.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/gen/MeshBuilder.h"
@@ -137,9 +138,9 @@ GameObject* buildClinicPerson(vec3 at) {
     code->materialHairs = p.hairs;
     code->materialSkins = p.skins;
     code->materialWears = p.wears;
-    code->objectHairs = figure.hairs;
-    code->objectWears = figure.wears;
-    code->objectACCs = figure.accs;
+    std::ranges::copy(figure.hairs, code->objectHairs.begin());
+    std::ranges::copy(figure.wears, code->objectWears.begin());
+    std::ranges::copy(figure.accs, code->objectACCs.begin());
     return go;
 }
 

@@ -108,5 +108,36 @@ TEST_F(StateMachine, SharedControllerKeepsPerAnimatorState) {
     EXPECT_EQ(current(), "IDLE");
 }
 
+// A fade poses both states and leaves each transform between them by the share
+// of the fade that has run, the object's own and its children's alike.
+TEST(CrossFade, BlendsThePosesOverTheFadeTime) {
+    World world;
+    GameObject* body = GameObject::Create("Body");
+    GameObject* arm = GameObject::Create("Arm", body);
+    auto* animator = body->AddComponent<Animator>();
+    animator->addState("DOWN", 1.0f, true, [arm](GameObject& o, float) {
+        o.transform().localPosition = {0.0f, 0.0f, 0.0f};
+        arm->transform().localScale = glm::vec3(1.0f);
+    });
+    animator->addState("UP", 1.0f, true, [arm](GameObject& o, float) {
+        o.transform().localPosition = {0.0f, 10.0f, 0.0f};
+        arm->transform().localScale = glm::vec3(3.0f);
+    });
+    world.step(kFrame);
+    animator->CrossFadeInFixedTime("UP", 0.5f);
+    struct Moment {
+        int frames;  // frames stepped since the previous moment
+        float share;
+    };
+    const Moment moments[] = {{0, 0.0f}, {6, 0.2f}, {15, 0.7f}, {9, 1.0f}, {5, 1.0f}};
+    for (const Moment& m : moments) {
+        for (int i = 0; i < m.frames; ++i) world.step(kFrame);
+        SCOPED_TRACE(testing::Message() << "share " << m.share);
+        EXPECT_NEAR(body->transform().localPosition.y, 10.0f * m.share, 1e-3f);
+        EXPECT_NEAR(arm->transform().localScale.x, 1.0f + 2.0f * m.share, 1e-3f);
+    }
+    EXPECT_FALSE(animator->IsInTransition(0));
+}
+
 }  // namespace
 }  // namespace engine

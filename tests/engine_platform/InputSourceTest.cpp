@@ -4,7 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/window/SdlInputSource.h"
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 
 namespace engine {
 namespace {
@@ -13,7 +13,7 @@ class PointerTest : public ::testing::Test {
   protected:
     SdlInputSource source;
     void TearDown() override {
-        AdvertOverlay::reset();
+        ModalOverlay::reset();
         Screen::reset();
     }
 };
@@ -48,19 +48,19 @@ TEST_F(PointerTest, TheAdvertPanelTakesPressesAndItsCloseButtonClosesIt) {
     int closed = 0;
     source.pointerDown({100, 100});
     EXPECT_TRUE(source.sample().pressed);
-    AdvertOverlay::show(AdvertOverlay::Kind::Rewarded, "", [&] { ++closed; });
+    ModalOverlay::show({"AD", "Rewarded advert"}, [&] { ++closed; });
     EXPECT_FALSE(source.sample().pressed);  // the game's press ends under the panel
 
     source.pointerUp({100, 100});
     source.pointerDown({320, 568});  // not on the close button
     EXPECT_FALSE(source.sample().pressed);
-    EXPECT_TRUE(AdvertOverlay::showing());
+    EXPECT_TRUE(ModalOverlay::showing());
 
-    source.pointerDown(AdvertOverlay::closeButtonRect().center());
-    EXPECT_FALSE(AdvertOverlay::showing());
+    source.pointerDown(ModalOverlay::closeButtonRect().center());
+    EXPECT_FALSE(ModalOverlay::showing());
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(source.sample().pressed);  // that press belonged to the panel
-    source.pointerUp(AdvertOverlay::closeButtonRect().center());
+    source.pointerUp(ModalOverlay::closeButtonRect().center());
     source.pointerDown({50, 50});
     EXPECT_TRUE(source.sample().pressed);
 }

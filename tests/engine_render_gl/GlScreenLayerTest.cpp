@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 #include "tests/engine_render/GfxFixture.h"
 
 namespace engine::gltest {
@@ -32,7 +32,7 @@ class GlScreenLayer : public GlFixture {
         canvas_->AddComponent<Canvas>();
         canvas_->AddComponent<CanvasScaler>();
     }
-    void TearDown() override { AdvertOverlay::reset(); }
+    void TearDown() override { ModalOverlay::reset(); }
 
     template <typename T>
     T* add(glm::vec2 at, glm::vec2 size) {
@@ -135,7 +135,7 @@ void texts(GlScreenLayer& t) {
 
 void advert(GlScreenLayer& t) {
     rectangles(t);
-    AdvertOverlay::show(AdvertOverlay::Kind::Rewarded, "Reward in 3");
+    ModalOverlay::show({"AD", "Rewarded advert", "Reward in 3", {0.93f, 0.72f, 0.20f, 1.0f}});
 }
 
 const LayerCase kCases[] = {{"rectangles", rectangles},

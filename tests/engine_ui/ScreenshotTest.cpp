@@ -19,7 +19,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 #include "engine/ui/draw/ScreenshotRecorder.h"
 #include "tests/engine_render/GfxFixture.h"
 
@@ -41,7 +41,7 @@ class Screenshots : public ::testing::Test {
     }
     void TearDown() override {
         Debug::setCapture(false);
-        AdvertOverlay::reset();
+        ModalOverlay::reset();
         fs::remove_all(dir);
     }
     // A scene whose top half is red (a camera view) and bottom-left corner has a UI square.
@@ -98,7 +98,7 @@ TEST_F(Screenshots, CaptureWritesTheFrameUprightInNumberedFiles) {
 
 TEST_F(Screenshots, AdvertPanelCoversTheFrame) {
     buildScene();
-    AdvertOverlay::show(AdvertOverlay::Kind::Interstitial);
+    ModalOverlay::show({"AD", "Interstitial advert"});
     ScreenshotRecorder recorder(dir.string());
     ASSERT_TRUE(recorder.capture("ad"));
     const Png png = load(recorder.files()[0]);

@@ -18,7 +18,7 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
+#include "services/AnalyticsSimulated.h"
 
 using game::AdPacer;
 using game::AdPacing;
@@ -36,7 +36,7 @@ class AdPacingTest : public ::testing::Test {
         engine::Settings::set("ads.sim.interstitial.load_latency", "0.1");
         engine::Settings::set("ads.sim.rewarded.load_latency", "0.1");
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
-        auto a = std::make_unique<services::SimulatedAnalytics>();
+        auto a = std::make_unique<services::AnalyticsSimulated>();
         a->setOutputPath("");
         analytics = a.get();
         services::Analytics::install(std::move(a));
@@ -86,7 +86,7 @@ class AdPacingTest : public ::testing::Test {
     game::DataCode* data = nullptr;
     game::RemoteConfigCode* remote = nullptr;
     game::MaxCode* max = nullptr;
-    services::SimulatedAnalytics* analytics = nullptr;
+    services::AnalyticsSimulated* analytics = nullptr;
 };
 
 TEST_F(AdPacingTest, DayFlowInterstitialNeedsTimerAtZeroAndInterstitialsOn) {

@@ -3,6 +3,8 @@
 // and the home-reminder balloon.
 #include "tests/game_clinic/ClinicFixture.h"
 
+using ClinicTest = clinic_test::ClinicFixture;
+
 namespace clinic_test {
 namespace {
 

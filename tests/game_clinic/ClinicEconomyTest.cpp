@@ -7,6 +7,8 @@
 #include "engine/scene/World.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
+using ClinicTest = clinic_test::ClinicFixture;
+
 namespace clinic_test {
 namespace {
 

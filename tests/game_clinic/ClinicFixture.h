@@ -31,7 +31,7 @@ inline void floorZeroBought(game::MainCode& m) {
     for (int b = 0; b < 4; ++b) m.data_idle_bed_open_on[b] = 1;
 }
 
-class ClinicTest : public dayloop_test::DayLoopTest {
+class ClinicFixture : public dayloop_test::DayLoopFixture {
   protected:
     // Plays to the home screen, applies `save` and opens the clinic; returns
     // after the clinic's 1 s start delay.

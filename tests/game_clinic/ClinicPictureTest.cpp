@@ -9,6 +9,8 @@
 #include "engine/ui/draw/FrameRenderer.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
+using ClinicTest = clinic_test::ClinicFixture;
+
 namespace clinic_test {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
+using ClinicTest = clinic_test::ClinicFixture;
+
 namespace clinic_test {
 namespace {
 

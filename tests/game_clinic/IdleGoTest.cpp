@@ -6,6 +6,8 @@
 #include "game/clinic/IdleGoCode.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
+using ClinicTest = clinic_test::ClinicFixture;
+
 namespace clinic_test {
 namespace {
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using clinic_test::ClinicTest;
+using ClinicTest = clinic_test::ClinicFixture;
 
 // The label standing for the world text on `object`, or null.
 const game::SignTextCode* labelFor(const engine::GameObject* object) {

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Screen.h"
-#include "game/clinic/autopilot/ClinicStick.h"
+#include "game/autopilot/clinic/ClinicStick.h"
 
 namespace {
 

@@ -42,19 +42,19 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedVibration.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/Vibration.h"
+#include "services/VibrationSimulated.h"
 
 class ClinicPeopleFixture : public ::testing::Test {
   protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        auto analytics = std::make_unique<services::SimulatedAnalytics>();
+        auto analytics = std::make_unique<services::AnalyticsSimulated>();
         analytics->setOutputPath("");
         services::Analytics::install(std::move(analytics));
-        auto vibration = std::make_unique<services::SimulatedVibration>();
+        auto vibration = std::make_unique<services::VibrationSimulated>();
         vib = vibration.get();
         services::Vibration::install(std::move(vibration));
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
@@ -197,7 +197,7 @@ class ClinicPeopleFixture : public ::testing::Test {
 
     std::unique_ptr<engine::World> world;
     std::shared_ptr<engine::ScriptedInput> input;
-    services::SimulatedVibration* vib = nullptr;
+    services::VibrationSimulated* vib = nullptr;
     game::MainCode* main = nullptr;
     game::DataCode* data = nullptr;
     game::IdleCode* idle = nullptr;

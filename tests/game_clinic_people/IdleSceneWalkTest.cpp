@@ -15,7 +15,7 @@
 
 namespace {
 
-class IdleSceneWalk : public clinic_test::ClinicTest {
+class IdleSceneWalk : public clinic_test::ClinicFixture {
   protected:
     engine::FrameBuffer render() {
         engine::FrameBuffer frame;

@@ -194,7 +194,7 @@ TEST_F(WomanCodeTest, StreetWearAndOutOfRangeValuesFallBackToVariantZero) {
     }
     setCustomer(0, {0, 0, 0, 0, 0, -1, 0});
     build("INTRO");
-    for (auto* acc : woman->objectACCs)
+    for (engine::GameObject* acc : woman->objectACCs)
         EXPECT_FALSE(acc->activeSelf()) << "an empty ACC cell shows none";
 }
 
@@ -333,9 +333,9 @@ TEST_F(WomanCodeTest, PlayModeShowsTheGuideOfTheCurrentPlay) {
         const char* variant;
         std::function<void(game::WomanCode&, const scenes::CustomerPrefab::Parts&)> check;
     };
-    auto active = [](const std::vector<engine::GameObject*>& list) {
+    auto active = [](const std::vector<engine::ObjectHandle>& list) {
         std::vector<bool> out;
-        for (auto* go : list) out.push_back(go->activeSelf());
+        for (engine::GameObject* go : list) out.push_back(go->activeSelf());
         return out;
     };
     const std::vector<Case> cases = {
@@ -398,7 +398,8 @@ TEST_F(WomanCodeTest, PlayModeShowsTheGuideOfTheCurrentPlay) {
     EXPECT_EQ(slot(woman->objectBreastGuides[1], 0), woman->materialGuideGreen);
     EXPECT_EQ(slot(woman->objectBreastGuides[0], 0), woman->materialGuide);
     woman->setNoseHeightGuideGreen(true);
-    for (auto* g : woman->objectNoseHeightGuides) EXPECT_EQ(slot(g, 0), woman->materialGuideGreen);
+    for (engine::GameObject* g : woman->objectNoseHeightGuides)
+        EXPECT_EQ(slot(g, 0), woman->materialGuideGreen);
 }
 
 TEST_F(WomanCodeTest, MissingShapesAndObjectsAreSkippedAndReportedOnce) {

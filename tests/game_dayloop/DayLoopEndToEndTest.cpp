@@ -6,14 +6,14 @@
 
 #include "DayLoopFixture.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/autopilot/plays/SpotsPlan.h"
+#include "game/dayloop/ResultCode.h"
 #include "game/main/UtilityCode.h"
-#include "game/plays/autopilot/SpotsPlan.h"
-#include "game/result/ResultCode.h"
 
 namespace dayloop_test {
 namespace {
 
-class DayLoopEndToEndTest : public DayLoopTest {
+class DayLoopEndToEndTest : public DayLoopFixture {
   protected:
     // Plays the spots by pointer sweeps until the result screen opens.
     bool playSpotsToSuccess() {

@@ -33,11 +33,11 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedStoreReview.h"
-#include "services/SimulatedVibration.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/StoreReview.h"
+#include "services/StoreReviewSimulated.h"
 #include "services/Vibration.h"
+#include "services/VibrationSimulated.h"
 #include "tests/harness/GameHarness.h"
 
 namespace dayloop_test {
@@ -61,15 +61,15 @@ inline void spotsOnly(nlohmann::ordered_json& doc) {
     }
 }
 
-class DayLoopTest : public ::testing::Test {
+class DayLoopFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto a = std::make_unique<services::SimulatedAnalytics>();
+        auto a = std::make_unique<services::AnalyticsSimulated>();
         a->setOutputPath("");
         analytics = a.get();
         services::Analytics::install(std::move(a));
-        services::StoreReview::install(std::make_unique<services::SimulatedStoreReview>());
-        services::Vibration::install(std::make_unique<services::SimulatedVibration>());
+        services::StoreReview::install(std::make_unique<services::StoreReviewSimulated>());
+        services::Vibration::install(std::make_unique<services::VibrationSimulated>());
         engine::Debug::setCapture(true);
         engine::Debug::clearCaptured();
         engine::Application::reset();
@@ -255,7 +255,7 @@ class DayLoopTest : public ::testing::Test {
                          60 * 10);
     }
 
-    services::SimulatedAnalytics* analytics = nullptr;
+    services::AnalyticsSimulated* analytics = nullptr;
 
   private:
     std::unique_ptr<testing_support::GameHarness> game_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DayLoopFixture.h"
-#include "game/main/IntroCode.h"
+#include "game/dayloop/IntroCode.h"
 #include "game/main/LangCode.h"
 
 namespace dayloop_test {
@@ -23,7 +23,7 @@ void twoVipDays(nlohmann::ordered_json& doc) {
     doc["use_days_max"] = "2";
 }
 
-class IntroTest : public DayLoopTest {
+class IntroTest : public DayLoopFixture {
   protected:
     static game::IntroCode& intro() { return component<game::IntroCode>("IntroCode"); }
     // Back on the home screen of the next day, offering it.

@@ -5,13 +5,13 @@
 #include "DayLoopFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "game/dayloop/PhotoCode.h"
 #include "game/main/RemoteConfigCode.h"
-#include "game/result/PhotoCode.h"
 
 namespace dayloop_test {
 namespace {
 
-class PhotoTest : public DayLoopTest {
+class PhotoTest : public DayLoopFixture {
   protected:
     // Opens "photo" and returns the scene it leads to.
     std::string visit() {

@@ -7,12 +7,12 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "game/result/ResultCode.h"
+#include "game/dayloop/ResultCode.h"
 
 namespace dayloop_test {
 namespace {
 
-class ResultTest : public DayLoopTest {
+class ResultTest : public DayLoopFixture {
   protected:
     static game::ResultCode& result() { return component<game::ResultCode>("ResultCode"); }
 

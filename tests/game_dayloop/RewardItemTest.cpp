@@ -8,12 +8,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/ui/Image.h"
-#include "game/result/RewardItemInBoxCode.h"
+#include "game/dayloop/RewardItemInBoxCode.h"
 
 namespace dayloop_test {
 namespace {
 
-class RewardItemTest : public DayLoopTest {
+class RewardItemTest : public DayLoopFixture {
   protected:
     // The reward scene of day row `row` granting `item`.
     void offer(int row, int item) {

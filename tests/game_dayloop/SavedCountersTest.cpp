@@ -4,8 +4,8 @@
 
 #include <climits>
 
+#include "game/dayloop/DayLoopSupport.h"
 #include "game/main/SavedCounter.h"
-#include "game/result/DayLoopSupport.h"
 
 namespace {
 

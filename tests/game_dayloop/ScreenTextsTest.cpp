@@ -11,13 +11,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/dayloop/ShopCode.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
-#include "game/result/ShopCode.h"
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct Language {
 class ScreenTexts : public ::testing::TestWithParam<Language> {
   protected:
     void SetUp() override {
-        auto analytics = std::make_unique<services::SimulatedAnalytics>();
+        auto analytics = std::make_unique<services::AnalyticsSimulated>();
         analytics->setOutputPath("");
         services::Analytics::install(std::move(analytics));
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());

@@ -4,12 +4,12 @@
 #include "DayLoopFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/RectTransform.h"
-#include "game/result/ShopCode.h"
+#include "game/dayloop/ShopCode.h"
 
 namespace dayloop_test {
 namespace {
 
-class ShopTest : public DayLoopTest {
+class ShopTest : public DayLoopFixture {
   protected:
     void openShop(const PackageEdit& edit = {}, const std::function<void()>& settings = {}) {
         start(edit, settings);

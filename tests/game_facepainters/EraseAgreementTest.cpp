@@ -10,7 +10,7 @@
 
 #include "engine/render/Sprite.h"
 #include "game/facepainters/EraseCode.h"
-#include "game/facepainters/EraseCodeLiteral.h"
+#include "reference/EraseCodeLiteral.h"
 #include "tests/game_facepainters/CanvasPictures.h"
 
 using namespace erase_test;

@@ -23,10 +23,10 @@ bool playing(GameObject* go, const char* clip) {
     return anim && anim->IsPlaying(clip);
 }
 
-class HudTest : public MainSceneTest {
+class HudTest : public MainSceneFixture {
   protected:
     void SetUp() override {
-        MainSceneTest::SetUp();
+        MainSceneFixture::SetUp();
         boot(1);
     }
     void day(std::vector<int> kinds) {

@@ -25,7 +25,7 @@ void setDay(int row, const char* day) {
         day;
 }
 
-using MainFlowTest = MainSceneTest;
+using MainFlowTest = MainSceneFixture;
 
 TEST_F(MainFlowTest, FirstFrameSetsUpStateAndScreen) {
     boot(1);

@@ -25,13 +25,13 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/GameAnalytics.h"
 #include "services/RemoteConfig.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedStoreReview.h"
-#include "services/SimulatedVibration.h"
 #include "services/StoreReview.h"
+#include "services/StoreReviewSimulated.h"
 #include "services/Vibration.h"
+#include "services/VibrationSimulated.h"
 
 class TempDir {
   public:
@@ -53,7 +53,7 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-class MainSceneTest : public ::testing::Test {
+class MainSceneFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Settings::reset();
@@ -89,14 +89,14 @@ class MainSceneTest : public ::testing::Test {
     // handlers its components subscribed would outlive them in a kept service.
     void installServices() {
         resetServices();
-        auto a = std::make_unique<services::SimulatedAnalytics>();
+        auto a = std::make_unique<services::AnalyticsSimulated>();
         a->setOutputPath("");
         analytics = a.get();
         services::Analytics::install(std::move(a));
-        auto r = std::make_unique<services::SimulatedStoreReview>();
+        auto r = std::make_unique<services::StoreReviewSimulated>();
         review = r.get();
         services::StoreReview::install(std::move(r));
-        auto v = std::make_unique<services::SimulatedVibration>();
+        auto v = std::make_unique<services::VibrationSimulated>();
         vibration = v.get();
         services::Vibration::install(std::move(v));
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
@@ -150,8 +150,8 @@ class MainSceneTest : public ::testing::Test {
 
     TempDir dir;
     std::unique_ptr<engine::World> world;
-    services::SimulatedAnalytics* analytics = nullptr;
-    services::SimulatedStoreReview* review = nullptr;
-    services::SimulatedVibration* vibration = nullptr;
+    services::AnalyticsSimulated* analytics = nullptr;
+    services::StoreReviewSimulated* review = nullptr;
+    services::VibrationSimulated* vibration = nullptr;
     std::vector<nlohmann::json> trace;
 };

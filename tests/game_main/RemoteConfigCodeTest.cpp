@@ -12,10 +12,10 @@
 #include "game/main/RemoteConfigCode.h"
 #include "game/main/UtilityCode.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/GameAnalytics.h"
+#include "services/GameAnalyticsSimulated.h"
 #include "services/RemoteConfig.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedGameAnalytics.h"
 
 using engine::Debug;
 using game::RemoteConfigCode;
@@ -66,11 +66,11 @@ class RemoteConfigCodeTest : public ::testing::Test {
         auto rc = std::make_unique<ScriptedRemoteConfig>();
         remote = rc.get();
         services::RemoteConfig::install(std::move(rc));
-        auto a = std::make_unique<services::SimulatedAnalytics>();
+        auto a = std::make_unique<services::AnalyticsSimulated>();
         a->setOutputPath("");
         analytics = a.get();
         services::Analytics::install(std::move(a));
-        auto ga = std::make_unique<services::SimulatedGameAnalytics>();
+        auto ga = std::make_unique<services::GameAnalyticsSimulated>();
         gameAnalytics = ga.get();
         services::GameAnalytics::install(std::move(ga));
         Debug::setCapture(true);
@@ -97,8 +97,8 @@ class RemoteConfigCodeTest : public ::testing::Test {
 
     std::unique_ptr<engine::World> world;
     ScriptedRemoteConfig* remote = nullptr;
-    services::SimulatedAnalytics* analytics = nullptr;
-    services::SimulatedGameAnalytics* gameAnalytics = nullptr;
+    services::AnalyticsSimulated* analytics = nullptr;
+    services::GameAnalyticsSimulated* gameAnalytics = nullptr;
     RemoteConfigCode* config = nullptr;
     game::MainCode* main = nullptr;
 };

@@ -85,7 +85,7 @@ TEST(SaveDataKeys, FiveHundredThirtyFiveKeysInSaveOrder) {
     }
 }
 
-using SaveDataTest = MainSceneTest;
+using SaveDataTest = MainSceneFixture;
 
 TEST_F(SaveDataTest, FreshInstallThenSecondStart) {
     boot(3);

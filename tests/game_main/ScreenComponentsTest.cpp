@@ -75,7 +75,7 @@ TEST(AdjustResolutionTest, TopAndBottomEdgesMoveIn) {
     EXPECT_FLOAT_EQ(rect->offsetMax().x, 0.0f);
 }
 
-using CanvasCodeTest = MainSceneTest;
+using CanvasCodeTest = MainSceneFixture;
 
 TEST_F(CanvasCodeTest, TabletsGetAWiderReferenceResolution) {
     for (auto [model, expected] :

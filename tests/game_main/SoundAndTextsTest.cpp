@@ -30,11 +30,11 @@ class SoundCodeTest : public ::testing::Test {
         world = std::make_unique<engine::World>();
         auto* root = engine::GameObject::Create("SoundCode");
         sound = root->AddComponent<SoundCode>();
-        engine::GameObject** players[] = {&sound->objectAudioBGM,    &sound->objectAudioSE0,
-                                          &sound->objectAudioSE1,    &sound->objectAudioSE2,
-                                          &sound->objectAudioSE3,    &sound->objectAudioToolLoop,
-                                          &sound->objectAudioToolHit};
-        for (engine::GameObject** p : players) {
+        engine::ObjectHandle* players[] = {&sound->objectAudioBGM,    &sound->objectAudioSE0,
+                                           &sound->objectAudioSE1,    &sound->objectAudioSE2,
+                                           &sound->objectAudioSE3,    &sound->objectAudioToolLoop,
+                                           &sound->objectAudioToolHit};
+        for (engine::ObjectHandle* p : players) {
             *p = engine::GameObject::Create("Audio", root);
             (*p)->AddComponent<AudioSource>()->playOnAwake = false;
         }

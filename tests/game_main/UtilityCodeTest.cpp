@@ -12,11 +12,11 @@
 #include "engine/scene/World.h"
 #include "game/main/UtilityCode.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedStoreReview.h"
-#include "services/SimulatedVibration.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/StoreReview.h"
+#include "services/StoreReviewSimulated.h"
 #include "services/Vibration.h"
+#include "services/VibrationSimulated.h"
 
 using engine::Debug;
 using game::UtilityCode;
@@ -91,14 +91,14 @@ class UtilityCodeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Settings::reset();
-        auto analyticsService = std::make_unique<services::SimulatedAnalytics>();
+        auto analyticsService = std::make_unique<services::AnalyticsSimulated>();
         analyticsService->setOutputPath("");
         analytics = analyticsService.get();
         services::Analytics::install(std::move(analyticsService));
-        auto vib = std::make_unique<services::SimulatedVibration>();
+        auto vib = std::make_unique<services::VibrationSimulated>();
         vibration = vib.get();
         services::Vibration::install(std::move(vib));
-        auto review = std::make_unique<services::SimulatedStoreReview>();
+        auto review = std::make_unique<services::StoreReviewSimulated>();
         store = review.get();
         services::StoreReview::install(std::move(review));
         Debug::setCapture(true);
@@ -120,9 +120,9 @@ class UtilityCodeTest : public ::testing::Test {
 
     std::unique_ptr<engine::World> world;
     UtilityCode* utility = nullptr;
-    services::SimulatedAnalytics* analytics = nullptr;
-    services::SimulatedVibration* vibration = nullptr;
-    services::SimulatedStoreReview* store = nullptr;
+    services::AnalyticsSimulated* analytics = nullptr;
+    services::VibrationSimulated* vibration = nullptr;
+    services::StoreReviewSimulated* store = nullptr;
 };
 
 TEST_F(UtilityCodeTest, SendersKeepParameterTypesAndLogTheirLine) {

@@ -23,7 +23,7 @@
 #include "game/plays/Play0_SpotsCode.h"
 #include "game/plays/RayTouchCode.h"
 #include "scenes/Play0SpotsScene.h"
-#include "services/SimulatedAnalytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "tests/harness/PlaySceneFixture.h"
 
 namespace play_test {

@@ -13,8 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Texture2D.h"
+#include "game/autopilot/plays/SpotsPlan.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
-#include "game/plays/autopilot/SpotsPlan.h"
 #include "tests/game_plays/PlayFixture.h"
 
 namespace play_test {
@@ -168,7 +168,7 @@ TEST_F(SpotsPlayTest, LaserBuzzesWhileHeld) {
 TEST_F(SpotsPlayTest, BeamWhileDownSmokeOnlyOnTheSkinLaserBackInItsBox) {
     openDay(0);
     EXPECT_TRUE(play().tuto);
-    for (auto* arrow : play().objectArrow) EXPECT_TRUE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_TRUE(arrow->activeSelf());
     EXPECT_TRUE(play().objectEffectSmoke->activeSelf());
     EXPECT_FALSE(smoking());
     EXPECT_EQ(laserAt(), Play0_SpotsCode::REST_OFFSET);
@@ -199,7 +199,7 @@ TEST_F(SpotsPlayTest, BeamWhileDownSmokeOnlyOnTheSkinLaserBackInItsBox) {
     // The released stroke removed spots: the tutorial arrows go.
     ASSERT_GT(spots().score, 0);
     EXPECT_FALSE(play().tuto);
-    for (auto* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
 }
 
 struct SkinCase {

@@ -10,12 +10,12 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Mathf.h"
+#include "game/autopilot/plays/FaceProbe.h"
+#include "game/autopilot/plays/HandleStrokePlanner.h"
+#include "game/autopilot/plays/TeethPlan.h"
+#include "game/autopilot/plays/UnwantedHairPlan.h"
 #include "game/plays/Play8_UnwantedHairCode.h"
 #include "game/plays/Play9_TeethCode.h"
-#include "game/plays/autopilot/FaceProbe.h"
-#include "game/plays/autopilot/HandleStrokePlanner.h"
-#include "game/plays/autopilot/TeethPlan.h"
-#include "game/plays/autopilot/UnwantedHairPlan.h"
 #include "tests/game_plays_paint/PaintPlayFixture.h"
 
 namespace paint_play_test {

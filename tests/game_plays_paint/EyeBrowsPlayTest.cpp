@@ -7,8 +7,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/SceneManager.h"
+#include "game/autopilot/plays/EyeBrowsPlan.h"
 #include "game/plays/Play2_EyeBrowsCode.h"
-#include "game/plays/autopilot/EyeBrowsPlan.h"
 #include "tests/game_plays_paint/BrowPictures.h"
 #include "tests/game_plays_paint/PaintPlayFixture.h"
 

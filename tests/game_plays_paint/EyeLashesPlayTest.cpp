@@ -7,10 +7,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "game/autopilot/plays/EyeLashesPlan.h"
+#include "game/autopilot/plays/HandleStrokePlanner.h"
+#include "game/autopilot/plays/PlanSupport.h"
 #include "game/plays/Play5_EyeLashesCode.h"
-#include "game/plays/autopilot/EyeLashesPlan.h"
-#include "game/plays/autopilot/HandleStrokePlanner.h"
-#include "game/plays/autopilot/PlanSupport.h"
 #include "tests/game_plays_paint/PaintPlayFixture.h"
 
 namespace paint_play_test {

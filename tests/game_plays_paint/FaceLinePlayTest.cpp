@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "engine/anim/ParticleSystem.h"
+#include "game/autopilot/plays/FaceLinePlan.h"
+#include "game/autopilot/plays/HandleStrokePlanner.h"
 #include "game/plays/Play4_FaceLineCode.h"
 #include "game/plays/RayTouchCode.h"
-#include "game/plays/autopilot/FaceLinePlan.h"
-#include "game/plays/autopilot/HandleStrokePlanner.h"
 #include "tests/game_plays_paint/PaintPlayFixture.h"
 
 namespace paint_play_test {

@@ -9,10 +9,10 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/autopilot/plays/AcnePlan.h"
+#include "game/autopilot/plays/HandleStrokePlanner.h"
 #include "game/facepainters/FaceTexturePainterCode.h"
 #include "game/plays/Play7_AcneCode.h"
-#include "game/plays/autopilot/AcnePlan.h"
-#include "game/plays/autopilot/HandleStrokePlanner.h"
 #include "tests/game_plays_shape/ShapePlayFixture.h"
 
 namespace shape_play_test {
@@ -157,7 +157,7 @@ TEST_F(AcnePlayTest, TutorialDayOffersOkOnlyAfterTheFirstPop) {
     openPlayReady(kKind, 0);
     EXPECT_TRUE(play().tuto);
     EXPECT_TRUE(main().objectUIMugen->activeSelf());
-    for (auto* arrow : play().objectArrow) EXPECT_TRUE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_TRUE(arrow->activeSelf());
 
     input->tap(kFree);
     playInput();
@@ -168,7 +168,7 @@ TEST_F(AcnePlayTest, TutorialDayOffersOkOnlyAfterTheFirstPop) {
     dragOnto(1);
     ASSERT_TRUE(stepUntil([] { return play().cut[1] != Play7_AcneCode::CUT_NONE; }, 150));
     EXPECT_FALSE(play().tuto);
-    for (auto* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
     EXPECT_FALSE(okShowing()) << "not while the finger is down";
     lift();
     step(2);
@@ -181,7 +181,7 @@ TEST_F(AcnePlayTest, TutorialDayOffersOkOnlyAfterTheFirstPop) {
 TEST_F(AcnePlayTest, OtherDaysOfferOkAfterTheFirstTouch) {
     openPlayReady(kKind, 2);
     EXPECT_FALSE(play().tuto);
-    for (auto* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
+    for (engine::GameObject* arrow : play().objectArrow) EXPECT_FALSE(arrow->activeSelf());
     EXPECT_EQ(play().cut_max, 4);
     EXPECT_FALSE(okShowing());
     input->tap(kFree);

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "game/autopilot/plays/BreastPlan.h"
 #include "game/plays/Play6_BreastCode.h"
 #include "game/plays/SyringeMechanics.h"
-#include "game/plays/autopilot/BreastPlan.h"
 #include "tests/game_plays_shape/ShapePlayFixture.h"
 
 namespace shape_play_test {

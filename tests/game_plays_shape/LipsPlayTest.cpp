@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "game/autopilot/plays/LipsPlan.h"
 #include "game/data/DataCode.h"
 #include "game/plays/Play1_LipsCode.h"
 #include "game/plays/SyringeMechanics.h"
-#include "game/plays/autopilot/LipsPlan.h"
 #include "tests/game_plays_shape/ShapePlayFixture.h"
 
 namespace shape_play_test {

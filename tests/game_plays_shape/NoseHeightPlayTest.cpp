@@ -12,9 +12,9 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/autopilot/plays/NoseHeightPlan.h"
 #include "game/plays/Play3_NoseHeightCode.h"
 #include "game/plays/PliersRayCode.h"
-#include "game/plays/autopilot/NoseHeightPlan.h"
 #include "tests/game_plays_shape/ShapePlayFixture.h"
 
 namespace shape_play_test {

@@ -28,7 +28,7 @@
 #include "scenes/Play3NoseHeightScene.h"
 #include "scenes/Play6BreastScene.h"
 #include "scenes/Play7AcneScene.h"
-#include "services/SimulatedVibration.h"
+#include "services/VibrationSimulated.h"
 #include "tests/harness/PlaySceneFixture.h"
 
 namespace shape_play_test {

@@ -13,7 +13,7 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "tests/harness/GameHarness.h"
 
 namespace {
@@ -44,7 +44,7 @@ Share insideText(const engine::FrameBuffer& frame, const engine::Rect& r) {
 class ErrorWindowOnScreen : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        auto analytics = std::make_unique<services::SimulatedAnalytics>();
+        auto analytics = std::make_unique<services::AnalyticsSimulated>();
         analytics->setOutputPath("");
         services::Analytics::install(std::move(analytics));
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());

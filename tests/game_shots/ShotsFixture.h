@@ -14,9 +14,9 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedVibration.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/Vibration.h"
+#include "services/VibrationSimulated.h"
 #include "tests/harness/GameHarness.h"
 
 namespace shots_test {
@@ -24,10 +24,10 @@ namespace shots_test {
 class ShotsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto analytics = std::make_unique<services::SimulatedAnalytics>();
+        auto analytics = std::make_unique<services::AnalyticsSimulated>();
         analytics->setOutputPath("");
         services::Analytics::install(std::move(analytics));
-        services::Vibration::install(std::make_unique<services::SimulatedVibration>());
+        services::Vibration::install(std::make_unique<services::VibrationSimulated>());
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
         game_ = std::make_unique<testing_support::GameHarness>();
         game_->boot();

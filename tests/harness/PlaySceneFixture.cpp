@@ -45,11 +45,11 @@ void PlaySceneFixture::SetUp() {
 }
 
 void PlaySceneFixture::installServices() {
-    auto a = std::make_unique<services::SimulatedAnalytics>();
+    auto a = std::make_unique<services::AnalyticsSimulated>();
     a->setOutputPath("");
     analytics = a.get();
     services::Analytics::install(std::move(a));
-    auto v = std::make_unique<services::SimulatedVibration>();
+    auto v = std::make_unique<services::VibrationSimulated>();
     vibration = v.get();
     services::Vibration::install(std::move(v));
     services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());

@@ -25,8 +25,8 @@
 #include "game/data/DataCode.h"
 #include "game/main/MainCode.h"
 #include "game/plays/RayTouchCode.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedVibration.h"
+#include "services/AnalyticsSimulated.h"
+#include "services/VibrationSimulated.h"
 
 namespace testing_support {
 
@@ -113,8 +113,8 @@ class PlaySceneFixture : public ::testing::Test {
 
     std::unique_ptr<engine::World> world;
     std::shared_ptr<engine::ScriptedInput> input = std::make_shared<engine::ScriptedInput>();
-    services::SimulatedAnalytics* analytics = nullptr;
-    services::SimulatedVibration* vibration = nullptr;
+    services::AnalyticsSimulated* analytics = nullptr;
+    services::VibrationSimulated* vibration = nullptr;
 
   private:
     void installServices();

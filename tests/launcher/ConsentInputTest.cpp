@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/platform/ConsentString.h"
+#include "services/ConsentString.h"
 #include "engine/platform/LaunchParameters.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -208,22 +208,22 @@ TEST_F(LaunchLinkTest, PreferenceKeysAreFixedHexSettings) {
 TEST_F(LaunchLinkTest, ConsentStringFromSettingOrFile) {
     using KV::CMP::CmpNativePlayerPrefs;
     EXPECT_FALSE(CmpNativePlayerPrefs::HasTCString());
-    engine::Settings::set(std::string(engine::ConsentString::kValueSetting), " \t\n ");
+    engine::Settings::set(std::string(services::ConsentString::kValueSetting), " \t\n ");
     EXPECT_FALSE(CmpNativePlayerPrefs::HasTCString()) << "white space is no consent string";
-    engine::Settings::set(std::string(engine::ConsentString::kValueSetting), "CPxyz");
+    engine::Settings::set(std::string(services::ConsentString::kValueSetting), "CPxyz");
     EXPECT_TRUE(CmpNativePlayerPrefs::HasTCString());
 
     engine::Settings::reset();
     const auto dir = std::filesystem::temp_directory_path() / "glowfix_tc_test";
     std::filesystem::create_directories(dir);
     const auto file = dir / "tc.txt";
-    engine::Settings::set(std::string(engine::ConsentString::kFileSetting), file.string());
+    engine::Settings::set(std::string(services::ConsentString::kFileSetting), file.string());
     std::filesystem::remove(file);
     EXPECT_FALSE(CmpNativePlayerPrefs::HasTCString()) << "no file: nothing stored";
-    ASSERT_TRUE(engine::ConsentString::SetString("IABTCF_TCString", "CPabc\n"));
+    ASSERT_TRUE(services::ConsentString::SetString("IABTCF_TCString", "CPabc\n"));
     EXPECT_EQ(CmpNativePlayerPrefs::GetString("IABTCF_TCString", ""), "CPabc\n");
     EXPECT_TRUE(CmpNativePlayerPrefs::HasTCString());
-    engine::Settings::set(std::string(engine::ConsentString::kFileSetting), dir.string());
+    engine::Settings::set(std::string(services::ConsentString::kFileSetting), dir.string());
     EXPECT_THROW((void)CmpNativePlayerPrefs::HasTCString(), KV::CMP::NativeCallError)
         << "a store that cannot be read is a native failure, passed on";
     std::filesystem::remove_all(dir);

@@ -25,7 +25,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/ScriptedInput.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/ConsentString.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -41,12 +40,13 @@
 #include "services/AdMediation.h"
 #include "services/AdMediationSimulated.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/Attribution.h"
 #include "services/AttributionSimulated.h"
+#include "services/ConsentString.h"
 #include "services/GameAnalytics.h"
+#include "services/GameAnalyticsSimulated.h"
 #include "services/RemoteConfig.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedGameAnalytics.h"
 #include "services/SocialAppEvents.h"
 #include "services/SocialAppEventsSimulated.h"
 #include "services/StoreReview.h"
@@ -186,8 +186,8 @@ class LauncherFixture : public ::testing::Test {
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
         services::Attribution::install(std::make_unique<services::AttributionSimulated>());
         services::SocialAppEvents::install(std::make_unique<services::SocialAppEventsSimulated>());
-        services::Analytics::install(std::make_unique<services::SimulatedAnalytics>());
-        services::GameAnalytics::install(std::make_unique<services::SimulatedGameAnalytics>());
+        services::Analytics::install(std::make_unique<services::AnalyticsSimulated>());
+        services::GameAnalytics::install(std::make_unique<services::GameAnalyticsSimulated>());
         // The game's scenes subscribe to these; a world that ends leaves no listener behind.
         services::RemoteConfig::resetInstance();
         services::StoreReview::resetInstance();
@@ -238,11 +238,11 @@ class LauncherFixture : public ::testing::Test {
         return static_cast<services::SocialAppEventsSimulated&>(
             services::SocialAppEvents::instance());
     }
-    static services::SimulatedGameAnalytics& gameAnalytics() {
-        return static_cast<services::SimulatedGameAnalytics&>(services::GameAnalytics::instance());
+    static services::GameAnalyticsSimulated& gameAnalytics() {
+        return static_cast<services::GameAnalyticsSimulated&>(services::GameAnalytics::instance());
     }
-    static services::SimulatedAnalytics& analytics() {
-        return static_cast<services::SimulatedAnalytics&>(services::Analytics::instance());
+    static services::AnalyticsSimulated& analytics() {
+        return static_cast<services::AnalyticsSimulated&>(services::Analytics::instance());
     }
     static const services::AttributionClientSimulated* attribution() {
         return static_cast<services::AttributionSimulated&>(services::Attribution::instance())

@@ -132,7 +132,7 @@ class LauncherOutcomeTest : public LauncherFixture, public ::testing::WithParamI
             // The player answers the consent-management flow while the SDK starts.
             engine::Settings::set("ads.sim.cmp.applies", "1");
             const std::string tc = tcString(c.cmp == Cmp::Consent);
-            ads().onConsentFlow = [tc] { engine::ConsentString::SetString("IABTCF_TCString", tc); };
+            ads().onConsentFlow = [tc] { services::ConsentString::SetString("IABTCF_TCString", tc); };
         }
         switch (c.earlier) {
             case Earlier::Nothing:

@@ -66,7 +66,7 @@ TEST_F(SettingsControlsTest, ShownAndHiddenByTheirRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::PlayerPrefs::DeleteAll();
-        engine::Settings::set(std::string(engine::ConsentString::kValueSetting),
+        engine::Settings::set(std::string(services::ConsentString::kValueSetting),
                               c.consentString ? tcString(true) : "");
         if (c.decision) {
             *c.decision ? PrivacyTrackingConsentPrefs::ApproveTracking()
@@ -92,7 +92,7 @@ TEST_F(SettingsControlsTest, ResumingTheAppChecksAgain) {
     PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();  // e.g. a launch link meanwhile
     resume();
     EXPECT_TRUE(toggle()->activeSelf());
-    engine::Settings::set(std::string(engine::ConsentString::kValueSetting), tcString(false));
+    engine::Settings::set(std::string(services::ConsentString::kValueSetting), tcString(false));
     resume();
     EXPECT_TRUE(cmpContents()->activeSelf());
     EXPECT_FALSE(toggle()->activeSelf());
@@ -142,7 +142,7 @@ TEST_F(SettingsControlsTest, ConsentManagementButtonReopensTheFlowAndAppliesItsA
     engine::Settings::set("ads.sim.cmp.flow_seconds", "0.3");
     std::string answer = tcString(true);
     ads().onConsentFlow = [&answer] {
-        engine::ConsentString::SetString("IABTCF_TCString", answer);
+        services::ConsentString::SetString("IABTCF_TCString", answer);
     };
     launchThenOpenSettings();
     ASSERT_TRUE(PrivacyTrackingConsentPrefs::TrackingApproved());
@@ -168,7 +168,7 @@ TEST_F(SettingsControlsTest, ConsentManagementButtonReopensTheFlowAndAppliesItsA
 }
 
 TEST_F(SettingsControlsTest, MissingConsentObjectsOnlyLog) {
-    engine::Settings::set(std::string(engine::ConsentString::kValueSetting), tcString(true));
+    engine::Settings::set(std::string(services::ConsentString::kValueSetting), tcString(true));
     PrivacyTrackingConsentPrefs::ActivateConsentDialogShown();
     openSettings();
     controls.cmpButton->GetComponent<KV::CMP::CmpButton>()->OnClick();
@@ -182,7 +182,7 @@ TEST_F(SettingsControlsTest, MissingConsentObjectsOnlyLog) {
 }
 
 TEST_F(SettingsControlsTest, AnUnreadableConsentStoreHidesTheButtonInsteadOfFailing) {
-    engine::Settings::set(std::string(engine::ConsentString::kFileSetting), "/");
+    engine::Settings::set(std::string(services::ConsentString::kFileSetting), "/");
     openSettings();
     EXPECT_FALSE(cmpContents()->activeSelf());
     EXPECT_GE(logCount("kv.cmp.CmpNativePlayerPrefs.GetString"), 1);

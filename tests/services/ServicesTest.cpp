@@ -13,15 +13,15 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsSimulated.h"
 #include "services/GameAnalytics.h"
+#include "services/GameAnalyticsSimulated.h"
 #include "services/RemoteConfig.h"
-#include "services/SimulatedAnalytics.h"
-#include "services/SimulatedGameAnalytics.h"
-#include "services/SimulatedRemoteConfig.h"
-#include "services/SimulatedStoreReview.h"
-#include "services/SimulatedVibration.h"
+#include "services/RemoteConfigSimulated.h"
 #include "services/StoreReview.h"
+#include "services/StoreReviewSimulated.h"
 #include "services/Vibration.h"
+#include "services/VibrationSimulated.h"
 #include "tests/harness/JsonCases.h"
 
 using namespace services;
@@ -81,7 +81,7 @@ TEST_F(ServicesTest, AnalyticsWritesOneLinePerEventSent) {
     EXPECT_EQ(lines[1], json::parse(R"({"event":"game_end","params":{"game_mode":"ope"}})"));
     EXPECT_TRUE(lines[0]["params"]["level_index"].is_number_integer());
 
-    auto& sim = dynamic_cast<SimulatedAnalytics&>(analytics);
+    auto& sim = dynamic_cast<AnalyticsSimulated&>(analytics);
     EXPECT_EQ(sim.count(), 2);
     EXPECT_EQ(sim.events()[1].name, "game_end");
     ASSERT_EQ(traced.size(), 2u);
@@ -168,7 +168,7 @@ void ServicesTest::expectValuesFilesRead(const fs::path& casesDir) {
         Settings::set("remote_config.file", (casesDir / name).string());
         Settings::set("remote_config.cache_file", "");
         last.reset();
-        SimulatedRemoteConfig fresh;
+        RemoteConfigSimulated fresh;
         fresh.addFetchCompleted([&](const ConfigResponse& r) { last = r.requestOrigin; });
         fresh.FetchConfigs(json::object(), json::object());
         fresh.poll();
@@ -230,14 +230,14 @@ TEST_F(ServicesTest, ReviewStepsEndAsTheStoreSays) {
         steps(world, 10);
         ASSERT_TRUE(launch->isDone());
         EXPECT_EQ(launch->error(), c.launchError);
-        EXPECT_EQ(dynamic_cast<SimulatedStoreReview&>(review).flowsShown(), c.shown);
+        EXPECT_EQ(dynamic_cast<StoreReviewSimulated&>(review).flowsShown(), c.shown);
     }
 }
 
 TEST_F(ServicesTest, VibrationAndGameAnalyticsRecordWhatTheyAreAsked) {
     Vibration::instance().Vibrate();
     Vibration::instance().Vibrate();
-    auto& vib = dynamic_cast<SimulatedVibration&>(Vibration::instance());
+    auto& vib = dynamic_cast<VibrationSimulated&>(Vibration::instance());
     EXPECT_EQ(vib.count(), 2);
     EXPECT_EQ(vib.lastMilliseconds(), 50);
     ASSERT_EQ(traced.size(), 2u);
@@ -247,7 +247,7 @@ TEST_F(ServicesTest, VibrationAndGameAnalyticsRecordWhatTheyAreAsked) {
     ga.SetEnabledEventSubmission(false);
     ga.Initialize();
     ga.SetCustomDimension01("test_1");
-    auto& sim = dynamic_cast<SimulatedGameAnalytics&>(ga);
+    auto& sim = dynamic_cast<GameAnalyticsSimulated&>(ga);
     EXPECT_FALSE(sim.eventSubmissionEnabled());
     EXPECT_TRUE(sim.isInitialized());
     EXPECT_EQ(sim.customDimension01(), "test_1");

@@ -1,6 +1,6 @@
 #include "engine/platform/window/SdlInputSource.h"
 
-#include "engine/ui/draw/AdvertOverlay.h"
+#include "engine/ui/draw/ModalOverlay.h"
 
 namespace engine {
 
@@ -10,8 +10,8 @@ void SdlInputSource::push(PointerSample s) {
 }
 
 void SdlInputSource::pointerDown(glm::vec2 at) {
-    if (AdvertOverlay::showing()) {
-        AdvertOverlay::press(at);
+    if (ModalOverlay::showing()) {
+        ModalOverlay::press(at);
         return;
     }
     if (!latest().pressed) push({true, at});
@@ -33,7 +33,7 @@ void SdlInputSource::cancel() {
 }
 
 PointerSample SdlInputSource::sample() {
-    if (AdvertOverlay::showing()) {
+    if (ModalOverlay::showing()) {
         // The panel covers the game: nothing the player does reaches it.
         if (!pending_.empty()) current_.position = pending_.back().position;
         pending_.clear();

@@ -3,7 +3,7 @@
 // a touch screen, in screen pixels with the origin at the bottom left. Every
 // press and release reaches the game even when both fall between two frames:
 // changes queue up and each frame takes the next one (moves only update the
-// position). While an advert panel shows, presses go to it and the game sees
+// position). While a modal panel shows, presses go to it and the game sees
 // the pointer up.
 #include <deque>
 

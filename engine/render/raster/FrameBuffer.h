@@ -3,7 +3,7 @@
 // window's back buffer, a screenshot). Row 0 is the bottom row.
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 #include "engine/render/raster/RenderSurface.h"
 
 namespace engine {

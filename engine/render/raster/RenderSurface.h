@@ -2,7 +2,7 @@
 // A view of pixels to draw into: colour (RGBA8, row 0 at the bottom, as in
 // Texture2D) and an optional depth buffer of the same size. It owns nothing:
 // a FrameBuffer or a RenderTexture lends its buffers for one pass.
-#include "engine/render/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 

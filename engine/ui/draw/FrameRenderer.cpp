@@ -3,8 +3,8 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/ui/draw/AdvertOverlay.h"
 #include "engine/ui/draw/BlitterPainter.h"
+#include "engine/ui/draw/ModalOverlay.h"
 
 namespace engine {
 
@@ -43,7 +43,7 @@ bool FrameRenderer::drawOnGpu() {
 
 void FrameRenderer::paintScreenLayer(Painter2D& painter) {
     ui_.render(painter);
-    AdvertOverlay::draw(painter);
+    ModalOverlay::draw(painter);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the World's current frame: every active camera that draws to the
 // screen (not into a target texture), by depth, then every root canvas, then
-// the advert panel when one shows. Only drawn when asked (the window each
+// the modal panel when one shows. Only drawn when asked (the window each
 // frame, a screenshot); nothing here runs during a headless frame. The
 // cameras are drawn by the GL renderer when one was started (GlRenderer),
 // else by the software rasterizer; the screen layer is painted over either,

@@ -1,12 +1,12 @@
 #include "launcher/Basic/CmpNativePlayerPrefs/CmpNativePlayerPrefs.h"
 
-#include "engine/platform/ConsentString.h"
+#include "services/ConsentString.h"
 #include "launcher/Basic/Text/Whitespace.h"
 
 namespace KV::CMP {
 
 std::string CmpNativePlayerPrefs::GetString(std::string_view key, std::string_view defValue) {
-    engine::ConsentString::Read read = engine::ConsentString::GetString(key, defValue);
+    services::ConsentString::Read read = services::ConsentString::GetString(key, defValue);
     if (!read.ok()) throw NativeCallError("kv.cmp.CmpNativePlayerPrefs.GetString: " + read.error);
     return std::move(*read.value);
 }
