@@ -92,13 +92,14 @@ TEST_F(RecordReplay, ARecordingCutShortReplaysUpToWhereItStops) {
               trace.c_str(), "--record", rec.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Killed once a few seconds of game time are on disk, mid-day.
+    // Killed once a few seconds of game time are on disk, mid-day (a sanitized
+    // build on a loaded machine takes a while to get there).
     auto traceSize = [this] {
         std::error_code ec;
         auto size = std::filesystem::file_size(dir_ / "rec.jsonl", ec);
         return ec ? 0 : size;
     };
-    for (int wait = 0; wait < 400 && traceSize() < 20000; ++wait)
+    for (int wait = 0; wait < 3600 && traceSize() < 20000; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     kill(child, SIGKILL);
     int status = 0;
