@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/gen/BakedAssets.h"
 #include "assets/gen/FaceLayout.h"
 #include "assets/gen/FaceModelBuilder.h"
 #include "assets/gen/MeshBuilder.h"
@@ -440,7 +441,9 @@ engine::MeshPtr BodyModelBuilder::bodyMesh(int outfit) {
     static std::array<engine::MeshPtr, kOutfits> cache;
     const int slot = outfit >= 0 && outfit < kOutfits ? outfit : 0;
     auto& mesh = cache[static_cast<std::size_t>(slot)];
-    if (!mesh) mesh = makeOutfit(slot);
+    if (!mesh)
+        mesh = BakedAssets::mesh("mesh/body" + std::to_string(slot),
+                                 [slot] { return makeOutfit(slot); });
     return mesh;
 }
 

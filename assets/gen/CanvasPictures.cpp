@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/gen/BakedAssets.h"
 #include "assets/gen/PicturePainter.h"
 #include "assets/gen/SeededRandom.h"
 #include "assets/gen/ShapeMath.h"
@@ -350,6 +351,15 @@ engine::Texture2DPtr CanvasPictures::drawBrowGuide(int shape) {
 
 // ---- the sets ----------------------------------------------------------------------------------
 
+namespace {
+
+// The build's generated copy of a picture, else the picture drawn now.
+engine::Texture2DPtr drawnOnce(const std::string& name, const BakedAssets::MakeTexture& draw) {
+    return BakedAssets::texture("canvas/" + name, draw);
+}
+
+}  // namespace
+
 CanvasPictures::Picture CanvasPictures::picture(engine::Texture2DPtr drawn, const char* name) {
     // One block of pixels until a canvas erases the sprite's texture.
     auto keep = std::make_shared<engine::Texture2D>(*drawn);
@@ -370,25 +380,31 @@ CanvasPictures::Picture CanvasPictures::picture(engine::Texture2DPtr drawn, cons
 void CanvasPictures::makePiece(int piece) {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
     if (piece < 3) {
-        spots[at(piece)] = picture(drawSpots(piece), ("Spots" + std::to_string(piece)).c_str());
+        const std::string name = "Spots" + std::to_string(piece);
+        spots[at(piece)] =
+            picture(drawnOnce(name, [piece] { return drawSpots(piece); }), name.c_str());
     } else if (piece < 5) {
         const int i = piece - 3;
+        const std::string name = "UnwantedHair" + std::to_string(i);
         unwantedHair[at(i)] =
-            picture(drawUnwantedHair(i), ("UnwantedHair" + std::to_string(i)).c_str());
+            picture(drawnOnce(name, [i] { return drawUnwantedHair(i); }), name.c_str());
     } else if (piece < 7) {
         const int i = piece - 5;
-        teeth[at(i)] = picture(drawTeeth(i), ("Teeth" + std::to_string(i)).c_str());
+        const std::string name = "Teeth" + std::to_string(i);
+        teeth[at(i)] = picture(drawnOnce(name, [i] { return drawTeeth(i); }), name.c_str());
     } else if (piece < 15) {
         const int i = (piece - 7) / 2;
         const bool bushy = (piece - 7) % 2 == 1;
         const Side side = i < 2 ? Side::Left : Side::Right;
         const int shape = i % 2;
         const std::string tag = std::string(side == Side::Left ? "L" : "R") + std::to_string(shape);
-        (bushy ? eyeBrowWild : eyeBrow)[at(i)] = picture(
-            drawBrow(side, shape, bushy), ((bushy ? "EyeBrowWild" : "EyeBrow") + tag).c_str());
+        const std::string name = (bushy ? "EyeBrowWild" : "EyeBrow") + tag;
+        (bushy ? eyeBrowWild : eyeBrow)[at(i)] =
+            picture(drawnOnce(name, [=] { return drawBrow(side, shape, bushy); }), name.c_str());
     } else if (piece < kPieces) {
         const int i = piece - 15;
-        engine::Texture2DPtr guide = drawBrowGuide(i);
+        engine::Texture2DPtr guide =
+            drawnOnce("BrowGuide" + std::to_string(i), [i] { return drawBrowGuide(i); });
         guide->pack();  // shown only while a brow play draws
         browGuides[at(i)] = engine::Sprite::Create(guide, {0, 0, kGuideSize, kGuideSize},
                                                    {0.5f, 0.5f}, static_cast<float>(kGuideSize));

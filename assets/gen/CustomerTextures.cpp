@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "assets/gen/BakedAssets.h"
 #include "assets/gen/FaceLayout.h"
 #include "assets/gen/PicturePainter.h"
 #include "assets/gen/ShapeMath.h"
@@ -214,7 +215,7 @@ engine::Texture2DPtr CustomerTextures::faceBase(int tone) {
     const int i = tone >= 0 && tone < kSkinTones ? tone : 0;
     auto& t = cache[static_cast<std::size_t>(i)];
     if (!t) {
-        t = drawFaceBase(i);
+        t = BakedAssets::texture("face_base/" + std::to_string(i), [i] { return drawFaceBase(i); });
         t->pack();  // one tone shows at a time; the others wait packed
     }
     return t;
@@ -224,7 +225,7 @@ engine::Texture2DPtr CustomerTextures::iris(int variant) {
     static std::array<engine::Texture2DPtr, kEyeVariants> cache;
     const int i = std::clamp(variant, 0, kEyeVariants - 1);
     auto& t = cache[static_cast<std::size_t>(i)];
-    if (!t) t = drawIris(i);
+    if (!t) t = BakedAssets::texture("iris/" + std::to_string(i), [i] { return drawIris(i); });
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <string_view>
 
+#include "assets/gen/BakedAssets.h"
 #include "assets/gen/FaceGrid.h"
 #include "assets/gen/FaceLayout.h"
 
@@ -54,7 +55,7 @@ engine::MeshPtr makeFaceMesh() {
 }  // namespace
 
 engine::MeshPtr FaceModelBuilder::faceMesh() {
-    static const engine::MeshPtr mesh = makeFaceMesh();
+    static const engine::MeshPtr mesh = BakedAssets::mesh("mesh/face", makeFaceMesh);
     return mesh;
 }
 

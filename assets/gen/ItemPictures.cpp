@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/gen/BakedAssets.h"
 #include "assets/gen/Sdf.h"
 #include "assets/gen/UiPictures.h"
 #include "assets/gen/VectorPainter.h"
@@ -241,7 +242,9 @@ Color32 ItemPictures::skinColour(int skin) {
 engine::Texture2DPtr ItemPictures::picture(int item, int size) {
     static std::map<std::pair<int, int>, engine::Texture2DPtr> drawn;
     engine::Texture2DPtr& texture = drawn[{item, size}];
-    if (!texture) texture = draw(item, size);
+    if (!texture)
+        texture = BakedAssets::texture("item/" + std::to_string(item) + "/" + std::to_string(size),
+                                       [item, size] { return draw(item, size); });
     return texture;
 }
 

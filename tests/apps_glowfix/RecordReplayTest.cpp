@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -90,13 +92,14 @@ TEST_F(RecordReplay, ARecordingCutShortReplaysUpToWhereItStops) {
               trace.c_str(), "--record", rec.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Killed once a few seconds of game time are on disk, mid-day.
+    // Killed once a few seconds of game time are on disk, mid-day (a sanitized
+    // build on a loaded machine takes a while to get there).
     auto traceSize = [this] {
         std::error_code ec;
         auto size = std::filesystem::file_size(dir_ / "rec.jsonl", ec);
         return ec ? 0 : size;
     };
-    for (int wait = 0; wait < 400 && traceSize() < 20000; ++wait)
+    for (int wait = 0; wait < 3600 && traceSize() < 20000; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     kill(child, SIGKILL);
     int status = 0;
@@ -125,6 +128,17 @@ std::string shell(const std::string& command) {
     return text;
 }
 
+// Waits until the file holds the text (a trace is flushed line by line), a minute at most.
+void waitForText(const std::filesystem::path& file, const std::string& text) {
+    for (int wait = 0; wait < 600; ++wait) {
+        std::ifstream in(file);
+        const std::string held((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        if (held.find(text) != std::string::npos) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 // A person drags in the window (xdotool stands in for the hand); the file plays it back.
 TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
     using engine::gfxtest::XvfbDisplay;
@@ -147,13 +161,13 @@ TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
         while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
     }
     if (!id.empty()) {
-        // Slow enough that a loaded machine's long start-up frames cannot take
-        // the whole drag in one frame.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Once the start-up's long frames are over (the loading scene is up),
+        // and slow enough that a slow build's frames cannot take it in one.
+        waitForText(dir_ / "rec.jsonl", "\"name\":\"resource\"");
         std::string drag = display + " xdotool mousemove --window " + id + " 200 500 mousedown 1";
-        for (int step = 1; step <= 12; ++step)
-            drag += " sleep 0.1 mousemove --window " + id + " " + std::to_string(200 + step * 10) +
-                    " " + std::to_string(500 - step * 15);
+        for (int step = 1; step <= 24; ++step)
+            drag += " sleep 0.1 mousemove --window " + id + " " + std::to_string(200 + step * 8) +
+                    " " + std::to_string(500 - step * 12);
         std::system((drag + " mouseup 1").c_str());
     }
     window.join();
