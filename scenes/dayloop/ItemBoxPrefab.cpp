@@ -37,6 +37,9 @@ void addSlotClips(GameObject& slot) {
     addPopClip(*clips, "anim_reward_item_in_box_new", 0.5f);
 }
 
+// The item pictures are 1.28 units across unscaled; this leaves a margin in a slot.
+constexpr float kItemScale = 0.62f;
+
 }  // namespace
 
 void addItemModels(GameObject* parent, float size) {
@@ -61,7 +64,8 @@ game::BoxCode* buildItemBox(glm::vec3 origin) {
             GameObject* slot = GameObject::Create("Slot" + std::to_string(index), board);
             slot->transform().localPosition = {kSlotSpacing * static_cast<float>(place - 2), 0.0f,
                                                0.0f};
-            addItemModels(slot, 0.8f);
+            // A picture a little narrower than the slot, so the end slots clear the posts.
+            addItemModels(slot, kItemScale);
             addEffect("prefabEffectNonStar", slot, {0.0f, 0.0f, -0.1f}, {1.0f, 0.95f, 0.5f, 1.0f});
             addSlotClips(*slot);
             slot->SetActive(false);
