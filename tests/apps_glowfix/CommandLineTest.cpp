@@ -8,27 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "ProgramRunner.h"
 #include "services/SettingsTable.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-Outcome runProgram(const std::string& arguments, const std::string& environment = "") {
-    std::string command = environment + " " GLOWFIX_BINARY " " + arguments + " 2>&1";
-    Outcome out{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
+using programtest::Outcome;
+using programtest::runProgram;
 
 class ProgramTest : public ::testing::Test {
   protected:

@@ -14,29 +14,16 @@
 #include <sstream>
 #include <string>
 
+#include "ProgramRunner.h"
+
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
+using programtest::Outcome;
+using programtest::readText;
 
+// A probe that hangs fails the test instead of the suite.
 Outcome runProgram(const std::string& arguments) {
-    std::string command = "timeout 120 " GLOWFIX_BINARY " " + arguments + " 2>&1";
-    Outcome out{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return programtest::runProgram(arguments, "timeout 120");
 }
 
 class HostileInputTest : public ::testing::Test {
@@ -85,7 +72,7 @@ TEST_F(HostileInputTest, TheTraceTakesTextThatIsNotUtf8) {
     Outcome result = runProgram(run("--frames 120 --trace " + path("trace.jsonl") +
                                     " --launch-url 'glowfix://x?optout=\xff'"));
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    std::istringstream lines(readAll(path("trace.jsonl")));
+    std::istringstream lines(readText(path("trace.jsonl")));
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count)
         ASSERT_TRUE(nlohmann::json::accept(line)) << line;
@@ -102,12 +89,12 @@ TEST_F(HostileInputTest, APrefsFileThatIsNotOursIsRefusedAndLeftAsItWas) {
     sqlite3_close(db);
     for (const char* name : {"notes.txt", "other.db"}) {
         SCOPED_TRACE(name);
-        const std::string before = readAll(path(name));
+        const std::string before = readText(path(name));
         Outcome result = runProgram(run("--frames 5 --prefs " + path(name)));
         EXPECT_EQ(result.exitCode, 2) << result.output;
         EXPECT_NE(result.output.find("not a preference store made by this game"), std::string::npos)
             << result.output;
-        EXPECT_TRUE(readAll(path(name)) == before) << "the file was changed";
+        EXPECT_TRUE(readText(path(name)) == before) << "the file was changed";
         EXPECT_FALSE(anySetAside());
     }
 }
@@ -137,7 +124,7 @@ TEST_F(HostileInputTest, ARunEndingUnderAnAdvertExitsCleanly) {
         runProgram(run("--autopilot success --ads decline --seconds 150 --trace " +
                        path("t.jsonl") + " --set ads.sim.interstitial.show_seconds=10000"));
     EXPECT_EQ(o.exitCode, 0) << o.output;
-    const std::string trace = readAll(path("t.jsonl"));
+    const std::string trace = readText(path("t.jsonl"));
     EXPECT_NE(trace.find("show_interstitial"), std::string::npos) << "no advert was up at the end";
     EXPECT_EQ(trace.find("hide_interstitial"), std::string::npos)
         << "the advert ended before the run";

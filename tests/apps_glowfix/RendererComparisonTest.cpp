@@ -24,6 +24,7 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "ProgramRunner.h"
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/PictureDifference.h"
 
@@ -36,30 +37,9 @@ constexpr double kOverFraction = 0.01;
 constexpr double kMean = 3.0;
 constexpr const char* kNoContext = "no OpenGL ES 3 context";
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " " GLOWFIX_BINARY " " + arguments + " 2>&1";
-    ProgramRun out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using ProgramRun = programtest::Outcome;
+using programtest::readText;
+using programtest::runProgram;
 
 bool loadPicture(const fs::path& p, engine::FrameBuffer& out) {
     int w = 0, h = 0, channels = 0;
@@ -116,7 +96,7 @@ TEST_P(RendererComparison, SameTraceAndSamePictures) {
     const ProgramRun software = runWith("software");
     ASSERT_EQ(software.exitCode, 0) << software.output;
 
-    EXPECT_EQ(readFile(dir_ / "gl" / "trace.jsonl"), readFile(dir_ / "software" / "trace.jsonl"))
+    EXPECT_EQ(readText(dir_ / "gl" / "trace.jsonl"), readText(dir_ / "software" / "trace.jsonl"))
         << "the renderer changed the run";
     const std::vector<std::string> names = pictures(dir_ / "gl" / "shots");
     ASSERT_EQ(names, pictures(dir_ / "software" / "shots"));

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "PushMouse.h"
+#include "ScopedEnv.h"
 #include "XvfbDisplay.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
@@ -36,28 +38,6 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace engine::gfxtest {
 namespace {
 
-// Sets an environment variable for one scope.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // Follows the pointer with a marker and keeps what the game saw.
 class PointerProbe : public Component {
   public:
@@ -71,25 +51,6 @@ class PointerProbe : public Component {
         if (marker) marker->setAnchoredPosition(p);
     }
 };
-
-void pushMouse(Uint32 type, std::uint32_t window, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = window;
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.windowID = window;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-}
 
 TEST(WindowTest, NoDisplayIsReportedByTheReturnValue) {
     ScopedEnv x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);

@@ -18,6 +18,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/raster/RasterMaterial.h"
 #include "engine/scene/World.h"
+#include "tests/engine_platform/PushMouse.h"
+#include "tests/engine_platform/ScopedEnv.h"
 #include "tests/engine_platform/XvfbDisplay.h"
 #include "tests/engine_render/GfxFixture.h"
 #include "tests/engine_render_gl/XwdScreen.h"
@@ -29,28 +31,9 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace engine::gltest {
 namespace {
 
+using gfxtest::pushMouse;
+using gfxtest::ScopedEnv;
 using gfxtest::XvfbDisplay;
-
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Erases a disc of the canvas under the held pointer (the canvas fills the screen).
 class Eraser : public Component {
@@ -66,25 +49,6 @@ class Eraser : public Component {
         canvas->Apply();
     }
 };
-
-void pushMouse(Uint32 type, std::uint32_t window, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = window;
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        e.button.windowID = window;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-}
 
 // A folder of the test's own, removed after the server that writes into it has ended.
 struct TemporaryFolder {
