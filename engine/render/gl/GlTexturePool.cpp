@@ -37,6 +37,9 @@ void GlTexturePool::give(unsigned texture, int width, int height) {
 void GlTexturePool::reserve(int width, int height, int count) {
     Shelf& shelf = shelves_[{width, height}];
     shelf.wanted = std::clamp(count, shelf.wanted, kMaxSpares);
+    while (static_cast<int>(shelf.spares.size()) < shelf.wanted)
+        shelf.spares.push_back(make(width, height));
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 // Immutable storage of all kept levels at once: a later level never reallocates the picture.

@@ -23,7 +23,7 @@ class GlTexturePool {
     [[nodiscard]] unsigned take(int width, int height);
     // `texture` (of take(width, height)) is free for the next take of its size.
     void give(unsigned texture, int width, int height);
-    // Keeps `count` spares of the size made ahead (at most kMaxSpares).
+    // Keeps `count` spares of the size ready (at most kMaxSpares), made now.
     void reserve(int width, int height, int count);
     // One frame ended: makes at most one spare a size is short of.
     void endFrame();
