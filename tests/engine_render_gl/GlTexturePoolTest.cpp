@@ -39,11 +39,14 @@ TEST_F(GlFixture, APoolHandsBackWhatItWasGivenForItsSizeOnly) {
     pool.give(other, 24, 40);
 }
 
-TEST_F(GlFixture, APoolMakesTheSparesOfItsLastBurstAheadOneAFrame) {
+TEST_F(GlFixture, APoolMakesTheSparesOfItsLastBurstOnceItSettledOneAFrame) {
     GlTexturePool pool;
     std::vector<unsigned> taken;
     for (int i = 0; i < 3; ++i) taken.push_back(pool.take(32, 48));
-    const struct { int frames, spares; } steps[] = {{1, 1}, {1, 2}, {1, 3}, {5, 3}};
+    const int settle = GlTexturePool::kSettleFrames;  // none amid the burst
+    const struct {
+        int frames, spares;
+    } steps[] = {{settle - 1, 0}, {1, 1}, {1, 2}, {1, 3}, {5, 3}};
     for (const auto& s : steps) {
         for (int f = 0; f < s.frames; ++f) pool.endFrame();
         EXPECT_EQ(pool.spares(32, 48), s.spares);

@@ -57,7 +57,9 @@ void GlTexturePool::endFrame() {
     bool made = false;
     for (auto& [size, shelf] : shelves_) {
         if (++shelf.quiet > kBurstFrames) shelf.burst = 0;
-        if (made || static_cast<int>(shelf.spares.size()) >= shelf.wanted) continue;
+        if (made || shelf.quiet < kSettleFrames ||
+            static_cast<int>(shelf.spares.size()) >= shelf.wanted)
+            continue;
         shelf.spares.push_back(make(size.first, size.second));
         made = true;
     }

@@ -4,7 +4,8 @@
 // driver zeroes and faults in every new texture's memory (a 1024 x 1024 one
 // costs milliseconds), which at a scene change came all at once. Spares are
 // made ahead, one a frame: as many of a size as were last taken within a
-// short span, so the next customer's pictures find theirs waiting.
+// short span, so the next customer's pictures find theirs waiting. They are
+// made once the takes of their size have settled, not amid a scene change.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -35,6 +36,8 @@ class GlTexturePool {
     static constexpr int kMaxSpares = 8;
     // Takes of a size closer together than this count as one burst.
     static constexpr int kBurstFrames = 120;
+    // Frames after a take of a size before spares of it are made.
+    static constexpr int kSettleFrames = 30;
 
   private:
     using Size = std::pair<int, int>;
