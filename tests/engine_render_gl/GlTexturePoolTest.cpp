@@ -1,6 +1,6 @@
 // The pool hands back storage given to it, keeps as many spares of a size as
-// its last burst of takes wanted (made ahead, one a frame), and the texture
-// cache takes a gone picture's storage for a new one of its size.
+// its largest burst of takes, and the texture cache takes a gone picture's
+// storage for a new one of its size.
 #include <GLES3/gl3.h>
 
 #include <vector>
@@ -39,24 +39,20 @@ TEST_F(GlFixture, APoolHandsBackWhatItWasGivenForItsSizeOnly) {
     pool.give(other, 24, 40);
 }
 
-TEST_F(GlFixture, APoolMakesTheSparesOfItsLastBurstOnceItSettledOneAFrame) {
+TEST_F(GlFixture, APoolKeepsAsManySparesOfASizeAsItsLargestBurstTook) {
     GlTexturePool pool;
     std::vector<unsigned> taken;
     for (int i = 0; i < 3; ++i) taken.push_back(pool.take(32, 48));
-    const int settle = GlTexturePool::kSettleFrames;  // none amid the burst
-    const struct {
-        int frames, spares;
-    } steps[] = {{settle - 1, 0}, {1, 1}, {1, 2}, {1, 3}, {5, 3}};
-    for (const auto& s : steps) {
-        for (int f = 0; f < s.frames; ++f) pool.endFrame();
-        EXPECT_EQ(pool.spares(32, 48), s.spares);
-    }
-    EXPECT_EQ(pool.made(), 6u);
     for (int f = 0; f <= GlTexturePool::kBurstFrames; ++f) pool.endFrame();
+    taken.push_back(pool.take(32, 48));  // a burst of one
     for (const unsigned t : taken) pool.give(t, 32, 48);
-    EXPECT_EQ(pool.spares(32, 48), 3) << "a burst's worth kept, the rest deleted";
+    EXPECT_EQ(pool.spares(32, 48), 3) << "the largest burst's worth kept, the rest deleted";
+    for (int f = 0; f < 10; ++f) pool.endFrame();
+    EXPECT_EQ(pool.spares(32, 48), 3);
+    EXPECT_EQ(pool.made(), 4u) << "frames of play make none";
     pool.reserve(8, 8, 100);
     EXPECT_EQ(pool.spares(8, 8), GlTexturePool::kMaxSpares) << "made at once, as many as allowed";
+    EXPECT_EQ(pool.made(), 4u + GlTexturePool::kMaxSpares);
 }
 
 TEST_F(GlFixture, ANewPictureTakesTheStorageOfAGoneOneOfItsSizeWithItsOwnPixels) {

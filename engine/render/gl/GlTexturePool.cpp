@@ -54,16 +54,8 @@ unsigned GlTexturePool::make(int width, int height) {
 }
 
 void GlTexturePool::endFrame() {
-    bool made = false;
-    for (auto& [size, shelf] : shelves_) {
+    for (auto& [size, shelf] : shelves_)
         if (++shelf.quiet > kBurstFrames) shelf.burst = 0;
-        if (made || shelf.quiet < kSettleFrames ||
-            static_cast<int>(shelf.spares.size()) >= shelf.wanted)
-            continue;
-        shelf.spares.push_back(make(size.first, size.second));
-        made = true;
-    }
-    if (made) glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 int GlTexturePool::spares(int width, int height) const {

@@ -2,10 +2,10 @@
 // GL textures of RGBA8 with every mipmap level GlMipChain keeps, by size, so
 // a picture made anew takes storage one of the same size held before. A CPU
 // driver zeroes and faults in every new texture's memory (a 1024 x 1024 one
-// costs milliseconds), which at a scene change came all at once. Spares are
-// made ahead, one a frame: as many of a size as were last taken within a
-// short span, so the next customer's pictures find theirs waiting. They are
-// made once the takes of their size have settled, not amid a scene change.
+// costs milliseconds), which at a scene change came all at once. A size keeps
+// as many spares as the most taken in one burst (a customer's pictures), so
+// the next customer finds the last one's storage; spares are made ahead only
+// when asked (reserve): made in a frame of play they would cost it as much.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -26,7 +26,7 @@ class GlTexturePool {
     void give(unsigned texture, int width, int height);
     // Keeps `count` spares of the size ready (at most kMaxSpares), made now.
     void reserve(int width, int height, int count);
-    // One frame ended: makes at most one spare a size is short of.
+    // One frame ended (ends bursts).
     void endFrame();
 
     [[nodiscard]] int spares(int width, int height) const;
@@ -36,14 +36,12 @@ class GlTexturePool {
     static constexpr int kMaxSpares = 8;
     // Takes of a size closer together than this count as one burst.
     static constexpr int kBurstFrames = 120;
-    // Frames after a take of a size before spares of it are made.
-    static constexpr int kSettleFrames = 30;
 
   private:
     using Size = std::pair<int, int>;
     struct Shelf {
         std::vector<unsigned> spares;
-        int wanted = 0;  // spares kept ready
+        int wanted = 0;  // spares kept
         int burst = 0;   // taken in the current burst
         int quiet = 0;   // frames since the last take
     };
