@@ -10,11 +10,16 @@
 namespace engine {
 
 void MeshCollider::setSharedMesh(MeshPtr mesh) {
+    ++version_;
     mesh_ = std::move(mesh);
     if (!mesh_)
         bvh_.clear();
     else if (!bvh_.refit(mesh_->vertices, mesh_->triangles))
         bvh_.build(mesh_->vertices, mesh_->triangles);
+}
+
+Collider::ShapeInputs MeshCollider::shapeInputs() const {
+    return {{}, version_};
 }
 
 Bounds MeshCollider::bounds() const {

@@ -24,6 +24,7 @@ class MeshCollider : public Collider {
     [[nodiscard]] bool touches(const WorldCapsule& capsule) const;
 
   protected:
+    [[nodiscard]] ShapeInputs shapeInputs() const override;
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
   private:
@@ -31,6 +32,7 @@ class MeshCollider : public Collider {
     bool anyTriangleNear(const Bounds& worldBox, Test test) const;
     MeshPtr mesh_;
     MeshBvh bvh_;
+    std::uint64_t version_ = 0;  // moves with every cooking
 };
 
 }  // namespace engine

@@ -98,7 +98,8 @@ bool PhysicsWorld::overlaps(const Collider& a, const Collider& b) {
 }
 
 PhysicsWorld::Shape PhysicsWorld::shapeOf(const Collider& c) {
-    return {dynamic_cast<const MeshCollider*>(&c), c.worldBox(), c.worldCapsule()};
+    const Collider::Posed& posed = c.posedShape();
+    return {dynamic_cast<const MeshCollider*>(&c), posed.box, posed.capsule};
 }
 
 bool PhysicsWorld::shapesOverlap(const Shape& a, const Shape& b) {
@@ -138,7 +139,7 @@ void PhysicsWorld::collectLive() {
     for (Collider* c : colliders_)
         if (c->isLive()) {
             live_.push_back(c);
-            boxes_.push_back(c->bounds());
+            boxes_.push_back(c->posedBounds());
         }
     shapes_.assign(live_.size(), std::nullopt);
 }
@@ -177,6 +178,10 @@ void PhysicsWorld::findTouchingPairs() {
     }
     std::sort(touching_.begin(), touching_.end());
     touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+    std::sort(tested_.begin(), tested_.end(),
+              [](const Tested& x, const Tested& y) { return x.ids < y.ids; });
+    lastTested_.swap(tested_);
+    tested_.clear();
 }
 
 // One unordered pair of live colliders, tested as the trigger against the
@@ -192,8 +197,29 @@ void PhysicsWorld::considerPair(std::size_t i, std::size_t j) {
     }
     if (!boxes_[i].Intersects(boxes_[j]) || sameBody(*a, *b)) return;
     // Nothing moves while the pairs are found, so the step's boxes and shapes stand.
-    if (shapesOverlap(liveShape(i), liveShape(j)))
-        touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+    if (liveOverlap(i, j)) touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+}
+
+// The shapes' overlap, taken from the last step when neither shape was made
+// again since (most triggers and what they touch stand still), else tested.
+bool PhysicsWorld::liveOverlap(std::size_t first, std::size_t second) {
+    const Collider& a = *live_[first];
+    const Collider& b = *live_[second];
+    const Pair ids = std::minmax(a.physicsId_, b.physicsId_);
+    const std::uint64_t serialA = a.posed_.serial, serialB = b.posed_.serial;
+    const Tested* last = lastTest(ids);
+    const bool overlap = last && last->firstId == a.physicsId_ && last->firstSerial == serialA &&
+                                 last->secondSerial == serialB
+                             ? last->overlap
+                             : shapesOverlap(liveShape(first), liveShape(second));
+    tested_.push_back({ids, a.physicsId_, serialA, serialB, overlap});
+    return overlap;
+}
+
+const PhysicsWorld::Tested* PhysicsWorld::lastTest(const Pair& ids) const {
+    auto it = std::lower_bound(lastTested_.begin(), lastTested_.end(), ids,
+                               [](const Tested& t, const Pair& p) { return t.ids < p; });
+    return it != lastTested_.end() && it->ids == ids ? &*it : nullptr;
 }
 
 void PhysicsWorld::listEvents() {

@@ -51,9 +51,18 @@ class PhysicsWorld {
         std::optional<WorldBox> box;
         std::optional<WorldCapsule> capsule;
     };
+    // A pair whose shapes were tested, with the serials of the shapes tested.
+    struct Tested {
+        Pair ids;
+        int firstId;  // the side tested as the trigger
+        std::uint64_t firstSerial, secondSerial;
+        bool overlap;
+    };
     [[nodiscard]] static Shape shapeOf(const Collider& c);
     [[nodiscard]] static bool shapesOverlap(const Shape& a, const Shape& b);
     [[nodiscard]] const Shape& liveShape(std::size_t i);
+    [[nodiscard]] bool liveOverlap(std::size_t first, std::size_t second);
+    [[nodiscard]] const Tested* lastTest(const Pair& ids) const;
     void updateContacts();
     void collectLive();
     void findTouchingPairs();
@@ -77,6 +86,10 @@ class PhysicsWorld {
     std::vector<std::size_t> sweep_;            // into live_, by the boxes' low x
     std::vector<std::size_t> wild_;             // boxes not finite along x: tested against all
     std::vector<Pair> touching_;
+    // This step's and the last step's shape tests, by ids: a pair neither of
+    // whose shapes was made again since keeps its answer.
+    std::vector<Tested> tested_;
+    std::vector<Tested> lastTested_;
     std::vector<std::pair<int, Pair>> events_;
     std::vector<Component*> receivers_;
     bool delivering_ = false;

@@ -65,6 +65,11 @@ const glm::mat4& Transform::world() const {
     return cache_.world;
 }
 
+std::uint64_t Transform::worldStamp() const {
+    static_cast<void>(world());
+    return cache_.stamp;
+}
+
 glm::mat4 Transform::worldToLocalMatrix() const {
     return glm::inverse(localToWorldMatrix());
 }
