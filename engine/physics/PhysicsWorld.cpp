@@ -244,6 +244,14 @@ void callHook(int kind, Component& target, Collider& other) {
 }
 }  // namespace
 
+// A component that has shown it leaves this hook at the default is not called again.
+bool PhysicsWorld::hears(int kind, const Component& c) {
+    const unsigned char idle = kind == kEnter  ? Component::kNoTriggerEnter
+                               : kind == kStay ? Component::kNoTriggerStay
+                                               : Component::kNoTriggerExit;
+    return (c.idleHooks_ & idle) == 0;
+}
+
 // Every component of each side's object hears of the other collider, and so do
 // the components of a rigid body's object above a child collider. Hooks may
 // destroy things at once, so each call re-checks that both colliders still exist.
@@ -268,7 +276,8 @@ void PhysicsWorld::deliver(int kind, const Pair& pair) {
         std::vector<Component*>& receivers = restore.was ? nested : receivers_;
         delivering_ = true;
         receivers.clear();
-        for (const auto& c : target->components()) receivers.push_back(c.get());
+        for (const auto& c : target->components())
+            if (hears(kind, *c)) receivers.push_back(c.get());
         for (Component* receiver : receivers) {
             if (!byId(selfId) || !byId(otherId) || target->isDestroyed()) return;
             const auto& owned = target->components();

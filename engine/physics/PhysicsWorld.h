@@ -69,6 +69,7 @@ class PhysicsWorld {
     void considerPair(std::size_t i, std::size_t j);
     void listEvents();
     void deliver(int kind, const Pair& pair);
+    [[nodiscard]] static bool hears(int kind, const Component& c);
     [[nodiscard]] Collider* byId(int id) const;
     [[nodiscard]] bool inContact(const Pair& p) const;
 

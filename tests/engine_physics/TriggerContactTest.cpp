@@ -144,6 +144,29 @@ TEST_F(TriggerContactTest, HooksMayDestroyTheOtherSideAtOnce) {
     EXPECT_EQ(step(), Log{});
 }
 
+// Hooks left at the default are skipped from then on; the overridden ones of
+// the same component are still called every time.
+TEST_F(TriggerContactTest, AComponentWithOnlySomeHooksHearsThoseEveryTime) {
+    class ExitOnly : public Component {
+      public:
+        void OnTriggerExit(Collider& other) override {
+            g_log.push_back("exit-only:" + other.gameObject().name);
+        }
+    };
+    GameObject* marker = GameObject::Create("Marker");
+    marker->AddComponent<SphereCollider>()->radius = 0.2f;
+    marker->AddComponent<ExitOnly>();
+    marker->transform().localPosition = {9, 9, 9};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        marker->transform().localPosition = {0, 0, 0};
+        EXPECT_EQ(step(), (Log{"Zone:enter:Marker"}));
+        EXPECT_EQ(step(), (Log{"Zone:stay:Marker"}));
+        marker->transform().localPosition = {9, 9, 9};
+        EXPECT_EQ(step(), (Log{"Zone:exit:Marker", "exit-only:Zone"}));
+    }
+}
+
 // A pair that stands still keeps last step's answer; each change here is one
 // the kept answer must notice. The ball starts by the zone's corner, inside
 // its bounds but clear of the box, so only the exact shape test sees it come.
