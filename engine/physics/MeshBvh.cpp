@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -71,6 +72,19 @@ void MeshBvh::build(const std::vector<glm::vec3>& vertices, const std::vector<in
     sorted.reserve(triangles_.size());
     for (int i : order) sorted.push_back(triangles_[static_cast<std::size_t>(i)]);
     triangles_ = std::move(sorted);
+}
+
+bool MeshBvh::builtFrom(const std::vector<glm::vec3>& vertices,
+                        const std::vector<int>& indices) const {
+    if (vertices.size() != sourceVertexCount_ || indices != sourceIndices_) return false;
+    const auto same = [&](const glm::vec3& kept, std::size_t corner) {
+        const glm::vec3& now = vertices[static_cast<std::size_t>(indices[corner])];
+        return std::memcmp(&kept, &now, sizeof now) == 0;
+    };
+    return std::all_of(triangles_.begin(), triangles_.end(), [&](const Triangle& t) {
+        const std::size_t first = static_cast<std::size_t>(t.index) * 3;
+        return same(t.a, first) && same(t.b, first + 1) && same(t.c, first + 2);
+    });
 }
 
 bool MeshBvh::refit(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices) {

@@ -9,13 +9,34 @@
 
 namespace engine {
 
+namespace {
+// The last tree built and the mesh it was built for: a shared asset mesh that
+// each new customer's collider is given again is cooked once, not per customer.
+struct LastCooked {
+    std::weak_ptr<const Mesh> mesh;
+    MeshBvh bvh;
+};
+LastCooked g_lastCooked;
+}  // namespace
+
 void MeshCollider::setSharedMesh(MeshPtr mesh) {
     ++version_;
     mesh_ = std::move(mesh);
     if (!mesh_)
         bvh_.clear();
     else if (!bvh_.refit(mesh_->vertices, mesh_->triangles))
-        bvh_.build(mesh_->vertices, mesh_->triangles);
+        cook();
+}
+
+void MeshCollider::cook() {
+    LastCooked& last = g_lastCooked;
+    if (last.mesh.lock() == mesh_ && last.bvh.builtFrom(mesh_->vertices, mesh_->triangles)) {
+        bvh_ = last.bvh;
+        return;
+    }
+    bvh_.build(mesh_->vertices, mesh_->triangles);
+    last.mesh = mesh_;
+    last.bvh = bvh_;
 }
 
 Collider::ShapeInputs MeshCollider::shapeInputs() const {

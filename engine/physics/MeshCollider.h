@@ -28,6 +28,7 @@ class MeshCollider : public Collider {
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
   private:
+    void cook();
     template <typename Test>
     bool anyTriangleNear(const Bounds& worldBox, Test test) const;
     MeshPtr mesh_;

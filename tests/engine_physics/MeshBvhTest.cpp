@@ -102,4 +102,29 @@ TEST(MeshBvhTest, RefitRefusesAnotherMesh) {
     EXPECT_TRUE(bvh.refit(g.vertices, g.indices));
 }
 
+// A kept tree stands in for a new build only when the build would make the very same one.
+TEST(MeshBvhTest, BuiltFromTellsTheVeryMeshItWasBuiltOn) {
+    const Grid g = grid(8, 0.1f);
+    MeshBvh bvh;
+    bvh.build(g.vertices, g.indices);
+    struct Case {
+        const char* what;
+        void (*change)(Grid&);
+        bool same;
+    } cases[] = {
+        {"untouched", [](Grid&) {}, true},
+        {"a corner moved", [](Grid& m) { m.vertices[10].z += 1e-3f; }, false},
+        {"a corner mirrored", [](Grid& m) { m.vertices[0].z = -m.vertices[0].z; }, false},
+        {"a vertex no triangle uses added", [](Grid& m) { m.vertices.push_back({}); }, false},
+        {"a triangle turned", [](Grid& m) { std::swap(m.indices[0], m.indices[1]); }, false},
+        {"a triangle dropped", [](Grid& m) { m.indices.resize(m.indices.size() - 3); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid changed = g;
+        c.change(changed);
+        EXPECT_EQ(bvh.builtFrom(changed.vertices, changed.indices), c.same);
+    }
+}
+
 }  // namespace
