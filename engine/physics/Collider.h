@@ -58,6 +58,7 @@ class Collider : public Component {
     };
     [[nodiscard]] const Bounds& posedBounds() const { return refreshPose().bounds; }
     [[nodiscard]] const Posed& posedShape() const;
+    [[nodiscard]] std::uint64_t poseSerial() const { return refreshPose().serial; }
 
     void Awake() override;
     void OnDestroy() override;

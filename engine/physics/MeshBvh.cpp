@@ -190,13 +190,22 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
     const glm::vec3 invDir = 1.0f / direction;
     float best = tMax;
     bool found = false;
-    int stack[kStackSize];
+    // A node is pushed with where the ray enters its box; by the time it is
+    // taken the box is still met unless a hit found meanwhile lies before that.
+    struct Pending {
+        int node;
+        float tEnter;
+    };
+    Pending stack[kStackSize];
     int top = 0;
-    stack[top++] = 0;
+    float rootEnter = 0.0f;
+    if (!rayBox(origin, invDir, nodes_.front().mn, nodes_.front().mx, best, rootEnter))
+        return false;
+    stack[top++] = {0, rootEnter};
     while (top > 0) {
-        const Node& node = nodes_[static_cast<std::size_t>(stack[--top])];
-        float tEnter = 0.0f;
-        if (!rayBox(origin, invDir, node.mn, node.mx, best, tEnter)) continue;
+        const Pending pending = stack[--top];
+        if (pending.tEnter > best) continue;
+        const Node& node = nodes_[static_cast<std::size_t>(pending.node)];
         if (node.left < 0) {
             for (int i = node.first; i < node.first + node.count; ++i) {
                 const Triangle& tri = triangles_[static_cast<std::size_t>(i)];
@@ -234,16 +243,16 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
         bool hr = rayBox(origin, invDir, r.mn, r.mx, best, tr);
         if (hl && hr) {
             if (tl <= tr) {
-                stack[top++] = node.right;
-                stack[top++] = node.left;
+                stack[top++] = {node.right, tr};
+                stack[top++] = {node.left, tl};
             } else {
-                stack[top++] = node.left;
-                stack[top++] = node.right;
+                stack[top++] = {node.left, tl};
+                stack[top++] = {node.right, tr};
             }
         } else if (hl) {
-            stack[top++] = node.left;
+            stack[top++] = {node.left, tl};
         } else if (hr) {
-            stack[top++] = node.right;
+            stack[top++] = {node.right, tr};
         }
     }
     return found;

@@ -48,6 +48,17 @@ Bounds MeshCollider::bounds() const {
     return bvh_.bounds().transformed(transform().localToWorldMatrix());
 }
 
+const MeshCollider::Frames& MeshCollider::frames() const {
+    const std::uint64_t serial = poseSerial();
+    if (frames_.serial == serial) return frames_;
+    frames_.serial = serial;
+    frames_.toWorld = transform().localToWorldMatrix();
+    frames_.toLocal = glm::inverse(frames_.toWorld);
+    frames_.normals = glm::transpose(glm::inverse(glm::mat3(frames_.toWorld)));
+    frames_.mirrored = glm::determinant(glm::mat3(frames_.toWorld)) < 0.0f;
+    return frames_;
+}
+
 template <typename Test>
 bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
     if (bvh_.empty()) return false;
@@ -55,8 +66,8 @@ bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
         const Test& test;
         glm::mat4 toWorld;
         bool touching = false;
-    } search{test, transform().localToWorldMatrix()};
-    const Bounds localBox = worldBox.transformed(glm::inverse(search.toWorld));
+    } search{test, frames().toWorld};
+    const Bounds localBox = worldBox.transformed(frames().toLocal);
     // One captured reference: the visitor fits in the function object, so a
     // contact test allocates nothing.
     bvh_.query(localBox, [&search](const MeshBvh::Triangle& t) {
@@ -89,12 +100,11 @@ bool MeshCollider::touches(const WorldCapsule& capsule) const {
 
 bool MeshCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     if (!mesh_ || bvh_.empty()) return false;
-    const glm::mat4 toWorld = transform().localToWorldMatrix();
-    const glm::mat4 toLocal = glm::inverse(toWorld);
-    glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
-    glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
+    const Frames& f = frames();
+    glm::vec3 o = glm::vec3(f.toLocal * glm::vec4(ray.origin, 1.0f));
+    glm::vec3 d = glm::vec3(f.toLocal * glm::vec4(ray.direction, 0.0f));
     // A mirroring transform turns the winding over, and with it the front side.
-    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    const bool mirrored = f.mirrored;
     MeshBvh::Sides sides = MeshBvh::Sides::Both;
     if (!Physics::queriesHitBackfaces)
         sides = mirrored ? MeshBvh::Sides::Back : MeshBvh::Sides::Front;
@@ -102,7 +112,7 @@ bool MeshCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& h
     if (!bvh_.raycast(o, d, maxDistance, sides, h)) return false;
     const MeshBvh::Triangle& tri = bvh_.triangles()[static_cast<std::size_t>(h.triangle)];
     glm::vec3 localNormal = glm::cross(tri.b - tri.a, tri.c - tri.a);
-    glm::vec3 n = glm::transpose(glm::inverse(glm::mat3(toWorld))) * localNormal;
+    glm::vec3 n = f.normals * localNormal;
     float nl = glm::length(n);
     n = nl > 0.0f ? n / nl : -ray.direction;
     if (glm::dot(n, ray.direction) > 0.0f) n = -n;  // the side the ray came from

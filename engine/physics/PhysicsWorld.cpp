@@ -46,14 +46,15 @@ void PhysicsWorld::add(Collider& c) {
     if (c.physicsId_ != 0) return;
     c.physicsId_ = nextId_++;
     colliders_.push_back(&c);
-    byId_[c.physicsId_] = &c;
+    byId_.resize(static_cast<std::size_t>(nextId_), nullptr);
+    byId_[static_cast<std::size_t>(c.physicsId_)] = &c;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     const int id = c.physicsId_;
     if (id == 0) return;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
-    byId_.erase(id);
+    byId_[static_cast<std::size_t>(id)] = nullptr;
     std::erase_if(contacts_, [id](const Pair& p) { return p.first == id || p.second == id; });
 }
 
@@ -69,8 +70,8 @@ void PhysicsWorld::remove(Rigidbody& body) {
 }
 
 Collider* PhysicsWorld::byId(int id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    const auto at = static_cast<std::size_t>(id);
+    return id > 0 && at < byId_.size() ? byId_[at] : nullptr;
 }
 
 bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {

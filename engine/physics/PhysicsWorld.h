@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,7 +73,7 @@ class PhysicsWorld {
     [[nodiscard]] bool inContact(const Pair& p) const;
 
     std::vector<Collider*> colliders_;
-    std::unordered_map<int, Collider*> byId_;
+    std::vector<Collider*> byId_;  // by physics id (ids are never reused), null once removed
     std::vector<Rigidbody*> bodies_;
     std::vector<Pair> contacts_;  // sorted
     int nextId_ = 1;
