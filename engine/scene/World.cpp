@@ -271,6 +271,7 @@ void World::markDestroyed(GameObject* object) {
     auto& children = object->children_;
     while (!children.empty()) markDestroyed(children.back());
     object->destroyed_ = true;
+    freeDue_ = true;
     retire(object->life_);
     coroutines_.stopObject(object);
     for (auto& c : object->components_) {
@@ -294,7 +295,10 @@ void World::retireComponent(Component* component) {
 }
 
 // One pass over every list, whatever the number of objects destroyed.
+// Most frames destroy nothing, and then there is nothing to sweep.
 void World::freeDestroyed() {
+    if (!freeDue_) return;
+    freeDue_ = false;
     for (auto& list : hooked_) list.forgetDestroyed();
     auto dead = [](const auto& handle) { return !handle.isAlive(); };
     std::erase_if(destroyQueue_, dead);
@@ -403,6 +407,7 @@ LifeId World::issueLife() {
 
 void World::retire(LifeId& id) {
     if (!lives(id)) return;
+    freeDue_ = true;
     ++generations_[id.slot];
     freeSlots_.push_back(id.slot);
 }

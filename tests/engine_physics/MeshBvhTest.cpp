@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/physics/MeshBvh.h"
 
@@ -53,12 +55,8 @@ std::vector<int> touched(const MeshBvh& bvh, const Bounds& box) {
     return found;
 }
 
-TEST(MeshBvhTest, RefittedTreeAnswersAsAFreshOne) {
-    const Grid before = grid(40, 0.02f), after = grid(40, 0.15f);
-    MeshBvh refitted, fresh;
-    refitted.build(before.vertices, before.indices);
-    ASSERT_TRUE(refitted.refit(after.vertices, after.indices));
-    fresh.build(after.vertices, after.indices);
+// Every ray and box query of the two trees gives the same answer.
+void expectSameAnswers(const MeshBvh& refitted, const MeshBvh& fresh) {
     EXPECT_EQ(refitted.bounds().min(), fresh.bounds().min());
     EXPECT_EQ(refitted.bounds().max(), fresh.bounds().max());
     int hits = 0;
@@ -86,6 +84,37 @@ TEST(MeshBvhTest, RefittedTreeAnswersAsAFreshOne) {
         const Bounds box({c, c * 0.5f, 0.1f}, {0.1f, 0.05f, 0.2f});
         EXPECT_EQ(touched(refitted, box), touched(fresh, box)) << c;
         EXPECT_FALSE(touched(fresh, box).empty()) << c;
+    }
+}
+
+// The grid with the vertices within `radius` of (x, y) pushed along z.
+Grid pushedIn(Grid g, float x, float y, float radius, float depth) {
+    for (glm::vec3& v : g.vertices)
+        if (glm::length(glm::vec2(v.x - x, v.y - y)) < radius) v.z += depth;
+    return g;
+}
+
+TEST(MeshBvhTest, RefittedTreeAnswersAsAFreshOne) {
+    const Grid start = grid(40, 0.02f);
+    struct Case {
+        const char* what;
+        std::vector<Grid> bakes;  // refitted one after another
+    } cases[] = {
+        {"every vertex moved", {grid(40, 0.15f)}},
+        {"one spot pushed in", {pushedIn(start, 0.1f, 0.0f, 0.08f, 0.3f)}},
+        {"a spot on the edge pulled out past the bounds",
+         {pushedIn(start, -0.5f, -0.5f, 0.1f, -0.4f)}},
+        {"pushed in, then back", {pushedIn(start, 0.1f, 0.0f, 0.08f, 0.3f), start}},
+        {"two spots in turn",
+         {pushedIn(start, 0.1f, 0.0f, 0.08f, 0.3f), pushedIn(start, -0.3f, 0.2f, 0.05f, 0.2f)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshBvh refitted, fresh;
+        refitted.build(start.vertices, start.indices);
+        for (const Grid& bake : c.bakes) ASSERT_TRUE(refitted.refit(bake.vertices, bake.indices));
+        fresh.build(c.bakes.back().vertices, c.bakes.back().indices);
+        expectSameAnswers(refitted, fresh);
     }
 }
 
