@@ -20,12 +20,6 @@ std::weak_ptr<PhysicsWorld> g_world;
 
 enum Kind { kEnter, kStay, kExit };
 
-bool sameBody(const Collider& a, const Collider& b) {
-    if (&a.gameObject() == &b.gameObject()) return true;
-    Rigidbody* ra = a.attachedRigidbody();
-    return ra && ra == b.attachedRigidbody();
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::current() {
@@ -137,12 +131,15 @@ void PhysicsWorld::updateContacts() {
 void PhysicsWorld::collectLive() {
     live_.clear();
     boxes_.clear();
+    triggers_.clear();
     for (Collider* c : colliders_)
         if (c->isLive()) {
             live_.push_back(c);
             boxes_.push_back(c->posedBounds());
+            triggers_.push_back(c->isTrigger ? 1 : 0);
         }
     shapes_.assign(live_.size(), std::nullopt);
+    liveBodies_.assign(live_.size(), std::nullopt);
 }
 
 // Sweep and prune along x: only boxes whose x ranges meet are tested. The
@@ -163,15 +160,29 @@ void PhysicsWorld::findTouchingPairs() {
         }
     }
     const float slack = 1e-5f * (1.0f + reach);
-    const auto low = [&](std::size_t i) { return boxes_[i].center.x - boxes_[i].extents.x; };
+    lows_.resize(boxes_.size());
+    for (std::size_t i : sweep_) lows_[i] = boxes_[i].center.x - boxes_[i].extents.x;
     std::sort(sweep_.begin(), sweep_.end(), [&](std::size_t a, std::size_t b) {
-        return low(a) != low(b) ? low(a) < low(b) : a < b;
+        return lows_[a] != lows_[b] ? lows_[a] < lows_[b] : a < b;
     });
+    // Two solid colliders never make a contact: a solid one looks only at the
+    // triggers after it, a trigger at everything after it.
+    triggerSweep_.clear();
+    for (std::size_t a = 0; a < sweep_.size(); ++a)
+        if (triggers_[sweep_[a]]) triggerSweep_.push_back(a);
+    std::size_t nextTrigger = 0;
     for (std::size_t a = 0; a < sweep_.size(); ++a) {
         const std::size_t i = sweep_[a];
         const float high = boxes_[i].center.x + boxes_[i].extents.x + slack;
-        for (std::size_t b = a + 1; b < sweep_.size() && low(sweep_[b]) <= high; ++b)
-            considerPair(i, sweep_[b]);
+        if (nextTrigger < triggerSweep_.size() && triggerSweep_[nextTrigger] == a) ++nextTrigger;
+        if (triggers_[i]) {
+            for (std::size_t b = a + 1; b < sweep_.size() && lows_[sweep_[b]] <= high; ++b)
+                considerPair(i, sweep_[b]);
+        } else {
+            for (std::size_t t = nextTrigger;
+                 t < triggerSweep_.size() && lows_[sweep_[triggerSweep_[t]]] <= high; ++t)
+                considerPair(i, sweep_[triggerSweep_[t]]);
+        }
     }
     for (std::size_t a = 0; a < wild_.size(); ++a) {
         for (std::size_t i : sweep_) considerPair(wild_[a], i);
@@ -196,9 +207,24 @@ void PhysicsWorld::considerPair(std::size_t i, std::size_t j) {
         std::swap(a, b);
         std::swap(i, j);
     }
-    if (!boxes_[i].Intersects(boxes_[j]) || sameBody(*a, *b)) return;
+    if (!boxes_[i].Intersects(boxes_[j]) || sameBody(i, j)) return;
     // Nothing moves while the pairs are found, so the step's boxes and shapes stand.
     if (liveOverlap(i, j)) touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+}
+
+// Two colliders of one object or one rigid body never touch each other. The
+// bodies are looked up once a step, when a pair first needs them.
+bool PhysicsWorld::sameBody(std::size_t i, std::size_t j) {
+    const Collider& a = *live_[i];
+    const Collider& b = *live_[j];
+    if (&a.gameObject() == &b.gameObject()) return true;
+    Rigidbody* ra = liveBody(i);
+    return ra && ra == liveBody(j);
+}
+
+Rigidbody* PhysicsWorld::liveBody(std::size_t i) {
+    if (!liveBodies_[i]) liveBodies_[i] = live_[i]->attachedRigidbody();
+    return *liveBodies_[i];
 }
 
 // The shapes' overlap, taken from the last step when neither shape was made

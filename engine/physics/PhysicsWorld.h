@@ -61,6 +61,8 @@ class PhysicsWorld {
     [[nodiscard]] static bool shapesOverlap(const Shape& a, const Shape& b);
     [[nodiscard]] const Shape& liveShape(std::size_t i);
     [[nodiscard]] bool liveOverlap(std::size_t first, std::size_t second);
+    [[nodiscard]] bool sameBody(std::size_t i, std::size_t j);
+    [[nodiscard]] Rigidbody* liveBody(std::size_t i);
     [[nodiscard]] const Tested* lastTest(const Pair& ids) const;
     void updateContacts();
     void collectLive();
@@ -82,9 +84,13 @@ class PhysicsWorld {
     std::vector<Rigidbody*> stepBodies_;
     std::vector<Collider*> live_;
     std::vector<Bounds> boxes_;
-    std::vector<std::optional<Shape>> shapes_;  // made when a pair first needs them
-    std::vector<std::size_t> sweep_;            // into live_, by the boxes' low x
-    std::vector<std::size_t> wild_;             // boxes not finite along x: tested against all
+    std::vector<std::optional<Shape>> shapes_;           // made when a pair first needs them
+    std::vector<std::optional<Rigidbody*>> liveBodies_;  // likewise
+    std::vector<unsigned char> triggers_;                // by live_ index
+    std::vector<float> lows_;                            // the boxes' low x, by live_ index
+    std::vector<std::size_t> sweep_;                     // into live_, by the boxes' low x
+    std::vector<std::size_t> triggerSweep_;              // positions in sweep_ of the triggers
+    std::vector<std::size_t> wild_;  // boxes not finite along x: tested against all
     std::vector<Pair> touching_;
     // This step's and the last step's shape tests, by ids: a pair neither of
     // whose shapes was made again since keeps its answer.

@@ -71,6 +71,19 @@ TEST_F(TriggerContactTest, EnterStayExitAsTheBallPassesThrough) {
     EXPECT_EQ(step(), Log{});
 }
 
+// The sweep along x meets a pair from whichever side comes first, solid or trigger.
+TEST_F(TriggerContactTest, ContactsAreFoundWhicheverSideComesFirst) {
+    const glm::vec3 places[] = {{-1.4f, 0, 0}, {1.4f, 0, 0},  {0, 0, 0},
+                                {0, -1.4f, 0}, {-1.4f, 0, 1}, {-0.9f, 0.9f, 0.9f}};
+    for (const glm::vec3& at : places) {
+        SCOPED_TRACE(at.x);
+        ball->transform().localPosition = {9, 9, 9};
+        step();
+        ball->transform().localPosition = at;
+        EXPECT_EQ(step(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+    }
+}
+
 TEST_F(TriggerContactTest, FramesWithoutAFixedStepReportNothing) {
     ball->transform().localPosition = {0, 0, 0};
     g_log.clear();
