@@ -93,30 +93,16 @@ bool MeshBvh::refit(const std::vector<glm::vec3>& vertices, const std::vector<in
     const auto at = [&](std::size_t corner) {
         return vertices[static_cast<std::size_t>(indices[corner])];
     };
-    const auto moved = [](glm::vec3& kept, const glm::vec3& now) {
-        if (std::memcmp(&kept, &now, sizeof now) == 0) return false;
-        kept = now;
-        return true;
-    };
-    // A bake moves only part of a mesh (a drill pushes in one spot): boxes over
-    // triangles that kept their corners bit for bit are kept as they are.
-    movedTriangles_.assign(triangles_.size(), 0);
-    for (std::size_t i = 0; i < triangles_.size(); ++i) {
-        Triangle& t = triangles_[i];
+    for (Triangle& t : triangles_) {
         const std::size_t first = static_cast<std::size_t>(t.index) * 3;
-        const bool a = moved(t.a, at(first)), b = moved(t.b, at(first + 1));
-        const bool c = moved(t.c, at(first + 2));
-        movedTriangles_[i] = a || b || c;
+        t.a = at(first);
+        t.b = at(first + 1);
+        t.c = at(first + 2);
     }
-    movedNodes_.assign(nodes_.size(), 0);
     // Children come after their parent, so going backwards meets them first.
     for (std::size_t k = nodes_.size(); k-- > 0;) {
         Node& node = nodes_[k];
         if (node.left < 0) {
-            const auto from = movedTriangles_.begin() + node.first;
-            if (std::none_of(from, from + node.count, [](unsigned char m) { return m != 0; }))
-                continue;
-            movedNodes_[k] = 1;
             node.mn = glm::vec3(INFINITY);
             node.mx = glm::vec3(-INFINITY);
             for (int i = node.first; i < node.first + node.count; ++i) {
@@ -125,12 +111,10 @@ bool MeshBvh::refit(const std::vector<glm::vec3>& vertices, const std::vector<in
                 node.mx = glm::max(node.mx, glm::max(t.a, glm::max(t.b, t.c)));
             }
         } else {
-            const auto left = static_cast<std::size_t>(node.left);
-            const auto right = static_cast<std::size_t>(node.right);
-            if (!movedNodes_[left] && !movedNodes_[right]) continue;
-            movedNodes_[k] = 1;
-            node.mn = glm::min(nodes_[left].mn, nodes_[right].mn);
-            node.mx = glm::max(nodes_[left].mx, nodes_[right].mx);
+            const Node& l = nodes_[static_cast<std::size_t>(node.left)];
+            const Node& r = nodes_[static_cast<std::size_t>(node.right)];
+            node.mn = glm::min(l.mn, r.mn);
+            node.mx = glm::max(l.mx, r.mx);
         }
     }
     return true;

@@ -60,9 +60,6 @@ class MeshBvh {
     // What the tree was built from, so a refit can tell it is the same mesh.
     std::vector<int> sourceIndices_;
     std::size_t sourceVertexCount_ = 0;
-    // Working lists of a refit, kept so a refit allocates nothing once warm.
-    std::vector<unsigned char> movedTriangles_;
-    std::vector<unsigned char> movedNodes_;
 };
 
 }  // namespace engine
