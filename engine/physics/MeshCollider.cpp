@@ -62,12 +62,13 @@ const MeshCollider::Frames& MeshCollider::frames() const {
 template <typename Test>
 bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
     if (bvh_.empty()) return false;
+    const Frames& f = frames();
     struct Search {
         const Test& test;
         glm::mat4 toWorld;
         bool touching = false;
-    } search{test, frames().toWorld};
-    const Bounds localBox = worldBox.transformed(frames().toLocal);
+    } search{test, f.toWorld};
+    const Bounds localBox = worldBox.transformed(f.toLocal);
     // One captured reference: the visitor fits in the function object, so a
     // contact test allocates nothing.
     bvh_.query(localBox, [&search](const MeshBvh::Triangle& t) {
