@@ -1,0 +1,23 @@
+#pragma once
+// Changes a test makes to the bundled package before the game reads it. The
+// JSON library stays in the .cpp, so a fixture naming an edit stays light.
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace testing_support {
+
+using PackageEdit = std::function<void(nlohmann::ordered_json&)>;
+
+// The bundled package parsed, changed by `edit` when there is one, and written back.
+[[nodiscard]] std::string editedBundledPackage(const PackageEdit& edit);
+
+// Sets one cell of row `row` of a sheet ("dataPac_DaysA", "element3", "Vip").
+void setCell(nlohmann::ordered_json& doc, const std::string& sheet, int row,
+             const std::string& column, const std::string& value);
+
+// Every day of sheet A holds only the spots play.
+void spotsOnly(nlohmann::ordered_json& doc);
+
+}  // namespace testing_support
