@@ -42,6 +42,7 @@
 #include "services/AnalyticsSimulated.h"
 #include "services/Vibration.h"
 #include "services/VibrationSimulated.h"
+#include "tests/harness/TestPackage.h"
 
 class ClinicPeopleFixture : public ::testing::Test {
   protected:
@@ -91,8 +92,7 @@ class ClinicPeopleFixture : public ::testing::Test {
         services::Analytics::resetInstance();
     }
 
-    // Out of line, so only one file of the suite parses JSON for it.
-    void loadClinicTables();
+    void loadClinicTables() { ASSERT_EQ(testing_support::copyBundledTables(*data), ""); }
 
     void fillBedArrays() {
         const auto n = static_cast<std::size_t>(game::IdleCode::SLOT_MAX);

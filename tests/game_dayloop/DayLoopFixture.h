@@ -38,7 +38,7 @@
 #include "services/Vibration.h"
 #include "services/VibrationSimulated.h"
 #include "tests/harness/GameHarness.h"
-#include "tests/harness/PackageEdit.h"
+#include "tests/harness/TestPackage.h"
 
 namespace dayloop_test {
 

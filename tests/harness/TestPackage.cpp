@@ -1,9 +1,10 @@
-#include "tests/harness/PackageEdit.h"
+#include "tests/harness/TestPackage.h"
 
 #include <nlohmann/json.hpp>
 
 #include "game/data/BundledPackage.h"
 #include "game/data/DataCode.h"
+#include "game/data/PackageLoader.h"
 
 namespace testing_support {
 
@@ -26,6 +27,16 @@ void spotsOnly(nlohmann::ordered_json& doc) {
             row["Data" + std::to_string(s)] = "";
         }
     }
+}
+
+std::string copyBundledTables(game::DataCode& data) {
+    const game::PackageBuilder::Result built = game::BundledPackage::build();
+    if (!built.ok()) return "the bundled package does not build";
+    const nlohmann::json doc = nlohmann::json::parse(built.text);
+    int count = 0;
+    if (!game::PackageLoader::copyUnitSheets(doc, data, count)) return "a unit sheet did not copy";
+    if (!game::PackageLoader::readSettings(doc, data)) return "the settings did not read";
+    return "";
 }
 
 }  // namespace testing_support

@@ -1,10 +1,14 @@
 #pragma once
-// Changes a test makes to the bundled package before the game reads it. The
-// JSON library stays in the .cpp, so a fixture naming an edit stays light.
+// The bundled package as tests change and read it. The JSON library stays in
+// the .cpp, so the fixtures that use these stay light.
 #include <functional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
+
+namespace game {
+class DataCode;
+}  // namespace game
 
 namespace testing_support {
 
@@ -19,5 +23,9 @@ void setCell(nlohmann::ordered_json& doc, const std::string& sheet, int row,
 
 // Every day of sheet A holds only the spots play.
 void spotsOnly(nlohmann::ordered_json& doc);
+
+// Copies the bundled package's unit sheets and settings into `data`, as the
+// download does; says what failed, empty when all went in.
+[[nodiscard]] std::string copyBundledTables(game::DataCode& data);
 
 }  // namespace testing_support
