@@ -13,6 +13,18 @@ std::uint64_t nextSerial() {
     return ++counter;
 }
 
+// Sets bits [first, first + count), a word at a time.
+void setBits(std::vector<std::uint64_t>& bits, std::size_t first, std::size_t count) {
+    const std::size_t end = first + count;
+    while (first < end) {
+        const std::size_t bit = first & 63;
+        const std::size_t n = std::min<std::size_t>(64 - bit, end - first);
+        const std::uint64_t ones = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+        bits[first >> 6] |= ones << bit;
+        first += n;
+    }
+}
+
 }  // namespace
 
 // Runs of one colour (once encoded), and the unpacked block while some
@@ -108,6 +120,21 @@ void Texture2D::opaqueMask(std::vector<std::uint8_t>& mask) const {
     auto at = mask.begin();
     for (const PackedPixels::Run& run : packed_->runs)
         at = std::fill_n(at, run.count, static_cast<std::uint8_t>(run.color.a != 0 ? 1 : 0));
+}
+
+void Texture2D::opaqueBits(std::vector<std::uint64_t>& bits) const {
+    bits.assign((pixelCount() + 63) / 64, 0);
+    if (pixels_) {
+        const std::vector<Color32>& px = *pixels_;
+        for (std::size_t i = 0; i < px.size(); ++i)
+            if (px[i].a != 0) bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+        return;
+    }
+    std::size_t at = 0;
+    for (const PackedPixels::Run& run : packed_->runs) {
+        if (run.color.a != 0) setBits(bits, at, run.count);
+        at += run.count;
+    }
 }
 
 void Texture2D::unpack() const {

@@ -189,6 +189,39 @@ TEST(EraseTargetScoring, EmptyTargetNeverSucceeds) {
     EXPECT_EQ(brow.score, 0);
 }
 
+// Locking parks the erased pixels packed; the target counts go on from the
+// packed pixels, without unpacking them, and from the brush once unlocked.
+TEST(EraseTargetScoring, ALockedCanvasWaitsPackedAndCountsOn) {
+    EraseCode locked, open;
+    for (EraseCode* brow : {&locked, &open}) {
+        brow->erase_texture = solid(100, 100, kClear);  // 10,000 pixels: a part-filled last word
+        brow->keep_texture = rows(100, 100, 0, 20);
+        brow->success_texture = rows(100, 100, 0, 10);
+        brow->ResetCanvas();
+        brow->checkCurrentScoreForUseSuccess();
+        for (int i = 0; i < 250; ++i) brow->MarkPixelToChange(i % 100, i / 100 * 4, kGone);
+        brow->ApplyMarkedPixelChanges();
+    }
+    locked.setProcessLock(true);
+    EXPECT_TRUE(locked.erase_texture->packed());
+    for (EraseCode* brow : {&locked, &open}) {
+        brow->success_texture = rows(100, 100, 0, 6);  // a new target: counted afresh
+        brow->checkCurrentScoreForUseSuccess();
+    }
+    EXPECT_TRUE(locked.erase_texture->packed()) << "scoring unpacks nothing";
+    locked.setProcessLock(false);
+    for (EraseCode* brow : {&locked, &open}) {
+        for (int x = 0; x < 100; ++x) brow->MarkPixelToChange(x, 12, kGone);
+        brow->ApplyMarkedPixelChanges();
+        brow->checkCurrentScoreForUseSuccess();
+        EXPECT_EQ(brow->inside_max, 600);
+        EXPECT_EQ(brow->outside_max, 1400);
+        EXPECT_EQ(brow->inside_count, 200);   // rows 0 and 4
+        EXPECT_EQ(brow->outside_count, 150);  // half of row 8, row 12
+    }
+    EXPECT_EQ(locked.erase_texture->GetPixels32(), open.erase_texture->GetPixels32());
+}
+
 TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
     engine::World world;
     auto input = std::make_shared<engine::ScriptedInput>();
