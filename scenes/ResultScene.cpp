@@ -90,7 +90,9 @@ engine::SpritePtr paintFaceSprite(int stars, engine::Color32 color) {
 engine::SpritePtr faceSprite(int stars) {
     static std::array<engine::SpritePtr, ResultCode::STAR_MAX> painted;
     engine::SpritePtr& face = painted[static_cast<std::size_t>(stars - 1)];
-    if (!face) face = paintFaceSprite(stars, kFaceColors[static_cast<std::size_t>(stars - 1)]);
+    if (face) return face;
+    face = paintFaceSprite(stars, kFaceColors[static_cast<std::size_t>(stars - 1)]);
+    face->texture()->pack();  // kept for later days: it waits packed until drawn
     return face;
 }
 

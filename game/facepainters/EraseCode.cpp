@@ -423,19 +423,22 @@ void EraseCode::rebuildTargetCounts() {
         warnOnce(kKeepMismatch, "keep texture missing or of another size; target empty");
         return;
     }
-    // Bit masks, so no picture is unpacked and each costs an eighth of its pixels.
-    std::vector<std::uint64_t> keep, now;
+    // Bit masks, so no picture is unpacked and each costs an eighth of its pixels;
+    // one scratch mask serves the starting picture, then the canvas.
+    const std::vector<std::uint64_t>& in = target_.in_target;
     success_texture->opaqueBits(target_.in_target);
-    keep_texture->opaqueBits(keep);
-    erase_texture->opaqueBits(now);
+    std::vector<std::uint64_t> scratch;
+    keep_texture->opaqueBits(scratch);
     target_.inside_max = target_.outside_max = 0;
+    for (std::size_t w = 0; w < in.size(); ++w) {
+        target_.inside_max += std::popcount(in[w]);
+        target_.outside_max += std::popcount(~in[w] & scratch[w]);
+    }
+    erase_texture->opaqueBits(scratch);
     target_.inside_erased = target_.outside_remaining = 0;
-    for (std::size_t w = 0; w < now.size(); ++w) {
-        const std::uint64_t in = target_.in_target[w];
-        target_.inside_max += std::popcount(in);
-        target_.inside_erased += std::popcount(in & ~now[w]);
-        target_.outside_max += std::popcount(~in & keep[w]);
-        target_.outside_remaining += std::popcount(~in & now[w]);
+    for (std::size_t w = 0; w < in.size(); ++w) {
+        target_.inside_erased += std::popcount(in[w] & ~scratch[w]);
+        target_.outside_remaining += std::popcount(~in[w] & scratch[w]);
     }
     target_.success_version = success_texture->version();
     target_.keep_version = keep_texture->version();
