@@ -63,6 +63,10 @@ void EraseCode::Awake() {
     if (first_reset) ResetCanvas();
 }
 
+void EraseCode::OnDestroy() {
+    if (erase_texture) erase_texture->pack();
+}
+
 void EraseCode::setNew() {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (!renderer) {

@@ -30,6 +30,8 @@ class EraseCode : public engine::Component {
     EraseCode();
 
     void Awake() override;
+    // The canvas outlives the scene (the next play and the result show it): it waits packed.
+    void OnDestroy() override;
 
     engine::SpritePtr erase_sprite;
     engine::Texture2DPtr erase_texture;

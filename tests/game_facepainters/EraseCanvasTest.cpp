@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/facepainters/EraseCode.h"
 #include "tests/game_facepainters/CanvasPictures.h"
@@ -268,6 +269,27 @@ TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
     code->callUpdate(painterPoint({500.5f, 500.5f}));
     EXPECT_EQ(countTransparent(*shown), 0) << "no held button, no brush";
     engine::Input::setSource(nullptr);
+}
+
+// The canvas outlives its scene (the next play and the result show it): the
+// scene's end parks the erased pixels packed, and they read back unchanged.
+TEST(EraseCanvasLifecycle, AnErasedCanvasWaitsPackedOnceItsSceneEnds) {
+    engine::World world;
+    auto shown = solid(1024, 1024, kClear);
+    world.beginBatch();
+    auto* obj = engine::GameObject::Create("EraseCode_Spots");
+    obj->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Create(shown);
+    auto* code = obj->AddComponent<EraseCode>();
+    code->keep_texture = solid(1024, 1024, kSkin);
+    code->success_texture = code->keep_texture;
+    world.endBatch();
+    code->EraseBrush(painterPoint({500.5f, 500.5f}));
+    ASSERT_FALSE(shown->packed());
+    const std::vector<engine::Color32> erased = shown->GetPixels32();
+    engine::Object::DestroyImmediate(obj);
+    EXPECT_TRUE(shown->packed());
+    EXPECT_EQ(shown->GetPixels32(), erased);
+    EXPECT_EQ(countTransparent(*shown), 441);
 }
 
 TEST_F(EraseCanvasTest, SuccessResetAndClearReplaceThePicture) {
