@@ -223,11 +223,8 @@ TEST(EraseTargetScoring, ALockedCanvasWaitsPackedAndCountsOn) {
     EXPECT_EQ(locked.erase_texture->GetPixels32(), open.erase_texture->GetPixels32());
 }
 
-TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
-    engine::World world;
-    auto input = std::make_shared<engine::ScriptedInput>();
-    engine::Input::setSource(input);
-    auto shown = solid(1024, 1024, kClear);
+// A spots canvas in the world showing `shown`, made as a scene makes it.
+EraseCode* spotsCanvas(engine::World& world, const engine::Texture2DPtr& shown) {
     world.beginBatch();
     auto* obj = engine::GameObject::Create("EraseCode_Spots");
     obj->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Create(shown);
@@ -235,6 +232,15 @@ TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
     code->keep_texture = solid(1024, 1024, kSkin);
     code->success_texture = code->keep_texture;
     world.endBatch();
+    return code;
+}
+
+TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
+    engine::World world;
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::setSource(input);
+    auto shown = solid(1024, 1024, kClear);
+    EraseCode* code = spotsCanvas(world, shown);
 
     // Creation takes the sprite's texture and resets it to the starting picture.
     EXPECT_EQ(code->erase_texture, shown);
@@ -276,17 +282,11 @@ TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
 TEST(EraseCanvasLifecycle, AnErasedCanvasWaitsPackedOnceItsSceneEnds) {
     engine::World world;
     auto shown = solid(1024, 1024, kClear);
-    world.beginBatch();
-    auto* obj = engine::GameObject::Create("EraseCode_Spots");
-    obj->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Create(shown);
-    auto* code = obj->AddComponent<EraseCode>();
-    code->keep_texture = solid(1024, 1024, kSkin);
-    code->success_texture = code->keep_texture;
-    world.endBatch();
+    EraseCode* code = spotsCanvas(world, shown);
     code->EraseBrush(painterPoint({500.5f, 500.5f}));
     ASSERT_FALSE(shown->packed());
     const std::vector<engine::Color32> erased = shown->GetPixels32();
-    engine::Object::DestroyImmediate(obj);
+    engine::Object::DestroyImmediate(&code->gameObject());
     EXPECT_TRUE(shown->packed());
     EXPECT_EQ(shown->GetPixels32(), erased);
     EXPECT_EQ(countTransparent(*shown), 441);
