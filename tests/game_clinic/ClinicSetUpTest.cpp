@@ -84,7 +84,7 @@ TEST_F(ClinicTest, ReopeningRebuildsFromTheSavedFields) {
 }
 
 // Props of one shape share one mesh across the building, and the meshes go
-// with the scene: none is kept after the visit.
+// with the scene, the figures' too: none is kept after the visit.
 TEST_F(ClinicTest, PropsShareMeshesThatGoWithTheScene) {
     enter();
     ASSERT_FALSE(HasFatalFailure());
@@ -102,6 +102,11 @@ TEST_F(ClinicTest, PropsShareMeshesThatGoWithTheScene) {
         held.push_back(first);
     }
     EXPECT_EQ(held[1].lock(), held[2].lock()) << "the gauge and its fill are one quad";
+    engine::GameObject* figureRoot = doctor().objectWoman;
+    ASSERT_NE(figureRoot, nullptr);
+    const auto figure = figureRoot->GetComponentsInChildren<engine::MeshFilter>(true);
+    EXPECT_GE(figure.size(), 5u) << "the doctor's legs, arms, head, coat, hair";
+    for (const engine::MeshFilter* filter : figure) held.push_back(filter->sharedMesh());
     open("photo");
     seconds(0.5f);
     for (const auto& mesh : held) EXPECT_TRUE(mesh.expired());
