@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/render/RenderTexture.h"
 
@@ -89,9 +90,16 @@ void Texture2D::pack() {
     shareSlot();
     if (!packed_->encoded) {
         std::vector<PackedPixels::Run>& runs = packed_->runs;
-        for (const Color32 c : *pixels_) {
-            if (runs.empty() || !(runs.back().color == c)) runs.push_back({0, c});
-            ++runs.back().count;
+        // Each run's end is found by a scan of whole pixels: pictures are
+        // packed often, and a megapixel one was a push test per pixel.
+        const Color32* at = pixels_->data();
+        const Color32* const end = at + pixels_->size();
+        while (at < end) {
+            const std::uint32_t colour = std::bit_cast<std::uint32_t>(*at);
+            const Color32* next = at + 1;
+            while (next < end && std::bit_cast<std::uint32_t>(*next) == colour) ++next;
+            runs.push_back({static_cast<std::uint32_t>(next - at), *at});
+            at = next;
         }
         runs.shrink_to_fit();
         packed_->encoded = true;
