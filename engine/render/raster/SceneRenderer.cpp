@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/CutEdgeSmoother.h"
 #include "engine/render/raster/RenderTargets.h"
 #include "engine/render/raster/TextureSampler.h"
 #include "engine/scene/GameObject.h"
@@ -97,8 +98,7 @@ RasterMaterial SceneRenderer::rasterMaterial(const Material& material) {
         m.alphaCutoff = material.HasProperty("_Cutoff") ? material.GetFloat("_Cutoff") : 0.5f;
     m.bilinear = material.GetFloat("_Point") == 0.0f;
     for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
-        const std::string& name = RasterMaterial::overlayProperty(i);
-        Texture2DPtr overlay = material.GetTexture(name);
+        const Texture2DPtr overlay = CutEdgeSmoother::shownOverlay(material, i);
         if (!overlay) continue;
         RasterMaterial::Layer& layer = m.overlays[static_cast<std::size_t>(m.overlayCount++)];
         layer.texture = overlay.get();
