@@ -55,6 +55,7 @@ Color32 smoothed(Color32 c, const Sums& s, int n) {
 Texture2DPtr CutEdgeSmoother::shownOverlay(const Material& material, int index) {
     Texture2DPtr t = material.GetTexture(RasterMaterial::overlayProperty(index));
     if (!t || index < 0 || index >= RasterMaterial::kMaxOverlays) return t;
+    if (material.GetFloat(kProperty) == 0.0f) return t;
     std::shared_ptr<SmoothedOverlays>& slot = material.drawCache.cutEdges;
     if (!slot) slot = std::make_shared<SmoothedOverlays>();
     return shown(t, slot->layers[static_cast<std::size_t>(index)]);

@@ -21,9 +21,13 @@ class CutEdgeSmoother {
     // Window half-size in texels: about the brush's half-size, so a step rounds off.
     static constexpr int kRadius = 8;
 
+    // A material with this float property set to 1 draws its overlays' cuts smooth.
+    static constexpr const char* kProperty = "_SmoothCuts";
+
     [[nodiscard]] static bool isCut(Color32 c) { return (c.r | c.g | c.b | c.a) == 0; }
 
-    // The picture to draw for overlay `index` of `material` (null when it has none).
+    // The picture to draw for overlay `index` of `material` (null when it has none):
+    // the layer itself unless the material asks for smooth cuts.
     [[nodiscard]] static Texture2DPtr shownOverlay(const Material& material, int index);
     // The picture to draw for `source`: itself while it holds no cut, else its
     // smoothed copy, brought up to date in `layer` with what the source changed.
