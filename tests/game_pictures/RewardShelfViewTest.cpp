@@ -63,7 +63,10 @@ TEST_P(RewardShelfView, TheNewItemIsWhollyOnScreenAndLarge) {
     savePicture(shelf);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShelf, RewardShelfView, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryShelf, RewardShelfView, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "shelf" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace pictures_test
