@@ -63,10 +63,11 @@ TEST_P(RewardShelfView, TheNewItemIsWhollyOnScreenAndLarge) {
     savePicture(shelf);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShelf, RewardShelfView, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "shelf" + std::to_string(info.param);
-                         });
+std::string shelfName(const ::testing::TestParamInfo<int>& shelf) {
+    return "shelf" + std::to_string(shelf.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShelf, RewardShelfView, ::testing::Range(0, 6), shelfName);
 
 }  // namespace
 }  // namespace pictures_test
