@@ -444,23 +444,28 @@ void SceneRenderer::emitParticles(const DrawItem& item) {
     m.repeat = false;
     const int id = addMaterial(m);
     for (const Particle& p : item.particles->particles()) {
-        // Sparkles of varied sizes that shrink a little as they fade; the colour leans to white.
+        // Sparkles of varied sizes that shrink a little as they fade: the rays and glow in
+        // the effect's colour, a white-hot middle over them.
         const float size = p.size * sparkleScale(p) * (0.5f + 0.5f * p.remaining());
-        const glm::vec3 right = cameraRight_ * (size * 0.5f);
-        const glm::vec3 up = cameraUp_ * (size * 0.5f);
         glm::vec4 color = toVec(p.color);
-        color = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(1.0f), 0.3f), color.a);
         color.a *= p.remaining();
-        auto corner = [&](glm::vec3 at, float u, float v) {
-            return RasterVertex{viewProjection_ * glm::vec4(at, 1.0f), {u, v}, color};
-        };
-        const RasterVertex a = corner(p.position - right - up, 0, 0);
-        const RasterVertex b = corner(p.position + right - up, 1, 0);
-        const RasterVertex c = corner(p.position + right + up, 1, 1);
-        const RasterVertex d = corner(p.position - right + up, 0, 1);
-        drawTriangle(a, d, c, id, CullMode::Off);
-        drawTriangle(a, c, b, id, CullMode::Off);
+        emitBillboard(p.position, size, color, id);
+        emitBillboard(p.position, size * 0.35f, {1.0f, 1.0f, 1.0f, color.a}, id);
     }
+}
+
+void SceneRenderer::emitBillboard(glm::vec3 at, float size, glm::vec4 color, int material) {
+    const glm::vec3 right = cameraRight_ * (size * 0.5f);
+    const glm::vec3 up = cameraUp_ * (size * 0.5f);
+    auto corner = [&](glm::vec3 p, float u, float v) {
+        return RasterVertex{viewProjection_ * glm::vec4(p, 1.0f), {u, v}, color};
+    };
+    const RasterVertex a = corner(at - right - up, 0, 0);
+    const RasterVertex b = corner(at + right - up, 1, 0);
+    const RasterVertex c = corner(at + right + up, 1, 1);
+    const RasterVertex d = corner(at - right + up, 0, 1);
+    drawTriangle(a, d, c, material, CullMode::Off);
+    drawTriangle(a, c, b, material, CullMode::Off);
 }
 
 }  // namespace engine
