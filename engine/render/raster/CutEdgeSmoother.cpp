@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/raster/RasterMaterial.h"
+#include "engine/render/raster/RasterThreads.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,23 @@ void CutEdgeSmoother::smooth(const Texture2D& source, Texture2D& out, PixelRect 
     if (out.width() != w || out.height() != h) return;
     area = grown(area, 0, w, h);
     if (area.empty()) return;
+    source.prepareRead();
+    (void)out.pixels();  // made writable here, before the bands share it
+    const int pieces = (area.height + kRowsPerPiece - 1) / kRowsPerPiece;
+    if (pieces == 1) {
+        smoothBand(source, out, area);  // a brush's rectangle: not worth waking the threads
+        return;
+    }
+    RasterThreads::shared().run(pieces, [&](int piece) {
+        const int y0 = area.y + piece * kRowsPerPiece;
+        const int y1 = std::min(y0 + kRowsPerPiece, area.y + area.height);
+        smoothBand(source, out, {area.x, y0, area.width, y1 - y0});
+    });
+}
+
+// Box sums by rows then by columns over the band and the rows its windows reach.
+void CutEdgeSmoother::smoothBand(const Texture2D& source, Texture2D& out, PixelRect area) {
+    const int w = source.width(), h = source.height();
     const PixelRect rows = grown(area, kRadius, w, h);
     const std::vector<Color32>& src = source.GetPixels32();
     std::vector<Color32>& dst = out.pixels();

@@ -36,6 +36,8 @@ class CutEdgeSmoother {
     static void smooth(const Texture2D& source, Texture2D& out, PixelRect area);
 
   private:
+    static constexpr int kRowsPerPiece = 64;
+    static void smoothBand(const Texture2D& source, Texture2D& out, PixelRect area);
     [[nodiscard]] static bool holdsCut(const Texture2D& t, PixelRect area);
     [[nodiscard]] static PixelRect grown(PixelRect r, int by, int width, int height);
 };

@@ -43,11 +43,11 @@ const Texture2D& particleDot() {
                 const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2.0f - 1.0f;
                 const float r = std::sqrt(dx * dx + dy * dy);
-                const float glow = 0.55f * std::pow(std::clamp(1.0f - r * 1.6f, 0.0f, 1.0f), 2.0f);
-                const float core = std::clamp((0.16f - r) * 12.0f, 0.0f, 1.0f);
+                const float glow = 0.8f * std::pow(std::clamp(1.0f - r * 1.8f, 0.0f, 1.0f), 2.0f);
+                const float core = std::clamp((0.2f - r) * 10.0f, 0.0f, 1.0f);
                 const auto ray = [](float along, float across) {
                     return std::clamp(1.0f - std::fabs(along), 0.0f, 1.0f) *
-                           std::clamp(1.0f - std::fabs(across) * 9.0f, 0.0f, 1.0f);
+                           std::clamp(1.0f - std::fabs(across) * 7.0f, 0.0f, 1.0f);
                 };
                 const float rays = std::max(ray(dx, dy), ray(dy, dx));
                 const float a = std::clamp(std::max({glow, core, rays}), 0.0f, 1.0f);
