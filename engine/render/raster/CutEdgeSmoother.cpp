@@ -31,13 +31,16 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f);
 }
 
+constexpr float kSharpness = 6.0f;
+
 // The texel `c` with `n` texels around it summing to `s`.
 Color32 smoothed(Color32 c, const Sums& s, int n) {
     if (s.cut == 0) return c;
     const float count = static_cast<float>(n);
-    // Share of picture around: 0.5 on a straight edge; the ramp spans about the radius.
-    const float cover =
-        std::clamp(2.0f * static_cast<float>(s.a) / (255.0f * count) - 0.5f, 0.0f, 1.0f);
+    // Share of picture around: 0.5 on a straight edge. The ramp spans a sixth of the
+    // window, about a pixel and a half on screen: anti-aliased, not blurred.
+    const float share = static_cast<float>(s.a) / (255.0f * count);
+    const float cover = std::clamp(kSharpness * (share - 0.5f) + 0.5f, 0.0f, 1.0f);
     // Texels that only just see a cut keep most of their own value.
     const float near = std::min(1.0f, 4.0f * static_cast<float>(s.cut) / count);
     if (!CutEdgeSmoother::isCut(c)) {
