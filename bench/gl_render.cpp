@@ -178,6 +178,9 @@ void eraseStep(Texture2D& canvas, int step) {
 struct Stroke {
     double framesPerSecond = 0.0;
     double slowestMs = 0.0;
+    int slowestFrame = 0;
+    double medianMs = 0.0;
+    double firstMs = 0.0;
     double texelsSentPerFrame = 0.0;  // GL only
     double mipTexelsPerFrame = 0.0;   // GL only
 };
@@ -230,18 +233,25 @@ Stroke playStroke(Drawn drawn) {
     drawFrame(renderer, frame, window);  // warm caches and uploads
     Stroke s;
     const std::uint64_t sentBefore = texelsSent(), mipsBefore = mipTexels();
+    std::vector<double> took;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kStrokeFrames; ++i) {
         const auto before = std::chrono::steady_clock::now();
         eraseStep(*canvas, i);
         drawFrame(renderer, frame, window);
-        s.slowestMs = std::max(s.slowestMs, std::chrono::duration<double, std::milli>(
-                                                std::chrono::steady_clock::now() - before)
-                                                .count());
+        took.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before)
+                .count());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     s.framesPerSecond = kStrokeFrames / seconds;
+    const auto slowest = std::max_element(took.begin(), took.end());
+    s.slowestMs = *slowest;
+    s.slowestFrame = static_cast<int>(slowest - took.begin());
+    s.firstMs = took.front();
+    std::nth_element(took.begin(), took.begin() + kStrokeFrames / 2, took.end());
+    s.medianMs = took[kStrokeFrames / 2];
     s.texelsSentPerFrame = static_cast<double>(texelsSent() - sentBefore) / kStrokeFrames;
     s.mipTexelsPerFrame = static_cast<double>(mipTexels() - mipsBefore) / kStrokeFrames;
     return s;
@@ -277,8 +287,9 @@ int strokeAlone(const std::string& which) {
     const bool gpu = which.starts_with("gl");
     if (gpu && !startGl(one ? "0" : nullptr)) return 1;
     const Stroke s = playStroke(gpu ? Drawn::Shown : Drawn::Software);
-    std::printf("%s: %.1f frames per second, slowest %.2f ms\n", which.c_str(), s.framesPerSecond,
-                s.slowestMs);
+    std::printf("%s: %.1f frames per second, slowest %.2f ms (frame %d), first %.2f, median %.2f\n",
+                which.c_str(), s.framesPerSecond, s.slowestMs, s.slowestFrame, s.firstMs,
+                s.medianMs);
     GlRenderer::stop();
     return 0;
 }
@@ -314,9 +325,9 @@ int main(int argc, char** argv) {
         softMany.framesPerSecond, threads, softOne.framesPerSecond);
     std::printf(
         "slowest frame, ms: gl %.2f, gl one thread %.2f, gl read back %.2f, software %.2f, "
-        "one %.2f\n",
+        "one %.2f; gl's slowest is stroke frame %d, its first %.2f, median %.2f\n",
         glMany.slowestMs, glOne.slowestMs, glReadMany.slowestMs, softMany.slowestMs,
-        softOne.slowestMs);
+        softOne.slowestMs, glMany.slowestFrame, glMany.firstMs, glMany.medianMs);
     std::printf("ratio: gl fps / 60 fps target = %.2f\n", glMany.framesPerSecond / 60.0);
     std::printf("ratio: gl fps / software fps, all threads = %.2f\n",
                 glMany.framesPerSecond / softMany.framesPerSecond);
@@ -326,6 +337,8 @@ int main(int argc, char** argv) {
                 glReadMany.framesPerSecond / softMany.framesPerSecond);
     std::printf("ratio: gl slowest stroke frame / 16.7 ms = %.2f\n",
                 glMany.slowestMs / kFrameBudgetMs);
+    std::printf("ratio: gl first stroke frame / median stroke frame, one thread = %.2f\n",
+                glOne.firstMs / glOne.medianMs);
     std::printf("ratio: texels sent per stroke frame / canvas texels = %.4f\n",
                 glMany.texelsSentPerFrame / (static_cast<double>(kCanvasSide) * kCanvasSide));
     std::printf("ratio: mipmap texels remade per stroke frame / canvas texels = %.4f\n",

@@ -65,11 +65,30 @@ TEST_F(GlFixture, MipmapsRemadeUnderAPatchEqualMipmapsMadeWhole) {
     const unsigned wholeName = fresh.prepare(whole, true);  // made whole by glGenerateMipmap
     // Each level rounds to 8 bits from the one above, and the driver's filter may round
     // otherwise: two steps at most.
-    for (int l = 1; (kWidth >> (l - 1)) > 1; ++l)
+    for (int l = 1; l <= GlMipChain::lastLevel(kWidth, kHeight); ++l)
         EXPECT_LE(largestDifference(level(editedName, l), level(wholeName, l)), 2) << "level " << l;
     EXPECT_GT(written, 0u);
     EXPECT_LT(written, static_cast<std::uint64_t>(kWidth * kHeight) / 8)
         << "the patch's shadow on each level, not the levels whole";
+}
+
+// Filtered reads stop at the level 16 texels across, which both ways of making levels keep.
+TEST_F(GlFixture, MipmapsStopSixteenTexelsAcross) {
+    const struct {
+        int width, height, last;
+    } cases[] = {{1024, 1024, 6}, {128, 64, 3}, {16, 16, 0}, {8, 4, 0}, {512, 32, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GlMipChain::lastLevel(c.width, c.height), c.last) << c.width << " x " << c.height;
+    GlTextureCache& cache = GlRenderer::shared()->textures();
+    Texture2D t(kWidth, kHeight);
+    paint(t, {0, 0, kWidth, kHeight}, 5);
+    for (const PixelRect patch : {PixelRect{0, 0, kWidth, kHeight}, PixelRect{3, 5, 9, 7}}) {
+        paint(t, patch, 6);
+        glBindTexture(GL_TEXTURE_2D, cache.prepare(t, true));
+        GLint last = -1;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &last);
+        EXPECT_EQ(last, 3) << "after a patch of " << patch.width << " x " << patch.height;
+    }
 }
 
 TEST_F(GlFixture, AnUnfilteredTextureKeepsItsMipmapsStaleUntilAFilteredReadNeedsThem) {

@@ -86,14 +86,29 @@ void GlMipChain::update(unsigned texture, int width, int height, PixelRect chang
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    for (int level = 1; width > 1 || height > 1; ++level) {
+    const int last = lastLevel(width, height);
+    for (int level = 1; level <= last; ++level) {
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         r = clipped(halved(r), width, height);
         drawLevel(texture, level, r, width, height);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
+}
+
+int GlMipChain::lastLevel(int width, int height) {
+    int level = 0;
+    while (std::max(width, height) / 2 >= kCoarsestSide) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        ++level;
+    }
+    return level;
+}
+
+void GlMipChain::limitLevels(int width, int height) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel(width, height));
 }
 
 // Level `level` under `r` from level - 1, which alone is sampled so nothing reads what is drawn.

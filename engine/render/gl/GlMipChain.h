@@ -3,7 +3,9 @@
 // level below is remade from the one above by a 2 x 2 box filter, inside the
 // rectangle's shadow on that level. glGenerateMipmap would remake every
 // level whole, which for a 1024 x 1024 canvas costs more than a brush patch
-// by three orders. The texture's levels must exist already.
+// by three orders. The texture's levels must exist already. Levels stop at
+// 16 texels across: each level is a pass the driver waits for before the next
+// may read it, and the coarser ones serve only pictures a few pixels big.
 #include <string>
 
 #include "engine/render/Texture2D.h"
@@ -23,10 +25,17 @@ class GlMipChain {
     // Leaves the framebuffer, program, viewport and scissor changed; texture unit 0 too.
     void update(unsigned texture, int width, int height, PixelRect changed);
 
+    // The coarsest level kept for a `width` x `height` picture.
+    [[nodiscard]] static int lastLevel(int width, int height);
+    // Confines the bound texture to those levels; before glGenerateMipmap, which then makes
+    // no more.
+    static void limitLevels(int width, int height);
+
     // Texels written since made (for tests and the bench).
     [[nodiscard]] std::uint64_t texelsWritten() const { return texelsWritten_; }
 
   private:
+    static constexpr int kCoarsestSide = 16;
     void drawLevel(unsigned texture, int level, PixelRect r, int width, int height);
 
     unsigned program_ = 0;

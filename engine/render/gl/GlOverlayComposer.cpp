@@ -87,6 +87,7 @@ void GlOverlayComposer::create(Entry& e, int width, int height) const {
     glGenTextures(1, &e.texture);
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GlMipChain::limitLevels(width, height);
     glGenerateMipmap(GL_TEXTURE_2D);
     glGenFramebuffers(1, &e.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);

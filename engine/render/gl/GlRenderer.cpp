@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlWarmUp.h"
 #include "engine/render/raster/SceneRenderer.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ bool GlRenderer::start(std::unique_ptr<GlContext> context, std::string& why) {
     GLint maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     gl->samples_ = std::clamp(static_cast<int>(maxSamples), 1, kSamples);
+    GlWarmUp::run(gl->samples_);
     gl->description_ = gl->context_->description();
     instance() = std::move(gl);
     return true;

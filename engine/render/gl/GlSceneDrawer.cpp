@@ -78,30 +78,35 @@ unsigned GlSceneDrawer::samplerFor(bool repeat, bool bilinear) const {
 
 // ---- queueing --------------------------------------------------------------------------
 
+// The clear waits for flush(): textures brought up to date there draw into framebuffers
+// of their own, and switching away from a cleared target makes a CPU driver run that
+// clear as a pass of its own.
 void GlSceneDrawer::begin(const Camera& camera, PixelRect viewport) {
     materials_.clear();
     vertices_.clear();
     runs_.clear();
     viewport_ = viewport;
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    clearView(camera);
+    const bool color = camera.clearFlags == CameraClearFlags::SolidColor;
+    clearBits_ = (color ? GL_COLOR_BUFFER_BIT : 0u) |
+                 (camera.clearFlags != CameraClearFlags::Nothing ? GL_DEPTH_BUFFER_BIT : 0u);
+    if (color) clearColor_ = camera.backgroundColor.to32();
+    if (camera.clearFlags == CameraClearFlags::Skybox) queueSky();
 }
 
-void GlSceneDrawer::clearView(const Camera& camera) {
-    const bool depth = camera.clearFlags != CameraClearFlags::Nothing;
-    const bool color = camera.clearFlags == CameraClearFlags::SolidColor;
-    if (color) {
-        const Color32 c = camera.backgroundColor.to32();
-        glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-    }
+void GlSceneDrawer::bindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+}
+
+void GlSceneDrawer::clearView() const {
+    if (!clearBits_) return;
+    const Color32 c = clearColor_;
+    glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const GLbitfield bits = (color ? GL_COLOR_BUFFER_BIT : 0u) | (depth ? GL_DEPTH_BUFFER_BIT : 0u);
-    if (bits) glClear(bits);
-    if (camera.clearFlags == CameraClearFlags::Skybox) queueSky();
+    glClear(clearBits_);
 }
 
 // The sky as a full-viewport quad drawn before everything, leaving depth alone.
@@ -144,8 +149,10 @@ void GlSceneDrawer::push(const RasterVertex& v) {
 
 void GlSceneDrawer::flush() {
     drawCalls_ = 0;
-    if (runs_.empty()) return;
     prepareTextures();
+    bindTarget();
+    clearView();
+    if (runs_.empty()) return;
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
@@ -161,7 +168,7 @@ void GlSceneDrawer::flush() {
 }
 
 // Textures are brought up to date first (uploads, layer pictures, mipmaps), each in
-// framebuffers of its own, so the pass's target is bound again afterwards.
+// framebuffers of its own, before the pass's target is bound.
 void GlSceneDrawer::prepareTextures() {
     for (const Run& run : runs_) {
         const RasterMaterial& m = materials_[static_cast<std::size_t>(run.material)];
@@ -174,10 +181,6 @@ void GlSceneDrawer::prepareTextures() {
             if (const Texture2D* t = m.overlays[static_cast<std::size_t>(i)].texture)
                 textures_.prepare(*t, m.bilinear);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target_);
-    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
 }
 
 void GlSceneDrawer::applyState(const Run& run) {

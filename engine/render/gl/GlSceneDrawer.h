@@ -46,7 +46,8 @@ class GlSceneDrawer : public TriangleSink {
         int first = 0;  // vertex
         int count = 0;
     };
-    void clearView(const Camera& camera);
+    void bindTarget() const;
+    void clearView() const;
     void queueSky();
     void push(const RasterVertex& v);
     void prepareTextures();
@@ -61,6 +62,8 @@ class GlSceneDrawer : public TriangleSink {
     GlOverlayComposer composer_{textures_, programs_};
     PixelRect viewport_;
     unsigned target_ = 0;
+    unsigned clearBits_ = 0;  // of the pass begun, done at flush()
+    Color32 clearColor_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned samplers_[4] = {};  // repeat x bilinear

@@ -50,6 +50,7 @@ void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.GetPixels32().data());
     texelsUploaded_ += static_cast<std::uint64_t>(entry.width) * entry.height;
+    GlMipChain::limitLevels(entry.width, entry.height);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -70,6 +71,7 @@ void GlTextureCache::markCurrent(const Texture2D& texture) {
     it->second.version = texture.version();
     it->second.staleMips = {};
     glBindTexture(GL_TEXTURE_2D, it->second.name);
+    GlMipChain::limitLevels(it->second.width, it->second.height);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
