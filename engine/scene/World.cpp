@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -93,9 +94,11 @@ void World::step(float dt) {
 }
 
 // What the old scene freed goes back to the system before the new one
-// allocates, so scenes of other shapes do not pile up around its holes. Only
-// worth the heap walk when much lies free.
+// allocates, so scenes of other shapes do not pile up around its holes; the
+// hook lists give back the room a big scene needed. Only worth the heap walk
+// when much lies free.
 void World::returnFreedMemory() {
+    for (auto& list : hooked_) list.shrinkToFit();
 #ifdef __GLIBC__
     constexpr std::size_t kWorthTrimming = 2u << 20;
     if (mallinfo2().fordblks >= kWorthTrimming) malloc_trim(0);

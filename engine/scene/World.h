@@ -96,7 +96,7 @@ class World {
     void forget(Component* component);
 
     void applyPendingLoad();
-    static void returnFreedMemory();
+    void returnFreedMemory();
     void runFixedSteps();
     void runStarts();
     void runUpdates(bool late);
