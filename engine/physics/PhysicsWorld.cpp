@@ -289,6 +289,8 @@ void PhysicsWorld::deliver(int kind, const Pair& pair) {
         if (!self || !other) return;
         GameObject* target = &self->gameObject();
         if (toBody) {
+            // A body above a child collider: none without a parent.
+            if (!target->parent()) return;
             Rigidbody* body = self->attachedRigidbody();
             if (!body || &body->gameObject() == target) return;
             target = &body->gameObject();
