@@ -23,6 +23,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/raster/CutEdgeSmoother.h"
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/RasterThreads.h"
 #include "engine/scene/GameObject.h"
@@ -62,12 +63,15 @@ MeshPtr sphere(int rings, int segments, glm::vec3 scale) {
     return m;
 }
 
+// The clear texels of a canvas picture keep a colour, as the game's do: all-zero texels are cuts.
+constexpr Color32 kClear{1, 1, 1, 0};
+
 Texture2DPtr pattern(int side, Color32 a, Color32 b, int cell, bool holes) {
     auto t = std::make_shared<Texture2D>(side, side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const bool on = ((x / cell) + (y / cell)) % 2 == 0;
-            t->pixels()[static_cast<std::size_t>(y * side + x)] = on ? a : (holes ? Color32{} : b);
+            t->pixels()[static_cast<std::size_t>(y * side + x)] = on ? a : (holes ? kClear : b);
         }
     return t;
 }
@@ -107,6 +111,8 @@ void buildScene() {
         face->SetTexture("_Overlay" + std::to_string(i),
                          pattern(1024, {90, 50, 40, 255}, {}, 9 + i * 7, true));
     erasable = face->GetTexture("_Overlay0");
+    // As the customer's skin: the brush's cuts are drawn with smooth edges.
+    face->SetFloat(CutEdgeSmoother::kProperty, 1.0f);
     GameObject* h = GameObject::Create("Head");
     h->transform().localPosition = {0, 0.4f, 0};
     auto* skin = h->AddComponent<SkinnedMeshRenderer>();

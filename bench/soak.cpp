@@ -1,6 +1,7 @@
 // Whole headless autopilot runs of the program, each in a process of its own so
-// its peak resident memory is its own: one day against forty (memory must stay
-// flat over days played) and how many times faster than real time forty days run.
+// its peak resident memory is its own: 1, 5, 10, 20 and 40 days (memory must
+// stay flat over days played), an hour in the clinic (which must fit in what
+// the day loop needs) and how many times faster than real time forty days run.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -39,16 +40,15 @@ long framesOf(const fs::path& output) {
     return std::regex_search(s, m, std::regex("frames: ([0-9]+)")) ? std::stol(m[1]) : 0;
 }
 
-std::optional<Run> runDays(int days) {
-    const fs::path dir = fs::temp_directory_path() / ("glowfix_soak_" + std::to_string(::getpid()) +
-                                                      "_" + std::to_string(days));
+// Runs the program with `args` (and a data folder of its own) to its end.
+std::optional<Run> runProgram(std::vector<std::string> args, const std::string& tag) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("glowfix_soak_" + std::to_string(::getpid()) + "_" + tag);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path output = dir / "output.txt";
-    std::vector<std::string> args = {
-        GLOWFIX_EXE, "run",        "--headless",           "--autopilot",
-        "success",   "--days",     std::to_string(days),   "--seed",
-        "1",         "--data-dir", (dir / "data").string()};
+    args.insert(args.begin(), GLOWFIX_EXE);
+    args.insert(args.end(), {"--data-dir", (dir / "data").string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -74,21 +74,46 @@ std::optional<Run> runDays(int days) {
     return r;
 }
 
+std::optional<Run> runDays(int days) {
+    return runProgram({"run", "--headless", "--autopilot", "success", "--days",
+                       std::to_string(days), "--seed", "1"},
+                      std::to_string(days) + "days");
+}
+
+std::optional<Run> runClinicHour() {
+    return runProgram({"clinic-sim", "--hours", "1", "--seed", "1"}, "clinic");
+}
+
 }  // namespace
 
 int main() {
     constexpr double kFramesPerSecond = 60.0;
-    const std::optional<Run> one = runDays(1), forty = runDays(40);
-    if (!one || !forty) {
-        std::printf("a run failed\n");
+    const int dayCounts[] = {1, 5, 10, 20, 40};
+    std::vector<Run> days;
+    for (const int n : dayCounts) {
+        const std::optional<Run> run = runDays(n);
+        if (!run) {
+            std::printf("the %d-day run failed\n", n);
+            return 1;
+        }
+        days.push_back(*run);
+    }
+    const std::optional<Run> clinic = runClinicHour();
+    if (!clinic) {
+        std::printf("the clinic run failed\n");
         return 1;
     }
-    std::printf("peak memory: %.1f MiB after 1 day, %.1f MiB after 40 days\n", one->peakMiB,
-                forty->peakMiB);
-    std::printf("40 days: %ld frames in %.2f s\n", forty->frames, forty->wallSeconds);
-    std::printf("ratio: peak memory, day 40 / day 1 = %.3f\n", forty->peakMiB / one->peakMiB);
-    std::printf("ratio: peak memory, 40 days / 128 MiB = %.3f\n", forty->peakMiB / 128.0);
+    const Run& one = days.front();
+    const Run& forty = days.back();
+    std::printf(
+        "peak memory after 1 / 5 / 10 / 20 / 40 days: %.1f / %.1f / %.1f / %.1f / %.1f MiB\n",
+        days[0].peakMiB, days[1].peakMiB, days[2].peakMiB, days[3].peakMiB, days[4].peakMiB);
+    std::printf("peak memory, an hour in the clinic: %.1f MiB\n", clinic->peakMiB);
+    std::printf("40 days: %ld frames in %.2f s\n", forty.frames, forty.wallSeconds);
+    std::printf("ratio: peak memory, day 40 / day 1 = %.3f\n", forty.peakMiB / one.peakMiB);
+    std::printf("ratio: peak memory, 40 days / 128 MiB = %.3f\n", forty.peakMiB / 128.0);
+    std::printf("ratio: peak memory, clinic hour / day 1 = %.3f\n", clinic->peakMiB / one.peakMiB);
     std::printf("ratio: headless game seconds / wall seconds = %.0f\n",
-                static_cast<double>(forty->frames) / kFramesPerSecond / forty->wallSeconds);
+                static_cast<double>(forty.frames) / kFramesPerSecond / forty.wallSeconds);
     return 0;
 }

@@ -29,7 +29,9 @@ engine::SpritePtr ButtonFaces::art(const std::string& name, engine::Texture2DPtr
     return made;
 }
 
+// Shared art outlives the scenes that show it: it waits packed until a drawer reads it.
 engine::SpritePtr ButtonFaces::sprite(engine::Texture2DPtr texture) {
+    texture->pack();
     auto made = engine::Sprite::Create(texture);
     made->name = texture->name;
     return made;

@@ -63,7 +63,7 @@ void PlaySceneKit::addSuccessJuice(const Rig& rig, glm::vec3 headCentre) {
     auto confetti = [](GameObject* host, engine::Color colour) {
         engine::ParticleSystem* burst = dayloop::addEffect("Confetti", host, {}, colour, 30);
         burst->startSpeed = 0.35f;
-        burst->startSize = 0.008f;
+        burst->startSize = 0.012f;
         burst->shapeRadius = 0.03f;
         burst->gravityModifier = 0.05f;
         return burst;

@@ -90,7 +90,9 @@ engine::SpritePtr paintFaceSprite(int stars, engine::Color32 color) {
 engine::SpritePtr faceSprite(int stars) {
     static std::array<engine::SpritePtr, ResultCode::STAR_MAX> painted;
     engine::SpritePtr& face = painted[static_cast<std::size_t>(stars - 1)];
-    if (!face) face = paintFaceSprite(stars, kFaceColors[static_cast<std::size_t>(stars - 1)]);
+    if (face) return face;
+    face = paintFaceSprite(stars, kFaceColors[static_cast<std::size_t>(stars - 1)]);
+    face->texture()->pack();  // kept for later days: it waits packed until drawn
     return face;
 }
 
@@ -191,10 +193,10 @@ void buildResult() {
     code->objectWoman = customer.animated;
     code->effectRainbow[0] =
         addEffect("EffectRainbow0", nullptr, kCustomerLookAt + glm::vec3{-0.26f, 0.22f, 0.0f},
-                  {0.6f, 0.8f, 1.0f, 1.0f}, 60);
+                  {0.35f, 0.7f, 1.0f, 1.0f}, 60);
     code->effectRainbow[1] =
         addEffect("EffectRainbow1", nullptr, kCustomerLookAt + glm::vec3{0.26f, 0.22f, 0.0f},
-                  {1.0f, 0.7f, 0.9f, 1.0f}, 60);
+                  {1.0f, 0.4f, 0.75f, 1.0f}, 60);
     buildScreen(code);
 }
 

@@ -1,12 +1,16 @@
 #include "scenes/RewardItemInBoxScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/DataCode.h"
+#include "game/dayloop/BoxCode.h"
 #include "game/dayloop/RewardItemInBoxCode.h"
+#include "game/main/MainCode.h"
 #include "scenes/dayloop/DayLoopUi.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
 
@@ -17,27 +21,44 @@ using engine::GameObject;
 using namespace dayloop;
 
 constexpr glm::vec3 kBoxOrigin{0.0f, 0.0f, 0.0f};
-constexpr float kCameraDistance = 16.0f;  // a whole shelf of five across a phone's width
+constexpr float kCameraDistance = 16.0f;  // the whole cabinet across a phone's width
+// The close view: the new item about a third of the screen across, its neighbours in part.
+constexpr float kCloseDistance = 7.0f;
 constexpr float kCameraMoveTime = 1.5f;
 constexpr int kShelves = 6;
-// The cabinet's middle, where the view rests: at this distance the whole cabinet is in it.
+// The cabinet's middle, where the view starts: at this distance the whole cabinet is in it.
 constexpr float kMiddleY = kBoxOrigin.y - kShelfSpacing * (kShelves - 1) * 0.5f;
-constexpr float kLean = 0.08f;  // of the way from the middle to the item's shelf
 
-// Each clip glides the camera from the cabinet's middle a little towards its shelf and
-// stays there: the whole cabinet stays in view.
+// Across the shelf, the slot the new item goes to (the lowest one holding it); the
+// shelf's middle when the box does not hold it.
+float newItemX() {
+    const auto* code = GameObject::FindComponent<game::RewardItemInBoxCode>("RewardItemInBoxCode");
+    const auto* main = GameObject::FindComponent<game::MainCode>("MainCode");
+    if (!code || !main) return kBoxOrigin.x;
+    for (int slot = 0; slot < game::DataCode::BOX_MAX; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (main->data_box_items_on[i] != 1 || main->data_box_items_index[i] != code->item)
+            continue;
+        const int place = slot % game::BoxCode::SLOTS_PER_SHELF;
+        return kBoxOrigin.x + kSlotSpacing * static_cast<float>(place - 2);
+    }
+    return kBoxOrigin.x;
+}
+
+// Each clip glides the camera from the whole cabinet to a close view of its shelf,
+// in front of the new item's slot, and stays there.
 void addShelfClips(engine::Animation& clips) {
     for (int shelf = 0; shelf < kShelves; ++shelf) {
         const float shelfY = kBoxOrigin.y - kShelfSpacing * static_cast<float>(shelf);
-        const float targetY = kMiddleY + (shelfY - kMiddleY) * kLean;
-        clips.AddClip("anim_reawrd_item_in_box_camera" + std::to_string(shelf), kCameraMoveTime,
-                      [targetY](GameObject& go, float t) {
-                          const float k = t / kCameraMoveTime;
-                          const float eased = k * k * (3.0f - 2.0f * k);
-                          glm::vec3 p = go.transform().localPosition;
-                          p.y = kMiddleY + (targetY - kMiddleY) * eased;
-                          go.transform().localPosition = p;
-                      });
+        clips.AddClip(
+            "anim_reawrd_item_in_box_camera" + std::to_string(shelf), kCameraMoveTime,
+            [shelfY](GameObject& go, float t) {
+                const float k = std::clamp(t / kCameraMoveTime, 0.0f, 1.0f);
+                const float eased = k * k * (3.0f - 2.0f * k);
+                const glm::vec3 from{kBoxOrigin.x, kMiddleY, kBoxOrigin.z - kCameraDistance};
+                const glm::vec3 to{newItemX(), shelfY, kBoxOrigin.z - kCloseDistance};
+                go.transform().localPosition = from + (to - from) * eased;
+            });
     }
 }
 

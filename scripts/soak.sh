@@ -26,7 +26,7 @@ sample() {
         local rss files bytes done_days
         rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
         files=$(find "/proc/$pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
-        bytes=$(du -sb "$data" 2>/dev/null | cut -f1)
+        bytes=$(du -sb "$data" 2>/dev/null | cut -f1 || true)
         done_days=$(grep -c '"event":"game_end"' "$data/analytics.jsonl" 2>/dev/null || true)
         echo "$((SECONDS - start)),${done_days:-0},${rss:-0},$files,${bytes:-0}" >>"$csv"
         sleep 1

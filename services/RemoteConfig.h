@@ -4,11 +4,11 @@
 // notification carrying the origin of the values, and typed reads.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
-
-#include "services/RuntimeConfig.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace services {
+
+class RuntimeConfig;
 
 enum class ConfigOrigin { Default = 0, Cached = 1, Remote = 2 };
 enum class ConfigRequestStatus { None, Failed, Success, Pending };

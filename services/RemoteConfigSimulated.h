@@ -18,6 +18,7 @@
 
 #include "engine/platform/FrameHook.h"
 #include "services/RemoteConfig.h"
+#include "services/RuntimeConfig.h"
 
 namespace services {
 

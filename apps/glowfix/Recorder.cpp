@@ -1,6 +1,7 @@
 #include "apps/glowfix/Recorder.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "apps/glowfix/RecordingFile.h"
 #include "apps/glowfix/RunOptions.h"

@@ -1,6 +1,7 @@
 #include "apps/glowfix/RecordingFile.h"
 
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstring>

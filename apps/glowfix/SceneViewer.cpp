@@ -63,6 +63,9 @@ void SceneViewer::leaveHome(game::MainCode& main, const game::DataCode& data) {
         beginDay(main, data, main.data_current_day_index);
         main.current_step_index = main.play_list_max;
         main.play_score_list.assign(main.play_score_list.size(), 1);
+        // The shelf scene shows an item claimed on the reward screen before it.
+        if (scene_ == "reward_item_in_box" && main.current_get_reward_item_index >= 0)
+            main.addItemBox(main.current_get_reward_item_index);
         engine::SceneManager::LoadScene(scene_);
         return;
     }

@@ -21,9 +21,12 @@ using engine::Color32;
 
 constexpr float kPi = 3.14159265f;
 constexpr int kBrowSamples = 72;
+// Clear texels keep a colour: a texel with all four channels 0 is a cut of the
+// erase brush, which the renderer draws with a smooth edge.
+constexpr Color32 kClear{1, 1, 1, 0};
 
 engine::Texture2DPtr blank(int size, const std::string& name) {
-    auto t = std::make_shared<engine::Texture2D>(size, size, Color32{0, 0, 0, 0});
+    auto t = std::make_shared<engine::Texture2D>(size, size, kClear);
     t->name = name;
     return t;
 }
@@ -320,7 +323,7 @@ engine::Texture2DPtr CanvasPictures::drawTeeth(int type) {
             const glm::vec2 p = painter.toUV(x, y);
             if (p.y < FaceLayout::kBandBottomV || p.y > FaceLayout::kBandTopV ||
                 std::abs(p.x - 0.5f) > half + 0.004f)
-                t->pixels()[static_cast<std::size_t>(y * t->width() + x)] = Color32{0, 0, 0, 0};
+                t->pixels()[static_cast<std::size_t>(y * t->width() + x)] = kClear;
         }
     finish(*t);
     return t;

@@ -10,8 +10,9 @@ std::unique_ptr<AudioOutput>& slot() {
 }
 }  // namespace
 
+// Made on demand, nobody reads its events: it keeps none.
 AudioOutput& AudioOutput::instance() {
-    if (!slot()) slot() = std::make_unique<SilentAudioOutput>();
+    if (!slot()) slot() = std::make_unique<SilentAudioOutput>(false);
     return *slot();
 }
 

@@ -19,7 +19,7 @@ class AudioOutput {
     // Stops a voice; unknown or ended voices are ignored.
     virtual void stop(int voiceId) = 0;
 
-    // The installed output (a SilentAudioOutput unless one was installed).
+    // The installed output (a SilentAudioOutput keeping no events unless one was installed).
     [[nodiscard]] static AudioOutput& instance();
     // The installed output without making one (nullptr when none).
     [[nodiscard]] static AudioOutput* installed();

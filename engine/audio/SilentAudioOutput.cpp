@@ -7,6 +7,7 @@
 namespace engine {
 
 void SilentAudioOutput::record(Op op, const AudioVoice& voice) {
+    if (!keepEvents_) return;
     events_.push_back({op, voice.id, voice.clip ? voice.clip->name : std::string{}, voice.volume,
                        voice.loop, voice.oneShot, Time::frameCount, Time::unscaledTime});
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The headless audio output: plays nothing and records every call, so tests
-// and runs can see what sounded, when, and at what volume.
+// The headless audio output: plays nothing and follows the live voices; one
+// made to keep events also records every call, so tests can see what sounded,
+// when, and at what volume.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class SilentAudioOutput : public AudioOutput {
         float time = 0.0f;  // unscaled seconds since start
     };
 
+    // Without keepEvents, events() stays empty (a run of many days would pile them up).
+    explicit SilentAudioOutput(bool keepEvents = true) : keepEvents_(keepEvents) {}
+
     void start(const AudioVoice& voice) override;
     void update(const AudioVoice& voice) override;
     void pause(int voiceId, bool paused) override;
@@ -36,6 +40,7 @@ class SilentAudioOutput : public AudioOutput {
   private:
     void record(Op op, const AudioVoice& voice);
 
+    bool keepEvents_;
     std::vector<Event> events_;
     std::vector<AudioVoice> live_;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/StrictJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 nlohmann::json StrictJson::parse(std::string_view text) {

@@ -2,7 +2,7 @@
 // Reads a JSON document from outside the program. The JSON library stops at a
 // NUL byte as if the input ended there, so "{}\0anything" would read as "{}";
 // a raw NUL is never valid JSON, and a text holding one is refused here.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "engine/core/Trace.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ void Trace::removeListener(int id) {
     auto& l = listeners();
     l.erase(std::remove_if(l.begin(), l.end(), [id](const auto& e) { return e.first == id; }),
             l.end());
+}
+
+void Trace::emit(std::string_view kind) {
+    if (enabled()) emit(kind, nlohmann::json::object());
 }
 
 void Trace::emit(std::string_view kind, nlohmann::json fields) {

@@ -2,7 +2,7 @@
 // The run's event trace: JSON Lines, one object per event with "frame", "time"
 // and "kind". Any layer may emit; only the program opens a file for it.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -21,9 +21,7 @@ class Trace {
     // Adds "frame", "time" and "kind" to fields and hands the line to the sink.
     static void emit(std::string_view kind, nlohmann::json fields);
     // An event of no fields; with nobody listening it costs no allocation.
-    static void emit(std::string_view kind) {
-        if (enabled()) emit(kind, nlohmann::json::object());
-    }
+    static void emit(std::string_view kind);
 };
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Collider::ShapeInputs BoxCollider::shapeInputs() const {
+    return {{center.x, center.y, center.z, size.x, size.y, size.z}, 0};
+}
+
 Bounds BoxCollider::bounds() const {
     return Bounds(center, size).transformed(transform().localToWorldMatrix());
 }

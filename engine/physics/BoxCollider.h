@@ -13,6 +13,7 @@ class BoxCollider : public Collider {
     [[nodiscard]] std::optional<WorldBox> worldBox() const override;
 
   protected:
+    [[nodiscard]] ShapeInputs shapeInputs() const override;
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 

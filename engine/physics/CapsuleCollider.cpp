@@ -23,6 +23,10 @@ WorldCapsule CapsuleCollider::toWorld(const Transform& t, glm::vec3 center, floa
     return {c - axis * halfSegment, c + axis * halfSegment, r};
 }
 
+Collider::ShapeInputs CapsuleCollider::shapeInputs() const {
+    return {{center.x, center.y, center.z, radius, height}, static_cast<std::uint64_t>(direction)};
+}
+
 std::optional<WorldCapsule> CapsuleCollider::worldCapsule() const {
     return toWorld(transform(), center, radius, height, direction);
 }

@@ -20,6 +20,7 @@ class CapsuleCollider : public Collider {
                                               float height, int direction);
 
   protected:
+    [[nodiscard]] ShapeInputs shapeInputs() const override;
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 

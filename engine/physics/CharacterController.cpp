@@ -93,6 +93,10 @@ bool pushOut(const WorldCapsule& me, const Collider& other, const std::optional<
 }
 }  // namespace
 
+Collider::ShapeInputs CharacterController::shapeInputs() const {
+    return {{center.x, center.y, center.z, radius, height}, 0};
+}
+
 std::optional<WorldCapsule> CharacterController::worldCapsule() const {
     return CapsuleCollider::toWorld(transform(), center, radius, height, 1);
 }

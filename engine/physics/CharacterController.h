@@ -40,6 +40,7 @@ class CharacterController : public Collider {
     [[nodiscard]] std::optional<WorldCapsule> worldCapsule() const override;
 
   protected:
+    [[nodiscard]] ShapeInputs shapeInputs() const override;
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
   private:

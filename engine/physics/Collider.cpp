@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +31,38 @@ Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         if (auto* body = o->GetComponent<Rigidbody>()) return body;
     return nullptr;
+}
+
+namespace {
+std::uint64_t g_serials = 0;
+}  // namespace
+
+Collider::ShapeInputs Collider::shapeInputs() const {
+    return {{}, ++g_serials};
+}
+
+const Collider::Posed& Collider::refreshPose() const {
+    const std::uint64_t stamp = transform().worldStamp();
+    const ShapeInputs from = shapeInputs();
+    if (posed_.serial != 0 && stamp == posedStamp_ &&
+        std::memcmp(&from, &posedFrom_, sizeof from) == 0)
+        return posed_;
+    posedStamp_ = stamp;
+    posedFrom_ = from;
+    posed_.bounds = bounds();
+    posed_.serial = ++g_serials;
+    shapeMade_ = false;
+    return posed_;
+}
+
+const Collider::Posed& Collider::posedShape() const {
+    refreshPose();
+    if (!shapeMade_) {
+        posed_.box = worldBox();
+        posed_.capsule = worldCapsule();
+        shapeMade_ = true;
+    }
+    return posed_;
 }
 
 int Collider::layer() const {

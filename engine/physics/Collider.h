@@ -10,6 +10,8 @@
 // contacts without an exit (a later overlap is a fresh enter). The hooks go to
 // every component of both objects, disabled ones included, as in that engine.
 // A subclass that overrides Awake must call Collider::Awake to join the physics.
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Bounds.h"
@@ -45,17 +47,45 @@ class Collider : public Component {
     [[nodiscard]] virtual std::optional<WorldBox> worldBox() const { return std::nullopt; }
     [[nodiscard]] virtual std::optional<WorldCapsule> worldCapsule() const { return std::nullopt; }
 
+    // The world box and contact shape as bounds(), worldBox() and worldCapsule()
+    // give them, made again only when the pose or a shape setting changed, so a
+    // collider that stands still costs a compare. The serial changes with them.
+    struct Posed {
+        Bounds bounds;
+        std::optional<WorldBox> box;
+        std::optional<WorldCapsule> capsule;
+        std::uint64_t serial = 0;
+    };
+    [[nodiscard]] const Bounds& posedBounds() const { return refreshPose().bounds; }
+    [[nodiscard]] const Posed& posedShape() const;
+    [[nodiscard]] std::uint64_t poseSerial() const { return refreshPose().serial; }
+
     void Awake() override;
     void OnDestroy() override;
 
   protected:
+    // What the shape is made from besides the transform, compared bit for bit.
+    // The default never compares equal, so a collider that does not say is
+    // always made again.
+    struct ShapeInputs {
+        std::array<float, 6> values{};
+        std::uint64_t version = 0;
+    };
+    [[nodiscard]] virtual ShapeInputs shapeInputs() const;
+
     // Fills point, normal, distance (and mesh extras); the caller sets collider.
     virtual bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 
   private:
     friend class PhysicsWorld;
     void leaveWorld();
+    const Posed& refreshPose() const;
     int physicsId_ = 0;  // 0 = not registered
+
+    mutable Posed posed_;
+    mutable ShapeInputs posedFrom_;
+    mutable std::uint64_t posedStamp_ = 0;
+    mutable bool shapeMade_ = false;
 };
 
 }  // namespace engine

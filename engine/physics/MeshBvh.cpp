@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -71,6 +72,19 @@ void MeshBvh::build(const std::vector<glm::vec3>& vertices, const std::vector<in
     sorted.reserve(triangles_.size());
     for (int i : order) sorted.push_back(triangles_[static_cast<std::size_t>(i)]);
     triangles_ = std::move(sorted);
+}
+
+bool MeshBvh::builtFrom(const std::vector<glm::vec3>& vertices,
+                        const std::vector<int>& indices) const {
+    if (vertices.size() != sourceVertexCount_ || indices != sourceIndices_) return false;
+    const auto same = [&](const glm::vec3& kept, std::size_t corner) {
+        const glm::vec3& now = vertices[static_cast<std::size_t>(indices[corner])];
+        return std::memcmp(&kept, &now, sizeof now) == 0;
+    };
+    return std::all_of(triangles_.begin(), triangles_.end(), [&](const Triangle& t) {
+        const std::size_t first = static_cast<std::size_t>(t.index) * 3;
+        return same(t.a, first) && same(t.b, first + 1) && same(t.c, first + 2);
+    });
 }
 
 bool MeshBvh::refit(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices) {
@@ -176,13 +190,22 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
     const glm::vec3 invDir = 1.0f / direction;
     float best = tMax;
     bool found = false;
-    int stack[kStackSize];
+    // A node is pushed with where the ray enters its box; by the time it is
+    // taken the box is still met unless a hit found meanwhile lies before that.
+    struct Pending {
+        int node;
+        float tEnter;
+    };
+    Pending stack[kStackSize];
     int top = 0;
-    stack[top++] = 0;
+    float rootEnter = 0.0f;
+    if (!rayBox(origin, invDir, nodes_.front().mn, nodes_.front().mx, best, rootEnter))
+        return false;
+    stack[top++] = {0, rootEnter};
     while (top > 0) {
-        const Node& node = nodes_[static_cast<std::size_t>(stack[--top])];
-        float tEnter = 0.0f;
-        if (!rayBox(origin, invDir, node.mn, node.mx, best, tEnter)) continue;
+        const Pending pending = stack[--top];
+        if (pending.tEnter > best) continue;
+        const Node& node = nodes_[static_cast<std::size_t>(pending.node)];
         if (node.left < 0) {
             for (int i = node.first; i < node.first + node.count; ++i) {
                 const Triangle& tri = triangles_[static_cast<std::size_t>(i)];
@@ -220,16 +243,16 @@ bool MeshBvh::raycast(glm::vec3 origin, glm::vec3 direction, float tMax, Sides s
         bool hr = rayBox(origin, invDir, r.mn, r.mx, best, tr);
         if (hl && hr) {
             if (tl <= tr) {
-                stack[top++] = node.right;
-                stack[top++] = node.left;
+                stack[top++] = {node.right, tr};
+                stack[top++] = {node.left, tl};
             } else {
-                stack[top++] = node.left;
-                stack[top++] = node.right;
+                stack[top++] = {node.left, tl};
+                stack[top++] = {node.right, tr};
             }
         } else if (hl) {
-            stack[top++] = node.left;
+            stack[top++] = {node.left, tl};
         } else if (hr) {
-            stack[top++] = node.right;
+            stack[top++] = {node.right, tr};
         }
     }
     return found;

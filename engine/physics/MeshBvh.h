@@ -29,6 +29,10 @@ class MeshBvh {
     // over and refits the boxes; false, and nothing changed, when the vertex
     // count or the triangle list is not the one the tree was built from.
     bool refit(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices);
+    // Whether build(vertices, indices) would make this very tree: same triangle
+    // list and vertex count, and every triangle's corners where they are now.
+    [[nodiscard]] bool builtFrom(const std::vector<glm::vec3>& vertices,
+                                 const std::vector<int>& indices) const;
     void clear();
     [[nodiscard]] bool empty() const { return triangles_.empty(); }
     [[nodiscard]] const std::vector<Triangle>& triangles() const { return triangles_; }

@@ -9,12 +9,38 @@
 
 namespace engine {
 
+namespace {
+// The last tree built and the mesh it was built for: a shared asset mesh that
+// each new customer's collider is given again is cooked once, not per customer.
+struct LastCooked {
+    std::weak_ptr<const Mesh> mesh;
+    MeshBvh bvh;
+};
+LastCooked g_lastCooked;
+}  // namespace
+
 void MeshCollider::setSharedMesh(MeshPtr mesh) {
+    ++version_;
     mesh_ = std::move(mesh);
     if (!mesh_)
         bvh_.clear();
     else if (!bvh_.refit(mesh_->vertices, mesh_->triangles))
-        bvh_.build(mesh_->vertices, mesh_->triangles);
+        cook();
+}
+
+void MeshCollider::cook() {
+    LastCooked& last = g_lastCooked;
+    if (last.mesh.lock() == mesh_ && last.bvh.builtFrom(mesh_->vertices, mesh_->triangles)) {
+        bvh_ = last.bvh;
+        return;
+    }
+    bvh_.build(mesh_->vertices, mesh_->triangles);
+    last.mesh = mesh_;
+    last.bvh = bvh_;
+}
+
+Collider::ShapeInputs MeshCollider::shapeInputs() const {
+    return {{}, version_};
 }
 
 Bounds MeshCollider::bounds() const {
@@ -22,15 +48,27 @@ Bounds MeshCollider::bounds() const {
     return bvh_.bounds().transformed(transform().localToWorldMatrix());
 }
 
+const MeshCollider::Frames& MeshCollider::frames() const {
+    const std::uint64_t serial = poseSerial();
+    if (frames_.serial == serial) return frames_;
+    frames_.serial = serial;
+    frames_.toWorld = transform().localToWorldMatrix();
+    frames_.toLocal = glm::inverse(frames_.toWorld);
+    frames_.normals = glm::transpose(glm::inverse(glm::mat3(frames_.toWorld)));
+    frames_.mirrored = glm::determinant(glm::mat3(frames_.toWorld)) < 0.0f;
+    return frames_;
+}
+
 template <typename Test>
 bool MeshCollider::anyTriangleNear(const Bounds& worldBox, Test test) const {
     if (bvh_.empty()) return false;
+    const Frames& f = frames();
     struct Search {
         const Test& test;
         glm::mat4 toWorld;
         bool touching = false;
-    } search{test, transform().localToWorldMatrix()};
-    const Bounds localBox = worldBox.transformed(glm::inverse(search.toWorld));
+    } search{test, f.toWorld};
+    const Bounds localBox = worldBox.transformed(f.toLocal);
     // One captured reference: the visitor fits in the function object, so a
     // contact test allocates nothing.
     bvh_.query(localBox, [&search](const MeshBvh::Triangle& t) {
@@ -63,12 +101,11 @@ bool MeshCollider::touches(const WorldCapsule& capsule) const {
 
 bool MeshCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     if (!mesh_ || bvh_.empty()) return false;
-    const glm::mat4 toWorld = transform().localToWorldMatrix();
-    const glm::mat4 toLocal = glm::inverse(toWorld);
-    glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f));
-    glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f));
+    const Frames& f = frames();
+    glm::vec3 o = glm::vec3(f.toLocal * glm::vec4(ray.origin, 1.0f));
+    glm::vec3 d = glm::vec3(f.toLocal * glm::vec4(ray.direction, 0.0f));
     // A mirroring transform turns the winding over, and with it the front side.
-    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    const bool mirrored = f.mirrored;
     MeshBvh::Sides sides = MeshBvh::Sides::Both;
     if (!Physics::queriesHitBackfaces)
         sides = mirrored ? MeshBvh::Sides::Back : MeshBvh::Sides::Front;
@@ -76,7 +113,7 @@ bool MeshCollider::raycastShape(const Ray& ray, float maxDistance, RaycastHit& h
     if (!bvh_.raycast(o, d, maxDistance, sides, h)) return false;
     const MeshBvh::Triangle& tri = bvh_.triangles()[static_cast<std::size_t>(h.triangle)];
     glm::vec3 localNormal = glm::cross(tri.b - tri.a, tri.c - tri.a);
-    glm::vec3 n = glm::transpose(glm::inverse(glm::mat3(toWorld))) * localNormal;
+    glm::vec3 n = f.normals * localNormal;
     float nl = glm::length(n);
     n = nl > 0.0f ? n / nl : -ray.direction;
     if (glm::dot(n, ray.direction) > 0.0f) n = -n;  // the side the ray came from

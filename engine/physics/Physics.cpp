@@ -58,7 +58,7 @@ void castAll(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInter
     ++depth;
     for (Collider* c : colliders) {
         if (!c->isLive() || (c->isTrigger && !triggers) || !onLayers(*c, layerMask)) continue;
-        if (!rayMeetsBox(ray, c->bounds(), maxDistance)) continue;
+        if (!rayMeetsBox(ray, c->posedBounds(), maxDistance)) continue;
         RaycastHit hit;
         if (c->Raycast(ray, hit, maxDistance)) visit(hit);
     }
@@ -115,7 +115,7 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, in
     const Bounds probeBox(center, glm::vec3(radius * 2.0f));
     for (Collider* c : world->colliders()) {
         if (!c->isLive() || (c->isTrigger && !hitTriggers) || !onLayers(*c, layerMask)) continue;
-        if (!c->bounds().Intersects(probeBox)) continue;
+        if (!c->posedBounds().Intersects(probeBox)) continue;
         bool touching = false;
         if (auto box = c->worldBox())
             touching = ShapeTests::capsuleBox(probe, *box);

@@ -20,12 +20,6 @@ std::weak_ptr<PhysicsWorld> g_world;
 
 enum Kind { kEnter, kStay, kExit };
 
-bool sameBody(const Collider& a, const Collider& b) {
-    if (&a.gameObject() == &b.gameObject()) return true;
-    Rigidbody* ra = a.attachedRigidbody();
-    return ra && ra == b.attachedRigidbody();
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::current() {
@@ -46,14 +40,15 @@ void PhysicsWorld::add(Collider& c) {
     if (c.physicsId_ != 0) return;
     c.physicsId_ = nextId_++;
     colliders_.push_back(&c);
-    byId_[c.physicsId_] = &c;
+    byId_.resize(static_cast<std::size_t>(nextId_), nullptr);
+    byId_[static_cast<std::size_t>(c.physicsId_)] = &c;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     const int id = c.physicsId_;
     if (id == 0) return;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
-    byId_.erase(id);
+    byId_[static_cast<std::size_t>(id)] = nullptr;
     std::erase_if(contacts_, [id](const Pair& p) { return p.first == id || p.second == id; });
 }
 
@@ -69,8 +64,8 @@ void PhysicsWorld::remove(Rigidbody& body) {
 }
 
 Collider* PhysicsWorld::byId(int id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    const auto at = static_cast<std::size_t>(id);
+    return id > 0 && at < byId_.size() ? byId_[at] : nullptr;
 }
 
 bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {
@@ -98,7 +93,8 @@ bool PhysicsWorld::overlaps(const Collider& a, const Collider& b) {
 }
 
 PhysicsWorld::Shape PhysicsWorld::shapeOf(const Collider& c) {
-    return {dynamic_cast<const MeshCollider*>(&c), c.worldBox(), c.worldCapsule()};
+    const Collider::Posed& posed = c.posedShape();
+    return {dynamic_cast<const MeshCollider*>(&c), posed.box, posed.capsule};
 }
 
 bool PhysicsWorld::shapesOverlap(const Shape& a, const Shape& b) {
@@ -135,12 +131,15 @@ void PhysicsWorld::updateContacts() {
 void PhysicsWorld::collectLive() {
     live_.clear();
     boxes_.clear();
+    triggers_.clear();
     for (Collider* c : colliders_)
         if (c->isLive()) {
             live_.push_back(c);
-            boxes_.push_back(c->bounds());
+            boxes_.push_back(c->posedBounds());
+            triggers_.push_back(c->isTrigger ? 1 : 0);
         }
     shapes_.assign(live_.size(), std::nullopt);
+    liveBodies_.assign(live_.size(), std::nullopt);
 }
 
 // Sweep and prune along x: only boxes whose x ranges meet are tested. The
@@ -161,15 +160,29 @@ void PhysicsWorld::findTouchingPairs() {
         }
     }
     const float slack = 1e-5f * (1.0f + reach);
-    const auto low = [&](std::size_t i) { return boxes_[i].center.x - boxes_[i].extents.x; };
+    lows_.resize(boxes_.size());
+    for (std::size_t i : sweep_) lows_[i] = boxes_[i].center.x - boxes_[i].extents.x;
     std::sort(sweep_.begin(), sweep_.end(), [&](std::size_t a, std::size_t b) {
-        return low(a) != low(b) ? low(a) < low(b) : a < b;
+        return lows_[a] != lows_[b] ? lows_[a] < lows_[b] : a < b;
     });
+    // Two solid colliders never make a contact: a solid one looks only at the
+    // triggers after it, a trigger at everything after it.
+    triggerSweep_.clear();
+    for (std::size_t a = 0; a < sweep_.size(); ++a)
+        if (triggers_[sweep_[a]]) triggerSweep_.push_back(a);
+    std::size_t nextTrigger = 0;
     for (std::size_t a = 0; a < sweep_.size(); ++a) {
         const std::size_t i = sweep_[a];
         const float high = boxes_[i].center.x + boxes_[i].extents.x + slack;
-        for (std::size_t b = a + 1; b < sweep_.size() && low(sweep_[b]) <= high; ++b)
-            considerPair(i, sweep_[b]);
+        if (nextTrigger < triggerSweep_.size() && triggerSweep_[nextTrigger] == a) ++nextTrigger;
+        if (triggers_[i]) {
+            for (std::size_t b = a + 1; b < sweep_.size() && lows_[sweep_[b]] <= high; ++b)
+                considerPair(i, sweep_[b]);
+        } else {
+            for (std::size_t t = nextTrigger;
+                 t < triggerSweep_.size() && lows_[sweep_[triggerSweep_[t]]] <= high; ++t)
+                considerPair(i, sweep_[triggerSweep_[t]]);
+        }
     }
     for (std::size_t a = 0; a < wild_.size(); ++a) {
         for (std::size_t i : sweep_) considerPair(wild_[a], i);
@@ -177,6 +190,10 @@ void PhysicsWorld::findTouchingPairs() {
     }
     std::sort(touching_.begin(), touching_.end());
     touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+    std::sort(tested_.begin(), tested_.end(),
+              [](const Tested& x, const Tested& y) { return x.ids < y.ids; });
+    lastTested_.swap(tested_);
+    tested_.clear();
 }
 
 // One unordered pair of live colliders, tested as the trigger against the
@@ -190,10 +207,46 @@ void PhysicsWorld::considerPair(std::size_t i, std::size_t j) {
         std::swap(a, b);
         std::swap(i, j);
     }
-    if (!boxes_[i].Intersects(boxes_[j]) || sameBody(*a, *b)) return;
+    if (!boxes_[i].Intersects(boxes_[j]) || sameBody(i, j)) return;
     // Nothing moves while the pairs are found, so the step's boxes and shapes stand.
-    if (shapesOverlap(liveShape(i), liveShape(j)))
-        touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+    if (liveOverlap(i, j)) touching_.push_back(std::minmax(a->physicsId_, b->physicsId_));
+}
+
+// Two colliders of one object or one rigid body never touch each other. The
+// bodies are looked up once a step, when a pair first needs them.
+bool PhysicsWorld::sameBody(std::size_t i, std::size_t j) {
+    const Collider& a = *live_[i];
+    const Collider& b = *live_[j];
+    if (&a.gameObject() == &b.gameObject()) return true;
+    Rigidbody* ra = liveBody(i);
+    return ra && ra == liveBody(j);
+}
+
+Rigidbody* PhysicsWorld::liveBody(std::size_t i) {
+    if (!liveBodies_[i]) liveBodies_[i] = live_[i]->attachedRigidbody();
+    return *liveBodies_[i];
+}
+
+// The shapes' overlap, taken from the last step when neither shape was made
+// again since (most triggers and what they touch stand still), else tested.
+bool PhysicsWorld::liveOverlap(std::size_t first, std::size_t second) {
+    const Collider& a = *live_[first];
+    const Collider& b = *live_[second];
+    const Pair ids = std::minmax(a.physicsId_, b.physicsId_);
+    const std::uint64_t serialA = a.posed_.serial, serialB = b.posed_.serial;
+    const Tested* last = lastTest(ids);
+    const bool overlap = last && last->firstId == a.physicsId_ && last->firstSerial == serialA &&
+                                 last->secondSerial == serialB
+                             ? last->overlap
+                             : shapesOverlap(liveShape(first), liveShape(second));
+    tested_.push_back({ids, a.physicsId_, serialA, serialB, overlap});
+    return overlap;
+}
+
+const PhysicsWorld::Tested* PhysicsWorld::lastTest(const Pair& ids) const {
+    auto it = std::lower_bound(lastTested_.begin(), lastTested_.end(), ids,
+                               [](const Tested& t, const Pair& p) { return t.ids < p; });
+    return it != lastTested_.end() && it->ids == ids ? &*it : nullptr;
 }
 
 void PhysicsWorld::listEvents() {
@@ -218,6 +271,14 @@ void callHook(int kind, Component& target, Collider& other) {
 }
 }  // namespace
 
+// A component that has shown it leaves this hook at the default is not called again.
+bool PhysicsWorld::hears(int kind, const Component& c) {
+    const unsigned char idle = kind == kEnter  ? Component::kNoTriggerEnter
+                               : kind == kStay ? Component::kNoTriggerStay
+                                               : Component::kNoTriggerExit;
+    return (c.idleHooks_ & idle) == 0;
+}
+
 // Every component of each side's object hears of the other collider, and so do
 // the components of a rigid body's object above a child collider. Hooks may
 // destroy things at once, so each call re-checks that both colliders still exist.
@@ -228,6 +289,8 @@ void PhysicsWorld::deliver(int kind, const Pair& pair) {
         if (!self || !other) return;
         GameObject* target = &self->gameObject();
         if (toBody) {
+            // A body above a child collider: none without a parent.
+            if (!target->parent()) return;
             Rigidbody* body = self->attachedRigidbody();
             if (!body || &body->gameObject() == target) return;
             target = &body->gameObject();
@@ -242,7 +305,8 @@ void PhysicsWorld::deliver(int kind, const Pair& pair) {
         std::vector<Component*>& receivers = restore.was ? nested : receivers_;
         delivering_ = true;
         receivers.clear();
-        for (const auto& c : target->components()) receivers.push_back(c.get());
+        for (const auto& c : target->components())
+            if (hears(kind, *c)) receivers.push_back(c.get());
         for (Component* receiver : receivers) {
             if (!byId(selfId) || !byId(otherId) || target->isDestroyed()) return;
             const auto& owned = target->components();

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Collider::ShapeInputs SphereCollider::shapeInputs() const {
+    return {{center.x, center.y, center.z, radius}, 0};
+}
+
 std::optional<WorldCapsule> SphereCollider::worldCapsule() const {
     const Transform& t = transform();
     glm::vec3 s = glm::abs(t.lossyScale());

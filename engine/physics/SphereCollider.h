@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
     [[nodiscard]] std::optional<WorldCapsule> worldCapsule() const override;
 
   protected:
+    [[nodiscard]] ShapeInputs shapeInputs() const override;
     bool raycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "engine/render/RenderTexture.h"
 
@@ -11,6 +12,18 @@ namespace {
 std::uint64_t nextSerial() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
+}
+
+// Sets bits [first, first + count), a word at a time.
+void setBits(std::vector<std::uint64_t>& bits, std::size_t first, std::size_t count) {
+    const std::size_t end = first + count;
+    while (first < end) {
+        const std::size_t bit = first & 63;
+        const std::size_t n = std::min<std::size_t>(64 - bit, end - first);
+        const std::uint64_t ones = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+        bits[first >> 6] |= ones << bit;
+        first += n;
+    }
 }
 
 }  // namespace
@@ -77,9 +90,16 @@ void Texture2D::pack() {
     shareSlot();
     if (!packed_->encoded) {
         std::vector<PackedPixels::Run>& runs = packed_->runs;
-        for (const Color32 c : *pixels_) {
-            if (runs.empty() || !(runs.back().color == c)) runs.push_back({0, c});
-            ++runs.back().count;
+        // Each run's end is found by a scan of whole pixels: pictures are
+        // packed often, and a megapixel one was a push test per pixel.
+        const Color32* at = pixels_->data();
+        const Color32* const end = at + pixels_->size();
+        while (at < end) {
+            const std::uint32_t colour = std::bit_cast<std::uint32_t>(*at);
+            const Color32* next = at + 1;
+            while (next < end && std::bit_cast<std::uint32_t>(*next) == colour) ++next;
+            runs.push_back({static_cast<std::uint32_t>(next - at), *at});
+            at = next;
         }
         runs.shrink_to_fit();
         packed_->encoded = true;
@@ -108,6 +128,21 @@ void Texture2D::opaqueMask(std::vector<std::uint8_t>& mask) const {
     auto at = mask.begin();
     for (const PackedPixels::Run& run : packed_->runs)
         at = std::fill_n(at, run.count, static_cast<std::uint8_t>(run.color.a != 0 ? 1 : 0));
+}
+
+void Texture2D::opaqueBits(std::vector<std::uint64_t>& bits) const {
+    bits.assign((pixelCount() + 63) / 64, 0);
+    if (pixels_) {
+        const std::vector<Color32>& px = *pixels_;
+        for (std::size_t i = 0; i < px.size(); ++i)
+            if (px[i].a != 0) bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+        return;
+    }
+    std::size_t at = 0;
+    for (const PackedPixels::Run& run : packed_->runs) {
+        if (run.color.a != 0) setBits(bits, at, run.count);
+        at += run.count;
+    }
 }
 
 void Texture2D::unpack() const {

@@ -70,6 +70,9 @@ class Texture2D {
     [[nodiscard]] std::size_t countOpaque() const;
     // 1 where alpha is not 0, else 0, one byte per pixel, into `mask`; unpacks nothing.
     void opaqueMask(std::vector<std::uint8_t>& mask) const;
+    // The same, one bit per pixel (pixel i is bit i % 64 of word i / 64), an
+    // eighth of the bytes; unpacks nothing.
+    void opaqueBits(std::vector<std::uint64_t>& bits) const;
     // Unpacks now, so that threads may read the pixels at once.
     void prepareRead() const { (void)GetPixels32(); }
     void markDirty(PixelRect rect);

@@ -22,17 +22,17 @@ class Component {
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    // The default per-frame hooks do nothing but tell the World so, which then
-    // stops calling them; an override must not call them.
+    // The default per-frame and trigger hooks do nothing but tell the World (or
+    // the physics) so, which then stops calling them; an override must not call them.
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() { idleHooks_ |= kNoUpdate; }
     virtual void LateUpdate() { idleHooks_ |= kNoLateUpdate; }
     virtual void FixedUpdate() { idleHooks_ |= kNoFixedUpdate; }
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { idleHooks_ |= kNoTriggerEnter; }
+    virtual void OnTriggerStay(Collider& /*other*/) { idleHooks_ |= kNoTriggerStay; }
+    virtual void OnTriggerExit(Collider& /*other*/) { idleHooks_ |= kNoTriggerExit; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     // A sequence this component started ended by an exception (already logged).
     virtual void OnCoroutineFailed(std::string_view /*name*/, std::string_view /*what*/) {}
@@ -60,7 +60,15 @@ class Component {
     friend class GameObject;
     friend class World;
     friend class HookList;
-    enum : unsigned char { kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4 };
+    friend class PhysicsWorld;
+    enum : unsigned char {
+        kNoUpdate = 1,
+        kNoLateUpdate = 2,
+        kNoFixedUpdate = 4,
+        kNoTriggerEnter = 8,
+        kNoTriggerStay = 16,
+        kNoTriggerExit = 32
+    };
     GameObject* gameObject_ = nullptr;
     std::uint64_t serial_ = 0;     // creation order
     unsigned char idleHooks_ = 0;  // the default hooks that have run

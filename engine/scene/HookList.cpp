@@ -44,4 +44,9 @@ void HookList::compact() {
     std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
 }
 
+void HookList::shrinkToFit() {
+    compact();
+    entries_.shrink_to_fit();
+}
+
 }  // namespace engine

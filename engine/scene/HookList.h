@@ -30,6 +30,8 @@ class HookList {
     void forgetDestroyed();
     // Drops the emptied entries; not during a walk.
     void compact();
+    // Compacts and gives back the room a bigger scene needed; not during a walk.
+    void shrinkToFit();
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
     // For each component on an active object: when ready(c), run(c), then drop

@@ -1,6 +1,8 @@
 #include "engine/scene/Transform.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -36,11 +38,20 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return world();
 }
 
+namespace {
+// Bit for bit, word by word: the compiler keeps this inline where a memcmp call is not.
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+}
+}  // namespace
+
 // Bit for bit, so a kept matrix is exactly the one a new product would give.
 bool Transform::localUnchanged() const {
-    return std::memcmp(&cache_.position, &localPosition, sizeof localPosition) == 0 &&
-           std::memcmp(&cache_.rotation, &localRotation, sizeof localRotation) == 0 &&
-           std::memcmp(&cache_.scale, &localScale, sizeof localScale) == 0;
+    return sameBits(cache_.position, localPosition) && sameBits(cache_.rotation, localRotation) &&
+           sameBits(cache_.scale, localScale);
 }
 
 const glm::mat4& Transform::world() const {
@@ -63,6 +74,11 @@ const glm::mat4& Transform::world() const {
         cache_.stamp = ++stamps;
     }
     return cache_.world;
+}
+
+std::uint64_t Transform::worldStamp() const {
+    static_cast<void>(world());
+    return cache_.stamp;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {

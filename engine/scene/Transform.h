@@ -34,6 +34,10 @@ class Transform {
     [[nodiscard]] Transform* GetChild(int index) const;
 
     [[nodiscard]] glm::mat4 localToWorldMatrix() const;
+    // Changes whenever the world matrix is made again: an equal stamp means this
+    // transform and every parent above it have kept their local values bit for
+    // bit, so anything made from the world pose still holds.
+    [[nodiscard]] std::uint64_t worldStamp() const;
     [[nodiscard]] glm::mat4 worldToLocalMatrix() const;
     [[nodiscard]] glm::vec3 position() const;
     void setPosition(glm::vec3 world);

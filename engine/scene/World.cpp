@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -93,9 +94,11 @@ void World::step(float dt) {
 }
 
 // What the old scene freed goes back to the system before the new one
-// allocates, so scenes of other shapes do not pile up around its holes. Only
-// worth the heap walk when much lies free.
+// allocates, so scenes of other shapes do not pile up around its holes; the
+// hook lists give back the room a big scene needed. Only worth the heap walk
+// when much lies free.
 void World::returnFreedMemory() {
+    for (auto& list : hooked_) list.shrinkToFit();
 #ifdef __GLIBC__
     constexpr std::size_t kWorthTrimming = 2u << 20;
     if (mallinfo2().fordblks >= kWorthTrimming) malloc_trim(0);
@@ -271,6 +274,7 @@ void World::markDestroyed(GameObject* object) {
     auto& children = object->children_;
     while (!children.empty()) markDestroyed(children.back());
     object->destroyed_ = true;
+    freeDue_ = true;
     retire(object->life_);
     coroutines_.stopObject(object);
     for (auto& c : object->components_) {
@@ -294,7 +298,10 @@ void World::retireComponent(Component* component) {
 }
 
 // One pass over every list, whatever the number of objects destroyed.
+// Most frames destroy nothing, and then there is nothing to sweep.
 void World::freeDestroyed() {
+    if (!freeDue_) return;
+    freeDue_ = false;
     for (auto& list : hooked_) list.forgetDestroyed();
     auto dead = [](const auto& handle) { return !handle.isAlive(); };
     std::erase_if(destroyQueue_, dead);
@@ -403,6 +410,7 @@ LifeId World::issueLife() {
 
 void World::retire(LifeId& id) {
     if (!lives(id)) return;
+    freeDue_ = true;
     ++generations_[id.slot];
     freeSlots_.push_back(id.slot);
 }

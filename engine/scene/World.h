@@ -96,7 +96,7 @@ class World {
     void forget(Component* component);
 
     void applyPendingLoad();
-    static void returnFreedMemory();
+    void returnFreedMemory();
     void runFixedSteps();
     void runStarts();
     void runUpdates(bool late);
@@ -126,6 +126,7 @@ class World {
     std::vector<std::uint32_t> freeSlots_;
     std::uint32_t worldSerial_;
     int destroyHolds_ = 0;
+    bool freeDue_ = false;  // something died since the lists were last swept
     std::vector<std::shared_ptr<System>> systems_;
     std::vector<std::shared_ptr<System>> systemsSnapshot_;
     int runningSystems_ = 0;

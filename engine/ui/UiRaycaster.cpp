@@ -42,9 +42,18 @@ class UiRaycasterWalk {
     }
 
     void collect(GameObject& g, const Rect& local, const ScreenMap& map) {
-        for (const auto& c : g.components())
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->isDrawn())
+        // The object's kept lookup names its first graphic (most objects hold
+        // none); only the components after it need a cast.
+        Graphic* first = g.GetComponent<Graphic>();
+        if (!first) return;
+        const auto& all = g.components();
+        auto it = all.begin();
+        while (it->get() != first) ++it;
+        for (; it != all.end(); ++it) {
+            auto* graphic = it->get() == first ? first : dynamic_cast<Graphic*>(it->get());
+            if (graphic && graphic->isDrawn())
                 out_.push_back({graphic, RectTransform::mapRect(map, local)});
+        }
     }
 
     std::vector<UiRaycaster::Entry>& out_;

@@ -2,12 +2,15 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/CutEdgeSmoother.h"
 #include "engine/render/raster/RasterMaterial.h"
 
 namespace game {
 
 void FacePaintOverlayCode::sync() {
     if (!material || !objectFacePainter) return;
+    // The brush's square cuts are drawn with smooth edges on the skin.
+    material->SetFloat(engine::CutEdgeSmoother::kProperty, 1.0f);
     if (engine::GameObject* base = objectFacePainter->FindChild("FaceBase")) {
         const auto* renderer = base->GetComponent<engine::Renderer>();
         if (const engine::MaterialPtr skin = renderer ? renderer->sharedMaterial() : nullptr) {

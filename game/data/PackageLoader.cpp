@@ -1,5 +1,6 @@
 #include "game/data/PackageLoader.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>

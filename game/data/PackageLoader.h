@@ -3,7 +3,7 @@
 // keep their texts (a JSON null becomes an absent cell); every other kind of
 // leaf fails the row it is in. The download spreads the day rows over frames
 // and copies the rest as one unit.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/data/DataCode.h"
 #include "game/data/PackageLayout.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -62,6 +63,10 @@ void EraseCode::Awake() {
     if (first_reset) ResetCanvas();
 }
 
+void EraseCode::OnDestroy() {
+    if (erase_texture) erase_texture->pack();
+}
+
 void EraseCode::setNew() {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (!renderer) {
@@ -79,6 +84,12 @@ void EraseCode::callUpdate(glm::vec2 world_pos) {
     if (engine::Input::GetMouseButton(0) && !no_eraseing_on_current_drag) {
         current_erase_brush(world_pos);
     }
+}
+
+// A play erases one canvas at a time; the others hold no unpacked copy.
+void EraseCode::setProcessLock(bool flag) {
+    process_lock = flag;
+    if (flag && erase_texture) erase_texture->pack();
 }
 
 void EraseCode::callReset() {
@@ -325,8 +336,8 @@ void EraseCode::writePixel(std::size_t index) {
     px = stamp_color_;
     if (was == now) return;
     live_opaque_ += now ? 1 : -1;
-    if (!target_.valid || index >= target_.in_target.size()) return;
-    if (target_.in_target[index]) {
+    if (!target_.valid || index / 64 >= target_.in_target.size()) return;
+    if ((target_.in_target[index / 64] >> (index % 64)) & 1u) {
         target_.inside_erased += now ? -1 : 1;
     } else {
         target_.outside_remaining += now ? 1 : -1;
@@ -416,21 +427,22 @@ void EraseCode::rebuildTargetCounts() {
         warnOnce(kKeepMismatch, "keep texture missing or of another size; target empty");
         return;
     }
-    // Masks of the two pictures only read, so neither needs unpacking.
-    success_texture->opaqueMask(target_.in_target);
-    keep_texture->opaqueMask(target_.keep_mask);
-    const auto& now = erase_texture->GetPixels32();
+    // Bit masks, so no picture is unpacked and each costs an eighth of its pixels;
+    // one scratch mask serves the starting picture, then the canvas.
+    const std::vector<std::uint64_t>& in = target_.in_target;
+    success_texture->opaqueBits(target_.in_target);
+    std::vector<std::uint64_t> scratch;
+    keep_texture->opaqueBits(scratch);
     target_.inside_max = target_.outside_max = 0;
+    for (std::size_t w = 0; w < in.size(); ++w) {
+        target_.inside_max += std::popcount(in[w]);
+        target_.outside_max += std::popcount(~in[w] & scratch[w]);
+    }
+    erase_texture->opaqueBits(scratch);
     target_.inside_erased = target_.outside_remaining = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const bool opaque_now = now[i].a != 0;
-        if (target_.in_target[i] != 0) {
-            ++target_.inside_max;
-            target_.inside_erased += opaque_now ? 0 : 1;
-        } else {
-            target_.outside_max += target_.keep_mask[i];
-            target_.outside_remaining += opaque_now ? 1 : 0;
-        }
+    for (std::size_t w = 0; w < in.size(); ++w) {
+        target_.inside_erased += std::popcount(in[w] & ~scratch[w]);
+        target_.outside_remaining += std::popcount(~in[w] & scratch[w]);
     }
     target_.success_version = success_texture->version();
     target_.keep_version = keep_texture->version();

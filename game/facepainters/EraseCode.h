@@ -30,6 +30,8 @@ class EraseCode : public engine::Component {
     EraseCode();
 
     void Awake() override;
+    // The canvas outlives the scene (the next play and the result show it): it waits packed.
+    void OnDestroy() override;
 
     engine::SpritePtr erase_sprite;
     engine::Texture2DPtr erase_texture;
@@ -61,7 +63,8 @@ class EraseCode : public engine::Component {
     void setNew();
     void ResetCanvas();
     void ClearCanvas();
-    void setProcessLock(bool flag) { process_lock = flag; }
+    // A locked canvas waits packed until the brush or a drawer next needs its pixels.
+    void setProcessLock(bool flag);
 
     // One brush step and the operations it is made of.
     void EraseBrush(glm::vec2 world_point);
@@ -95,8 +98,7 @@ class EraseCode : public engine::Component {
         engine::Texture2DPtr keep;
         std::uint64_t success_version = 0;
         std::uint64_t keep_version = 0;
-        std::vector<std::uint8_t> in_target;  // 1 where the target is opaque
-        std::vector<std::uint8_t> keep_mask;  // 1 where the starting picture is opaque
+        std::vector<std::uint64_t> in_target;  // bit set where the target is opaque
         int inside_max = 0;
         int outside_max = 0;
         int inside_erased = 0;      // opaque in the target, transparent now

@@ -8,6 +8,7 @@
 #include "game/main/UtilityCode.h"
 #include "services/GameAnalytics.h"
 #include "services/RemoteConfig.h"
+#include "services/RuntimeConfig.h"
 
 namespace game {
 namespace {

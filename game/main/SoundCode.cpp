@@ -1,6 +1,7 @@
 #include "game/main/SoundCode.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "assets/gen/SimpleMeshes.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -71,7 +70,7 @@ void addMoneyUp(GameObject* parent, glm::vec3 at) {
 void addGauge(GameObject* bed, float headX) {
     GameObject* ope = point("Ope", bed, {headX * 0.5f, 1.5f, 0.0f});
     ope->AddComponent<game::BillboardCode>();
-    const engine::MeshPtr bar = assets::SimpleMeshes::quad({OpeGaugeView::WIDTH, 0.18f});
+    const engine::MeshPtr bar = quadMesh({OpeGaugeView::WIDTH, 0.18f});
     GameObject* gauge =
         prop("icon_ope_gage", ope, bar, {0.0f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.25f, 1.0f});
     // Its own material: the fill is per bed.
@@ -80,8 +79,8 @@ void addGauge(GameObject* bed, float headX) {
     r->sharedMaterial()->SetFloat("_FillAmount", 0.0f);
     prop("Fill", gauge, bar, {0.0f, 0.0f, -0.01f}, {0.3f, 0.9f, 0.4f, 1.0f});
     gauge->AddComponent<OpeGaugeView>();
-    GameObject* finish = prop("icon_ope_gage_finish", ope, assets::SimpleMeshes::sphere(0.2f),
-                              {0.0f, 0.35f, 0.0f}, {1.0f, 0.9f, 0.2f, 1.0f});
+    GameObject* finish = prop("icon_ope_gage_finish", ope, sphereMesh(0.2f), {0.0f, 0.35f, 0.0f},
+                              {1.0f, 0.9f, 0.2f, 1.0f});
     finish->transform().localScale = glm::vec3(0.0f);
     clips(ope).AddClip("anim_icon_ope_gage_finish", 0.4f, [](GameObject& g, float t) {
         if (GameObject* f = g.FindChild("icon_ope_gage_finish"))
@@ -117,8 +116,7 @@ GameObject* buildBed(GameObject* floor, int f, int p, IdleCode& idle) {
     dayloop::addPopClip(clips(money), "anim_money_up", 0.2f);
     arrow("Arrow", bed, {0.0f, 1.9f, 0.0f});
     addGauge(bed, head);
-    prop("Angry", bed, assets::SimpleMeshes::sphere(0.15f), {head * 0.8f, 1.1f, 0.0f},
-         {0.95f, 0.2f, 0.2f, 1.0f});
+    prop("Angry", bed, sphereMesh(0.15f), {head * 0.8f, 1.1f, 0.0f}, {0.95f, 0.2f, 0.2f, 1.0f});
     addStock(bed);
     addMoneyUp(bed, {0.0f, 1.0f, 0.0f});
     point("CamPos", bed, kCamOffset);

@@ -1,7 +1,9 @@
 #include "scenes/clinic/ClinicProps.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
+#include <utility>
 
 #include "assets/gen/MeshBuilder.h"
 #include "assets/gen/SimpleMeshes.h"
@@ -21,13 +23,22 @@ using engine::GameObject;
 
 namespace {
 
-// Boxes of one size share a mesh, props of one colour a material: the scene
-// builds many of both.
-const engine::MeshPtr& boxMesh(glm::vec3 size) {
-    static std::map<std::tuple<float, float, float>, engine::MeshPtr> cache;
-    engine::MeshPtr& mesh = cache[{size.x, size.y, size.z}];
-    if (!mesh) mesh = assets::SimpleMeshes::box(size, "ClinicBox");
+// Props of one shape share a mesh while the scene stands. Only the scene's
+// objects hold it, so it goes with them instead of outliving every visit.
+template <typename Make>
+engine::MeshPtr shared(std::weak_ptr<engine::Mesh>& slot, Make make) {
+    engine::MeshPtr mesh = slot.lock();
+    if (!mesh) {
+        mesh = make();
+        slot = mesh;
+    }
     return mesh;
+}
+
+engine::MeshPtr boxMesh(glm::vec3 size) {
+    static std::map<std::tuple<float, float, float>, std::weak_ptr<engine::Mesh>> cache;
+    return shared(cache[{size.x, size.y, size.z}],
+                  [size] { return assets::SimpleMeshes::box(size, "ClinicBox"); });
 }
 
 engine::MaterialPtr material(engine::Color color) {
@@ -113,18 +124,28 @@ void loopingEffect(const std::string& name, GameObject* parent, glm::vec3 at, en
     e->shapeRadius = 0.3f;
 }
 
-const engine::MeshPtr& coinMesh() {
-    static const engine::MeshPtr mesh = assets::SimpleMeshes::cylinder(0.12f, 0.05f, "Coin");
-    return mesh;
+engine::MeshPtr coinMesh() {
+    static std::weak_ptr<engine::Mesh> slot;
+    return shared(slot, [] { return assets::SimpleMeshes::cylinder(0.12f, 0.05f, "Coin"); });
 }
 
-const engine::MeshPtr& coneMesh() {
-    static const engine::MeshPtr mesh = [] {
+engine::MeshPtr coneMesh() {
+    static std::weak_ptr<engine::Mesh> slot;
+    return shared(slot, [] {
         assets::MeshBuilder b;
         assets::SimpleMeshes::addCylinder(b, {0.0f, 0.5f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.25f, 0.0f);
         return b.build("Cone");
-    }();
-    return mesh;
+    });
+}
+
+engine::MeshPtr sphereMesh(float radius) {
+    static std::map<float, std::weak_ptr<engine::Mesh>> cache;
+    return shared(cache[radius], [radius] { return assets::SimpleMeshes::sphere(radius); });
+}
+
+engine::MeshPtr quadMesh(glm::vec2 size) {
+    static std::map<std::pair<float, float>, std::weak_ptr<engine::Mesh>> cache;
+    return shared(cache[{size.x, size.y}], [size] { return assets::SimpleMeshes::quad(size); });
 }
 
 }  // namespace scenes::clinic

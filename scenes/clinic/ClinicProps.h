@@ -3,6 +3,7 @@
 // props that share their meshes, signs with a text, clips and effects.
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
@@ -37,8 +38,10 @@ engine::GameObject* arrow(const std::string& name, engine::GameObject* parent, g
 void loopingEffect(const std::string& name, engine::GameObject* parent, glm::vec3 at,
                    engine::Color color);
 
-// Shared meshes.
-const engine::MeshPtr& coinMesh();
-const engine::MeshPtr& coneMesh();
+// Meshes shared by the props of a scene (and made again for the next one).
+engine::MeshPtr coinMesh();
+engine::MeshPtr coneMesh();
+engine::MeshPtr sphereMesh(float radius);
+engine::MeshPtr quadMesh(glm::vec2 size);
 
 }  // namespace scenes::clinic

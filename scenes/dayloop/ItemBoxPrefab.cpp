@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/DataCode.h"
@@ -66,7 +67,11 @@ game::BoxCode* buildItemBox(glm::vec3 origin) {
                                                0.0f};
             // A picture a little narrower than the slot, so the end slots clear the posts.
             addItemModels(slot, kItemScale);
-            addEffect("prefabEffectNonStar", slot, {0.0f, 0.0f, -0.1f}, {1.0f, 0.95f, 0.5f, 1.0f});
+            // Gold sparkles round the new item, large enough to read in the close view.
+            engine::ParticleSystem* sparkle = addEffect(
+                "prefabEffectNonStar", slot, {0.0f, 0.0f, -0.1f}, {1.0f, 0.62f, 0.1f, 1.0f});
+            sparkle->startSize = 0.24f;
+            sparkle->startSpeed = 0.9f;
             addSlotClips(*slot);
             slot->SetActive(false);
             code->objectRewardItems[static_cast<std::size_t>(index)] = slot;

@@ -260,9 +260,18 @@ struct Meshes {
     }
 };
 
-const Meshes& meshes() {
-    static const Meshes m;
+std::shared_ptr<const Meshes> meshes() {
+    static std::weak_ptr<const Meshes> shared;
+    std::shared_ptr<const Meshes> m = shared.lock();
+    if (!m) {
+        m = std::make_shared<const Meshes>();
+        shared = m;
+    }
     return m;
+}
+
+const Meshes& meshesOf(const ClinicFigureRig& rig) {
+    return *static_cast<const Meshes*>(rig.sharedMeshes.get());
 }
 
 // ---- objects
@@ -288,10 +297,12 @@ GameObject* part(const std::string& name, GameObject* parent, const MeshPtr& mes
 ClinicFigureBuilder::Figure buildFrame(GameObject* holder, const MaterialPtr& skin,
                                        const MaterialPtr& cloth) {
     const ClinicFigureBuilder::Palette& p = ClinicFigureBuilder::palette();
-    const Meshes& m = meshes();
+    std::shared_ptr<const Meshes> shared = meshes();
+    const Meshes& m = *shared;
     ClinicFigureBuilder::Figure f;
     f.rig = std::make_shared<ClinicFigureRig>();
     ClinicFigureRig& rig = *f.rig;
+    rig.sharedMeshes = std::move(shared);
     f.body = GameObject::Create("Body", holder);
     rig.body = f.body;
     auto joint = [&](const char* name, vec3 at, const MeshPtr& mesh, const MaterialPtr& second) {
@@ -385,8 +396,8 @@ const ClinicFigureBuilder::Palette& ClinicFigureBuilder::palette() {
 
 ClinicFigureBuilder::Figure ClinicFigureBuilder::buildPerson(GameObject* holder) {
     const ClinicFigureBuilder::Palette& p = palette();
-    const Meshes& m = meshes();
     Figure f = buildFrame(holder, p.skins[0], p.wears[0]);
+    const Meshes& m = meshesOf(*f.rig);
     for (std::size_t i = 0; i < f.wears.size(); ++i) {
         const MaterialPtr& cloth = i == 6 ? p.gown : p.wears[0];
         f.wears[i] =
@@ -403,8 +414,8 @@ ClinicFigureBuilder::Figure ClinicFigureBuilder::buildPerson(GameObject* holder)
 
 ClinicFigureBuilder::Figure ClinicFigureBuilder::buildDoctor(GameObject* holder) {
     const ClinicFigureBuilder::Palette& p = palette();
-    const Meshes& m = meshes();
     Figure f = buildFrame(holder, p.skins[1], p.coat);
+    const Meshes& m = meshesOf(*f.rig);
     f.wears[0] = part("Coat", f.body, m.coat, {p.skins[1], p.coat, p.wears[2]});
     f.rig->outfits.push_back(f.wears[0]);
     f.hairs[0] = part("Hair", f.body, m.hairs[2], {p.hairs[1]});

@@ -2,8 +2,8 @@
 // The clinic's stylised figure made in code: legs and arms on joints, a head
 // with a face, the outfits (the torso pieces carrying skin and cloth
 // materials), hair styles and accessories, and the animator states that pose
-// it. Meshes and materials are made once and shared by every figure, so a
-// figure costs only its objects.
+// it. Every figure shares the meshes (made for a scene's first figure, gone
+// with its last) and the materials (made once), so a figure costs only its objects.
 #include <array>
 #include <memory>
 

@@ -4,6 +4,7 @@
 // the head the skin and cloth of the outfit now shown (the outfits carry the
 // materials the game code sets) and keeps the feet on the walking surface
 // whatever height the navigation agent holds the figure at.
+#include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -57,6 +58,9 @@ class ClinicFigureRig {
     std::vector<Paint> paints;
     engine::NavMeshAgent* agent = nullptr;             // null for the player's doctor
     const game::WomanIdleAgentCode* person = nullptr;  // where a customer lies down
+    // The meshes all figures share: made for the first figure of a scene and
+    // kept while one stands, so they go with the scene.
+    std::shared_ptr<const void> sharedMeshes;
 
   private:
     void placeBody(const Pose& pose);

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the real program headless and keeps what it printed and traced.
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

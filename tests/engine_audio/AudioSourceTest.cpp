@@ -108,6 +108,31 @@ TEST_F(Sources, VolumeIsClampedAndMuteSilencesLiveVoices) {
     EXPECT_TRUE(source->isPlaying());  // still playing, silently
 }
 
+// The output made on demand (a long headless run's) keeps no history, only
+// the live voices; the same holds for one made so on purpose.
+TEST_F(Sources, AnOutputKeepingNoEventsStillFollowsTheLiveVoices) {
+    for (const bool onDemand : {false, true}) {
+        SCOPED_TRACE(onDemand ? "made on demand" : "made without events");
+        if (onDemand) {
+            AudioOutput::resetInstance();
+            output = dynamic_cast<SilentAudioOutput*>(&AudioOutput::instance());
+            ASSERT_NE(output, nullptr);
+        } else {
+            auto out = std::make_unique<SilentAudioOutput>(false);
+            output = out.get();
+            AudioOutput::install(std::move(out));
+        }
+        source->Play();
+        source->setVolume(0.25f);
+        ASSERT_EQ(output->liveVoices().size(), 1u);
+        EXPECT_FLOAT_EQ(output->liveVoices().front().volume, 0.25f);
+        source->Stop();
+        EXPECT_TRUE(output->liveVoices().empty());
+        EXPECT_TRUE(output->events().empty());
+        EXPECT_EQ(output->startCount("se_button"), 0);
+    }
+}
+
 TEST(AudioClipData, LengthFollowsSamples) {
     auto tone = AudioClip::CreateTone("beep", 0.1f, 440.0f, 0.3f, 22050);
     EXPECT_EQ(tone->samples(), 2205);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/physics/MeshBvh.h"
 
@@ -53,12 +55,8 @@ std::vector<int> touched(const MeshBvh& bvh, const Bounds& box) {
     return found;
 }
 
-TEST(MeshBvhTest, RefittedTreeAnswersAsAFreshOne) {
-    const Grid before = grid(40, 0.02f), after = grid(40, 0.15f);
-    MeshBvh refitted, fresh;
-    refitted.build(before.vertices, before.indices);
-    ASSERT_TRUE(refitted.refit(after.vertices, after.indices));
-    fresh.build(after.vertices, after.indices);
+// Every ray and box query of the two trees gives the same answer.
+void expectSameAnswers(const MeshBvh& refitted, const MeshBvh& fresh) {
     EXPECT_EQ(refitted.bounds().min(), fresh.bounds().min());
     EXPECT_EQ(refitted.bounds().max(), fresh.bounds().max());
     int hits = 0;
@@ -89,6 +87,37 @@ TEST(MeshBvhTest, RefittedTreeAnswersAsAFreshOne) {
     }
 }
 
+// The grid with the vertices within `radius` of (x, y) pushed along z.
+Grid pushedIn(Grid g, float x, float y, float radius, float depth) {
+    for (glm::vec3& v : g.vertices)
+        if (glm::length(glm::vec2(v.x - x, v.y - y)) < radius) v.z += depth;
+    return g;
+}
+
+TEST(MeshBvhTest, RefittedTreeAnswersAsAFreshOne) {
+    const Grid start = grid(40, 0.02f);
+    struct Case {
+        const char* what;
+        std::vector<Grid> bakes;  // refitted one after another
+    } cases[] = {
+        {"every vertex moved", {grid(40, 0.15f)}},
+        {"one spot pushed in", {pushedIn(start, 0.1f, 0.0f, 0.08f, 0.3f)}},
+        {"a spot on the edge pulled out past the bounds",
+         {pushedIn(start, -0.5f, -0.5f, 0.1f, -0.4f)}},
+        {"pushed in, then back", {pushedIn(start, 0.1f, 0.0f, 0.08f, 0.3f), start}},
+        {"two spots in turn",
+         {pushedIn(start, 0.1f, 0.0f, 0.08f, 0.3f), pushedIn(start, -0.3f, 0.2f, 0.05f, 0.2f)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshBvh refitted, fresh;
+        refitted.build(start.vertices, start.indices);
+        for (const Grid& bake : c.bakes) ASSERT_TRUE(refitted.refit(bake.vertices, bake.indices));
+        fresh.build(c.bakes.back().vertices, c.bakes.back().indices);
+        expectSameAnswers(refitted, fresh);
+    }
+}
+
 TEST(MeshBvhTest, RefitRefusesAnotherMesh) {
     const Grid g = grid(8, 0.1f), other = grid(9, 0.1f);
     MeshBvh bvh;
@@ -100,6 +129,31 @@ TEST(MeshBvhTest, RefitRefusesAnotherMesh) {
     EXPECT_FALSE(bvh.refit(g.vertices, flipped)) << "other triangles";
     EXPECT_EQ(bvh.triangles().size(), 128u);
     EXPECT_TRUE(bvh.refit(g.vertices, g.indices));
+}
+
+// A kept tree stands in for a new build only when the build would make the very same one.
+TEST(MeshBvhTest, BuiltFromTellsTheVeryMeshItWasBuiltOn) {
+    const Grid g = grid(8, 0.1f);
+    MeshBvh bvh;
+    bvh.build(g.vertices, g.indices);
+    struct Case {
+        const char* what;
+        void (*change)(Grid&);
+        bool same;
+    } cases[] = {
+        {"untouched", [](Grid&) {}, true},
+        {"a corner moved", [](Grid& m) { m.vertices[10].z += 1e-3f; }, false},
+        {"a corner mirrored", [](Grid& m) { m.vertices[0].z = -m.vertices[0].z; }, false},
+        {"a vertex no triangle uses added", [](Grid& m) { m.vertices.push_back({}); }, false},
+        {"a triangle turned", [](Grid& m) { std::swap(m.indices[0], m.indices[1]); }, false},
+        {"a triangle dropped", [](Grid& m) { m.indices.resize(m.indices.size() - 3); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid changed = g;
+        c.change(changed);
+        EXPECT_EQ(bvh.builtFrom(changed.vertices, changed.indices), c.same);
+    }
 }
 
 }  // namespace

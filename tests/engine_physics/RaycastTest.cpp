@@ -217,6 +217,24 @@ TEST(MeshRaycastTest, BakedPoseMovesTheColliderOnlyWhenAssigned) {
     EXPECT_FALSE(Physics::Raycast(probe, hit));
 }
 
+// A second collider given the same mesh reuses the tree cooked for the first
+// only while the mesh is unchanged.
+TEST(MeshRaycastTest, AMeshGivenAgainIsCookedAsItIsNow) {
+    World world;
+    auto mesh = makeQuad(2.0f);
+    GameObject::Create("A")->AddComponent<MeshCollider>()->setSharedMesh(mesh);
+    for (glm::vec3& v : mesh->vertices) v.z = 1.0f;
+    auto* second = GameObject::Create("B")->AddComponent<MeshCollider>();
+    second->setSharedMesh(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(second->Raycast(Ray({0.2f, 0.3f, -3}, {0, 0, 1}), hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+    auto* third = GameObject::Create("C")->AddComponent<MeshCollider>();
+    third->setSharedMesh(mesh);
+    ASSERT_TRUE(third->Raycast(Ray({0.2f, 0.3f, -3}, {0, 0, 1}), hit, 10.0f));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+}
+
 TEST(MeshRaycastTest, ManyTrianglesFindTheNearest) {
     World world;
     // A 64 x 64 grid bent into a bowl: the BVH must find the same hit as brute force.

@@ -49,6 +49,7 @@ class TriggerContactTest : public ::testing::Test {
         ball->AddComponent<ContactLog>();
         ball->transform().localPosition = {5, 0, 0};
     }
+    BoxCollider* zoneBox() const { return zone->GetComponent<BoxCollider>(); }
     // One fixed step per call.
     std::vector<std::string> step() {
         g_log.clear();
@@ -68,6 +69,19 @@ TEST_F(TriggerContactTest, EnterStayExitAsTheBallPassesThrough) {
     ball->transform().localPosition = {-1.6f, 0, 0};
     EXPECT_EQ(step(), (Log{"Zone:exit:Ball", "Ball:exit:Zone"}));
     EXPECT_EQ(step(), Log{});
+}
+
+// The sweep along x meets a pair from whichever side comes first, solid or trigger.
+TEST_F(TriggerContactTest, ContactsAreFoundWhicheverSideComesFirst) {
+    const glm::vec3 places[] = {{-1.4f, 0, 0}, {1.4f, 0, 0},  {0, 0, 0},
+                                {0, -1.4f, 0}, {-1.4f, 0, 1}, {-0.9f, 0.9f, 0.9f}};
+    for (const glm::vec3& at : places) {
+        SCOPED_TRACE(at.x);
+        ball->transform().localPosition = {9, 9, 9};
+        step();
+        ball->transform().localPosition = at;
+        EXPECT_EQ(step(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+    }
 }
 
 TEST_F(TriggerContactTest, FramesWithoutAFixedStepReportNothing) {
@@ -141,6 +155,114 @@ TEST_F(TriggerContactTest, HooksMayDestroyTheOtherSideAtOnce) {
     EXPECT_EQ(log, (Log{"Zone:enter:Ball"}));  // the ball is gone before it hears
     EXPECT_EQ(GameObject::Find("Ball"), nullptr);
     EXPECT_EQ(step(), Log{});
+}
+
+// Hooks left at the default are skipped from then on; the overridden ones of
+// the same component are still called every time.
+TEST_F(TriggerContactTest, AComponentWithOnlySomeHooksHearsThoseEveryTime) {
+    class ExitOnly : public Component {
+      public:
+        void OnTriggerExit(Collider& other) override {
+            g_log.push_back("exit-only:" + other.gameObject().name);
+        }
+    };
+    GameObject* marker = GameObject::Create("Marker");
+    marker->AddComponent<SphereCollider>()->radius = 0.2f;
+    marker->AddComponent<ExitOnly>();
+    marker->transform().localPosition = {9, 9, 9};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        marker->transform().localPosition = {0, 0, 0};
+        EXPECT_EQ(step(), (Log{"Zone:enter:Marker"}));
+        EXPECT_EQ(step(), (Log{"Zone:stay:Marker"}));
+        marker->transform().localPosition = {9, 9, 9};
+        EXPECT_EQ(step(), (Log{"Zone:exit:Marker", "exit-only:Zone"}));
+    }
+}
+
+// A pair that stands still keeps last step's answer; each change here is one
+// the kept answer must notice. The ball starts by the zone's corner, inside
+// its bounds but clear of the box, so only the exact shape test sees it come.
+TEST_F(TriggerContactTest, AStillPairNoticesEveryChangeThatBringsItTogether) {
+    struct Pair {
+        GameObject& zone;
+        BoxCollider& box;
+        GameObject& ball;
+        SphereCollider& sphere;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(const Pair&);
+    } cases[] = {
+        {"ball moved", [](const Pair& p) { p.ball.transform().localPosition.x = 1.2f; }},
+        {"ball radius", [](const Pair& p) { p.sphere.radius = 0.7f; }},
+        {"ball centre",
+         [](const Pair& p) {
+             p.sphere.center = {-0.2f, -0.2f, 0};
+         }},
+        {"zone size",
+         [](const Pair& p) {
+             p.box.size = {2.4f, 2.4f, 2.4f};
+         }},
+        {"zone centre",
+         [](const Pair& p) {
+             p.box.center = {0.2f, 0.2f, 0};
+         }},
+        {"zone scaled",
+         [](const Pair& p) {
+             p.zone.transform().localScale = {1.2f, 1.2f, 1};
+         }},
+        {"zone's parent moved",
+         [](const Pair& p) {
+             GameObject* holder = GameObject::Create("Holder");
+             p.zone.SetParent(holder);
+             holder->transform().localPosition = {0.2f, 0.2f, 0};
+         }},
+        {"zone's parent scaled",
+         [](const Pair& p) {
+             GameObject* holder = GameObject::Create("Holder");
+             p.zone.SetParent(holder);
+             holder->transform().localScale = glm::vec3(1.2f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball->transform().localPosition = {1.4f, 1.4f, 0};  // 0.57 from the corner
+        EXPECT_EQ(step(), Log{});
+        EXPECT_EQ(step(), Log{});
+        c.change({*zone, *zoneBox(), *ball, *ballCollider});
+        EXPECT_EQ(step(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+        // A fresh zone and ball for the next case.
+        for (GameObject* o : {zone, ball, GameObject::Find("Holder")})
+            if (o) Object::DestroyImmediate(o);
+        zone = GameObject::Create("Zone");
+        ball = GameObject::Create("Ball");
+        SetUp();
+    }
+}
+
+TEST_F(TriggerContactTest, ARecookedMeshIsTestedAgain) {
+    Object::DestroyImmediate(zone);
+    GameObject* wall = GameObject::Create("Wall");
+    auto* mesh = wall->AddComponent<MeshCollider>();
+    mesh->isTrigger = true;
+    wall->AddComponent<ContactLog>();
+    auto quadAt = [](float z) {
+        auto m = std::make_shared<Mesh>();
+        m->vertices = {{-1, -1, z}, {-1, 1, z}, {1, 1, z}, {1, -1, z}};
+        m->triangles = {0, 1, 2, 0, 2, 3};
+        return m;
+    };
+    // Both meshes' bounds meet the ball's; only the second one reaches it.
+    auto far = quadAt(0.0f);
+    far->vertices.push_back({1, -1, 2});
+    far->triangles.insert(far->triangles.end(), {0, 3, 4});  // upright, along y = -1
+    mesh->setSharedMesh(far);
+    ball->transform().localPosition = {0, 0, 1.2f};
+    EXPECT_EQ(step(), Log{});
+    EXPECT_EQ(step(), Log{});
+    mesh->setSharedMesh(quadAt(1.0f));
+    EXPECT_EQ(step(), (Log{"Ball:enter:Wall", "Wall:enter:Ball"}));  // the ball joined first
 }
 
 // Contact shapes against each other, including a mesh seen triangle by triangle.

@@ -307,5 +307,38 @@ TEST_F(SceneDraw, SpritesSortByOrderThenDistanceAndParticlesShow) {
     EXPECT_EQ(draw(*cam).pixel(static_cast<int>(at.x), static_cast<int>(at.y)), kBlack);
 }
 
+// A particle draws as a sparkle: a white-hot middle, four rays along the screen's
+// axes in the effect's colour, and little between the rays (not a round dot).
+TEST_F(SceneDraw, AParticleIsASparkleWithAWhiteMiddleAndFourRays) {
+    World w;
+    Screen::width = Screen::height = 128;
+    Camera* cam = orthoCamera(1.0f);  // 64 pixels a unit
+    GameObject* fx = GameObject::Create("Sparkle");
+    auto* ps = fx->AddComponent<ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->startSize = 1.0f;
+    ps->startColor = Color{0, 0, 1, 1};
+    ps->Emit(1);
+    const glm::vec3 at = cam->WorldToScreenPoint(ps->particles().front().position);
+    const FrameBuffer frame = draw(*cam);
+    const int cx = static_cast<int>(at.x), cy = static_cast<int>(at.y);
+    const Color32 middle = frame.pixel(cx, cy);
+    EXPECT_GT(std::min(middle.r, middle.g), 200) << "the middle is white, not only blue";
+    // Halfway along a ray (its end is where the colour runs out), and as far out between
+    // two rays.
+    int end = 1;
+    while (end < 64 && frame.pixel(cx + end, cy).b > 16) ++end;
+    ASSERT_GT(end, 8) << "the rays reach out";
+    const int reach = end / 2;
+    const int diagonal = static_cast<int>(std::round(static_cast<float>(reach) / std::sqrt(2.0f)));
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const Color32 ray = frame.pixel(cx + dx * reach, cy + dy * reach);
+        const Color32 between = frame.pixel(cx + (dx + dy) * diagonal, cy + (dy - dx) * diagonal);
+        EXPECT_GT(ray.b, 80) << dx << "," << dy;
+        EXPECT_LT(ray.r, ray.b) << "the rays keep the effect's colour";
+        EXPECT_GT(ray.b, 3 * between.b) << dx << "," << dy;
+    }
+}
+
 }  // namespace
 }  // namespace engine::gfxtest

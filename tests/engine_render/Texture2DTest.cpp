@@ -2,6 +2,8 @@
 // version asks for it later.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -114,6 +116,36 @@ TEST(Texture2DTest, PackedPicturesReadBackTheirPixelsAndStayShared) {
         copy.pack();
         EXPECT_EQ(copy.GetPixel32(0, 0), (Color32{9, 9, 9, 9}))
             << what << ": packed after the write";
+    }
+}
+
+// The bit mask says what the byte mask says, read from the pixels or from the
+// runs, up to a last word only partly filled, and reading it unpacks nothing.
+TEST(Texture2DTest, OpaqueBitsAgreeWithTheByteMask) {
+    constexpr int kW = 37, kH = 11;
+    const std::vector<std::pair<const char*, int>> periods = {
+        {"all opaque", 0}, {"runs of 5", 5}, {"runs of 64", 64}, {"runs of 150", 150}};
+    for (const auto& [what, period] : periods) {
+        Texture2D t(kW, kH, {1, 2, 3, 255});
+        for (int i = 0; period > 0 && i < kW * kH; ++i)
+            if ((i / period) % 2) t.SetPixel32(i % kW, i / kW, {1, 2, 3, 0});
+        for (const bool packFirst : {false, true}) {
+            if (packFirst) {
+                t.pack();
+            } else {
+                t.prepareRead();
+            }
+            std::vector<std::uint8_t> bytes;
+            std::vector<std::uint64_t> bits;
+            t.opaqueMask(bytes);
+            t.opaqueBits(bits);
+            EXPECT_EQ(t.packed(), packFirst) << what;
+            ASSERT_EQ(bits.size(), (bytes.size() + 63) / 64) << what;
+            for (std::size_t i = 0; i < bits.size() * 64; ++i) {
+                const bool bit = (bits[i / 64] >> (i % 64)) & 1u;
+                EXPECT_EQ(bit, i < bytes.size() && bytes[i] != 0) << what << " pixel " << i;
+            }
+        }
     }
 }
 

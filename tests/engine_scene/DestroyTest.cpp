@@ -87,6 +87,34 @@ TEST_F(DestroyTest, UnloadingAManyObjectSceneEndsEachOnceChildrenFirst) {
     EXPECT_TRUE(world.objects().empty());
 }
 
+std::vector<std::string> g_updated;
+
+class Ticks : public Component {
+  public:
+    void Update() override { g_updated.push_back(gameObject().name); }
+};
+
+// The hook lists shrink back after a scene of many hooked components goes;
+// what survives it and what the next scene builds still run in creation order.
+TEST_F(DestroyTest, AfterABigSceneGoesTheHooksLeftRunInCreationOrder) {
+    SceneManager::registerScene("big", [] {
+        for (int i = 0; i < 2000; ++i) GameObject::Create("b")->AddComponent<Ticks>();
+        GameObject* kept = GameObject::Create("kept");
+        kept->AddComponent<Ticks>();
+        Object::DontDestroyOnLoad(kept);
+    });
+    SceneManager::registerScene("small", [] {
+        for (const char* name : {"s1", "s2"}) GameObject::Create(name)->AddComponent<Ticks>();
+    });
+    SceneManager::LoadScene("big");
+    frame();
+    SceneManager::LoadScene("small");
+    g_updated.clear();
+    frame();
+    frame();
+    EXPECT_EQ(g_updated, (std::vector<std::string>{"kept", "s1", "s2", "kept", "s1", "s2"}));
+}
+
 // A hook that destroys another object while the scene goes must not end anything twice.
 class TakesAnother : public Component {
   public:

@@ -27,6 +27,21 @@ TEST_F(Pointer, LaterSiblingsAndChildrenDrawOnTop) {
     EXPECT_EQ(UiRaycaster::RaycastTopmost({320 + 160, 568}), nullptr);  // outside all
 }
 
+TEST_F(Pointer, EveryGraphicOfAnObjectIsHitInComponentOrder) {
+    Image* first = image("Both", nullptr, {0, 0}, {100, 100});
+    GameObject& both = first->gameObject();
+    both.AddComponent<Button>();  // not a graphic, between the two
+    Text* second = both.AddComponent<Text>();
+    const std::vector<UiRaycaster::Entry> hits = UiRaycaster::RaycastAll(kCentre);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].graphic, second);  // topmost first: the later one draws over
+    EXPECT_EQ(hits[1].graphic, first);
+    first->enabled = false;
+    EXPECT_EQ(UiRaycaster::RaycastTopmost(kCentre), second);
+    second->enabled = false;
+    EXPECT_EQ(UiRaycaster::RaycastTopmost(kCentre), nullptr);
+}
+
 TEST_F(Pointer, HigherSortingOrderCanvasWinsOverCreationOrder) {
     GameObject* overlay = GameObject::Create("Overlay");
     overlay->AddComponent<Canvas>()->sortingOrder = 10;

@@ -1,6 +1,10 @@
 // The clinic's first frame: a fresh save's opening tutorial, a rebuild from
 // saved fields, the zones' acceptance rules and the zones themselves.
+#include <memory>
+#include <vector>
+
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/MeshFilter.h"
 #include "tests/game_clinic/ClinicFixture.h"
 
 using ClinicTest = clinic_test::ClinicFixture;
@@ -77,6 +81,35 @@ TEST_F(ClinicTest, ReopeningRebuildsFromTheSavedFields) {
     EXPECT_TRUE(self(idle().objectBonus[1]->FindChild("moneys")));
     EXPECT_TRUE(on(idle().objectOfficeZone));
     EXPECT_FALSE(idle().open_office_look) << "a visited office needs no arrow";
+}
+
+// Props of one shape share one mesh across the building, and the meshes go
+// with the scene, the figures' too: none is kept after the visit.
+TEST_F(ClinicTest, PropsShareMeshesThatGoWithTheScene) {
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    auto meshOf = [](engine::GameObject* go) {
+        auto* filter = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
+        return filter ? filter->sharedMesh() : nullptr;
+    };
+    std::vector<std::weak_ptr<engine::Mesh>> held;
+    for (const char* part : {"Angry", "Ope/icon_ope_gage", "Ope/icon_ope_gage/Fill",
+                             "Ope/icon_ope_gage_finish", "Body", "Stock/money0", "Arrow"}) {
+        const engine::MeshPtr first = meshOf(bedPart(0, part));
+        ASSERT_NE(first, nullptr) << part;
+        for (int b = 1; bed(b); ++b)
+            EXPECT_EQ(meshOf(bedPart(b, part)), first) << part << ", bed " << b;
+        held.push_back(first);
+    }
+    EXPECT_EQ(held[1].lock(), held[2].lock()) << "the gauge and its fill are one quad";
+    engine::GameObject* figureRoot = doctor().objectWoman;
+    ASSERT_NE(figureRoot, nullptr);
+    const auto figure = figureRoot->GetComponentsInChildren<engine::MeshFilter>(true);
+    EXPECT_GE(figure.size(), 5u) << "the doctor's legs, arms, head, coat, hair";
+    for (const engine::MeshFilter* filter : figure) held.push_back(filter->sharedMesh());
+    open("photo");
+    seconds(0.5f);
+    for (const auto& mesh : held) EXPECT_TRUE(mesh.expired());
 }
 
 TEST_F(ClinicTest, TopFloorNeverOffersAFurtherFloor) {

@@ -1,6 +1,7 @@
 // The invitation "idle_go", and the ways into the real clinic: the photo
 // scene, the home screen's Clinic button and a clinic-only package.
 #include <gtest/gtest-spi.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/PlayerPrefs.h"
 #include "game/clinic/IdleGoCode.h"

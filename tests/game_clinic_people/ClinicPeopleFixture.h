@@ -9,7 +9,6 @@
 #include <string>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -32,9 +31,7 @@
 #include "game/clinic/LookAtSmoothXZCode.h"
 #include "game/clinic/WomanIdleAgentCode.h"
 #include "game/clinic/WomanMyselfCode.h"
-#include "game/data/BundledPackage.h"
 #include "game/data/DataCode.h"
-#include "game/data/PackageLoader.h"
 #include "game/main/MainCode.h"
 #include "game/main/SoundCode.h"
 #include "game/main/UtilityCode.h"
@@ -45,6 +42,7 @@
 #include "services/AnalyticsSimulated.h"
 #include "services/Vibration.h"
 #include "services/VibrationSimulated.h"
+#include "tests/harness/TestPackage.h"
 
 class ClinicPeopleFixture : public ::testing::Test {
   protected:
@@ -94,14 +92,7 @@ class ClinicPeopleFixture : public ::testing::Test {
         services::Analytics::resetInstance();
     }
 
-    void loadClinicTables() {
-        const game::PackageBuilder::Result built = game::BundledPackage::build();
-        ASSERT_TRUE(built.ok());
-        const nlohmann::json doc = nlohmann::json::parse(built.text);
-        int count = 0;
-        ASSERT_TRUE(game::PackageLoader::copyUnitSheets(doc, *data, count));
-        ASSERT_TRUE(game::PackageLoader::readSettings(doc, *data));
-    }
+    void loadClinicTables() { ASSERT_EQ(testing_support::copyBundledTables(*data), ""); }
 
     void fillBedArrays() {
         const auto n = static_cast<std::size_t>(game::IdleCode::SLOT_MAX);

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,27 +38,13 @@
 #include "services/Vibration.h"
 #include "services/VibrationSimulated.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/TestPackage.h"
 
 namespace dayloop_test {
 
-using PackageEdit = std::function<void(nlohmann::ordered_json&)>;
-
-// Sets one cell of row `row` of a sheet ("dataPac_DaysA", "element3", "Vip").
-inline void setCell(nlohmann::ordered_json& doc, const std::string& sheet, int row,
-                    const std::string& column, const std::string& value) {
-    doc[sheet]["element" + std::to_string(row)][column] = value;
-}
-
-// Every day of sheet A holds only the spots play.
-inline void spotsOnly(nlohmann::ordered_json& doc) {
-    for (auto& [key, row] : doc["dataPac_DaysA"].items()) {
-        row["Play0"] = "0";
-        for (int s = 1; s < game::DataCode::PLAY_MAX; ++s) {
-            row["Play" + std::to_string(s)] = "";
-            row["Data" + std::to_string(s)] = "";
-        }
-    }
-}
+using testing_support::PackageEdit;
+using testing_support::setCell;
+using testing_support::spotsOnly;
 
 class DayLoopFixture : public ::testing::Test {
   protected:
@@ -138,10 +123,7 @@ class DayLoopFixture : public ::testing::Test {
 
     void boot(const PackageEdit& edit, const std::function<void()>& settings) {
         testing_support::GameHarness::Options options;
-        nlohmann::ordered_json doc =
-            nlohmann::ordered_json::parse(game::BundledPackage::build().text);
-        if (edit) edit(doc);
-        options.packageText = doc.dump();
+        options.packageText = testing_support::editedBundledPackage(edit);
         game_.reset();
         // A fresh run: a new advert service, no events yet.
         services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());

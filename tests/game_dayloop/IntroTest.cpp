@@ -1,5 +1,6 @@
 // The home screen: the day's buttons, VIP days, skipping, the clinic lock,
 // the settings window and the error window.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "DayLoopFixture.h"

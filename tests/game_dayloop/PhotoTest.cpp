@@ -1,5 +1,6 @@
 // The photo scene: the sheet choice, the picture and where it leads.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "DayLoopFixture.h"

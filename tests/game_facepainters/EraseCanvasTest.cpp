@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/facepainters/EraseCode.h"
 #include "tests/game_facepainters/CanvasPictures.h"
@@ -189,11 +190,41 @@ TEST(EraseTargetScoring, EmptyTargetNeverSucceeds) {
     EXPECT_EQ(brow.score, 0);
 }
 
-TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
-    engine::World world;
-    auto input = std::make_shared<engine::ScriptedInput>();
-    engine::Input::setSource(input);
-    auto shown = solid(1024, 1024, kClear);
+// Locking parks the erased pixels packed; the target counts go on from the
+// packed pixels, without unpacking them, and from the brush once unlocked.
+TEST(EraseTargetScoring, ALockedCanvasWaitsPackedAndCountsOn) {
+    EraseCode locked, open;
+    for (EraseCode* brow : {&locked, &open}) {
+        brow->erase_texture = solid(100, 100, kClear);  // 10,000 pixels: a part-filled last word
+        brow->keep_texture = rows(100, 100, 0, 20);
+        brow->success_texture = rows(100, 100, 0, 10);
+        brow->ResetCanvas();
+        brow->checkCurrentScoreForUseSuccess();
+        for (int i = 0; i < 250; ++i) brow->MarkPixelToChange(i % 100, i / 100 * 4, kGone);
+        brow->ApplyMarkedPixelChanges();
+    }
+    locked.setProcessLock(true);
+    EXPECT_TRUE(locked.erase_texture->packed());
+    for (EraseCode* brow : {&locked, &open}) {
+        brow->success_texture = rows(100, 100, 0, 6);  // a new target: counted afresh
+        brow->checkCurrentScoreForUseSuccess();
+    }
+    EXPECT_TRUE(locked.erase_texture->packed()) << "scoring unpacks nothing";
+    locked.setProcessLock(false);
+    for (EraseCode* brow : {&locked, &open}) {
+        for (int x = 0; x < 100; ++x) brow->MarkPixelToChange(x, 12, kGone);
+        brow->ApplyMarkedPixelChanges();
+        brow->checkCurrentScoreForUseSuccess();
+        EXPECT_EQ(brow->inside_max, 600);
+        EXPECT_EQ(brow->outside_max, 1400);
+        EXPECT_EQ(brow->inside_count, 200);   // rows 0 and 4
+        EXPECT_EQ(brow->outside_count, 150);  // half of row 8, row 12
+    }
+    EXPECT_EQ(locked.erase_texture->GetPixels32(), open.erase_texture->GetPixels32());
+}
+
+// A spots canvas in the world showing `shown`, made as a scene makes it.
+EraseCode* spotsCanvas(engine::World& world, const engine::Texture2DPtr& shown) {
     world.beginBatch();
     auto* obj = engine::GameObject::Create("EraseCode_Spots");
     obj->AddComponent<engine::SpriteRenderer>()->sprite = engine::Sprite::Create(shown);
@@ -201,6 +232,15 @@ TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
     code->keep_texture = solid(1024, 1024, kSkin);
     code->success_texture = code->keep_texture;
     world.endBatch();
+    return code;
+}
+
+TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
+    engine::World world;
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::setSource(input);
+    auto shown = solid(1024, 1024, kClear);
+    EraseCode* code = spotsCanvas(world, shown);
 
     // Creation takes the sprite's texture and resets it to the starting picture.
     EXPECT_EQ(code->erase_texture, shown);
@@ -235,6 +275,21 @@ TEST(EraseCanvasLifecycle, LockedCanvasIgnoresTheBrushButResetsAndScores) {
     code->callUpdate(painterPoint({500.5f, 500.5f}));
     EXPECT_EQ(countTransparent(*shown), 0) << "no held button, no brush";
     engine::Input::setSource(nullptr);
+}
+
+// The canvas outlives its scene (the next play and the result show it): the
+// scene's end parks the erased pixels packed, and they read back unchanged.
+TEST(EraseCanvasLifecycle, AnErasedCanvasWaitsPackedOnceItsSceneEnds) {
+    engine::World world;
+    auto shown = solid(1024, 1024, kClear);
+    EraseCode* code = spotsCanvas(world, shown);
+    code->EraseBrush(painterPoint({500.5f, 500.5f}));
+    ASSERT_FALSE(shown->packed());
+    const std::vector<engine::Color32> erased = shown->GetPixels32();
+    engine::Object::DestroyImmediate(&code->gameObject());
+    EXPECT_TRUE(shown->packed());
+    EXPECT_EQ(shown->GetPixels32(), erased);
+    EXPECT_EQ(countTransparent(*shown), 441);
 }
 
 TEST_F(EraseCanvasTest, SuccessResetAndClearReplaceThePicture) {

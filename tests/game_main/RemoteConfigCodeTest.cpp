@@ -16,6 +16,7 @@
 #include "services/GameAnalytics.h"
 #include "services/GameAnalyticsSimulated.h"
 #include "services/RemoteConfig.h"
+#include "services/RuntimeConfig.h"
 
 using engine::Debug;
 using game::RemoteConfigCode;

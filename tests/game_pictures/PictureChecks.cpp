@@ -86,6 +86,14 @@ engine::Color32 toBytes(engine::Color c) {
 
 }  // namespace
 
+bool PictureChecks::screenRect(const engine::Renderer& r, engine::Rect& out) {
+    for (const engine::Camera* camera : engine::Camera::allCameras())
+        if (!camera->targetTexture && camera->isActiveAndEnabled() &&
+            (camera->cullingMask & (1 << (r.gameObject().layer & 31))))
+            return project(*camera, r.bounds(), out);
+    return false;
+}
+
 engine::Rect PictureChecks::screen() {
     return {0.0f, 0.0f, static_cast<float>(engine::Screen::width),
             static_cast<float>(engine::Screen::height)};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/ui/Rect.h"
 
@@ -32,6 +33,8 @@ class PictureChecks {
     // Shown texts whose letters stand fewer than `pixels` high on the screen.
     [[nodiscard]] static Faults smallTexts(float pixels);
 
+    // Where a screen camera draws the renderer; false when none does or it lies behind.
+    [[nodiscard]] static bool screenRect(const engine::Renderer& r, engine::Rect& out);
     // WCAG contrast ratio of two colours, 1..21.
     [[nodiscard]] static double contrast(engine::Color32 a, engine::Color32 b);
     // The frame as the software renderer draws it.

@@ -97,8 +97,9 @@ const SceneCase kScenes[] = {
     {"result", "ja", {"EffectRainbow0", "EffectRainbow1"}},
     {"reward_item", "en", {}},
     {"reward_item", "ja", {}},
-    {"reward_item_in_box", "en", {"Box"}},
-    {"reward_item_in_box", "en", {"Box"}, nullptr, false},
+    // The shelf scene ends close on the new item: RewardShelfViewTest checks every shelf.
+    {"reward_item_in_box", "en", {}},
+    {"reward_item_in_box", "en", {}, nullptr, false},
     {"shop", "en", {"Box", "RewardItem"}, kShopItem},
     {"shop", "ja", {"Box", "RewardItem"}, kShopItem},
     {"idle_go", "en", {}},

@@ -27,13 +27,31 @@ void SceneVisit::fillBox() {
     }
 }
 
+void SceneVisit::placeItemsBefore() const {
+    auto* main = engine::GameObject::FindComponent<game::MainCode>("MainCode");
+    const auto* data = engine::GameObject::FindComponent<game::DataCode>("DataCode");
+    if (!main || !data) return;
+    const int dayItem = data->getDataDays_RewardItem(main->data_current_day_index);
+    int item = 0;
+    for (int slot = 0; slot < game::DataCode::BOX_MAX; ++slot, ++item) {
+        if (item == dayItem) ++item;
+        const bool on = slot < itemsBefore_ && item < game::DataCode::BOX_MAX;
+        main->data_box_items_on[static_cast<std::size_t>(slot)] = on ? 1 : 0;
+        main->data_box_items_index[static_cast<std::size_t>(slot)] = on ? item : 0;
+    }
+}
+
 bool SceneVisit::reach(int settleFrames) {
     glowfix::SceneViewer viewer(scene_);
     bool filled = false;
     const bool arrived = game_->stepUntil(
         [&] {
             // Once the save is read and before any screen shows the box.
-            if (fullBox_ && !filled && engine::SceneManager::activeSceneName() == "resource") {
+            const std::string now = engine::SceneManager::activeSceneName();
+            if (itemsBefore_ >= 0 && !filled && now == "intro") {
+                placeItemsBefore();
+                filled = true;
+            } else if (itemsBefore_ < 0 && fullBox_ && !filled && now == "resource") {
                 fillBox();
                 filled = true;
             }

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/raster/CutEdgeSmoother.h"
 #include "game/facepainters/EraseCode.h"
 #include "game/plays/Play0_SpotsCode.h"
 #include "game/plays/RayTouchCode.h"
@@ -191,8 +192,9 @@ TEST_F(SpotsOnScreenTest, AStrokeShowsOnTheFaceWhereTheCanvasLostPixels) {
     EXPECT_GE(asBefore * 10, static_cast<int>(shows.size()) * 9) << asBefore;
 
     // Nowhere else on the face: a changed pixel there shows a changed texel,
-    // give or take what texture filtering and the drawn mesh's facets blur.
-    constexpr int kReach = 4;
+    // give or take what texture filtering and the drawn mesh's facets blur, and the
+    // smooth edge a cut is drawn with.
+    constexpr int kReach = 4 + engine::CutEdgeSmoother::kRadius;
     int stray = 0;
     for (glm::ivec2 p : shows)
         if (const auto texel = texelAt(p);

@@ -1,4 +1,5 @@
 // The consent dialog as the player meets it, and a sequence whose step fails.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "LauncherFixture.h"

@@ -4,12 +4,9 @@
 // test chooses.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -51,6 +48,7 @@
 #include "services/SocialAppEventsSimulated.h"
 #include "services/StoreReview.h"
 #include "services/Vibration.h"
+#include "tests/launcher/TrackingServer.h"
 
 namespace launcher_test {
 
@@ -72,65 +70,6 @@ inline std::string tcString(bool purposeOneConsent) {
         out += kAlphabet[std::stoi(bits.substr(i, 6), nullptr, 2)];
     return out + ".YAAAAAAAAAAA";
 }
-
-// The tracking server on loopback. "Hang" keeps the request open until the test ends.
-class TrackingServer {
-  public:
-    struct Answer {
-        int status = 200;
-        std::string body = "{}";
-        bool hang = false;
-    };
-
-    TrackingServer() {
-        server_.Get("/apps/tracking/", [this](const httplib::Request& req, httplib::Response& res) {
-            ++requests_;
-            lastQuery_ = req.get_param_value("nocache");
-            Answer answer;
-            {
-                std::lock_guard lock(mutex_);
-                answer = answer_;
-            }
-            if (answer.hang) {
-                std::unique_lock lock(mutex_);
-                released_.wait_for(lock, std::chrono::seconds(20), [this] { return stopping_; });
-            }
-            res.status = answer.status;
-            res.set_content(answer.body, "application/json");
-        });
-        server_.set_keep_alive_max_count(1);  // no idle connection holds up the stop
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~TrackingServer() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-    void answer(Answer a) {
-        std::lock_guard lock(mutex_);
-        answer_ = std::move(a);
-    }
-    [[nodiscard]] int port() const { return port_; }
-    [[nodiscard]] int requests() const { return requests_; }
-    [[nodiscard]] std::string lastNocache() const { return lastQuery_; }
-
-  private:
-    httplib::Server server_;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool stopping_ = false;
-    Answer answer_;
-    std::atomic<int> requests_{0};
-    std::string lastQuery_;
-    int port_ = 0;
-};
 
 // A loopback port with nothing listening on it.
 inline int closedPort() {

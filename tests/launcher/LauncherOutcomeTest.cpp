@@ -1,5 +1,6 @@
 // What each start-up situation decides: the stored flags, whether the consent
 // dialog showed, and what every tracking tool was initialised with.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "LauncherFixture.h"

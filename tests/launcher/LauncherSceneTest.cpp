@@ -1,4 +1,5 @@
 // The game's first scene with the game's real scenes behind it.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/raster/CutEdgeSmoother.h"
 #include "engine/render/raster/RasterThreads.h"
 #include "engine/render/raster/TextureSampler.h"
 
@@ -24,7 +25,7 @@ bool OverlayCache::readLayers(const Material& material) {
     if (!main->pendingDirty().empty()) return false;
     layers_.push_back({main, main->version()});
     for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
-        Texture2DPtr t = material.GetTexture(RasterMaterial::overlayProperty(i));
+        Texture2DPtr t = CutEdgeSmoother::shownOverlay(material, i);
         if (!t) continue;
         if (t->width() != main->width() || t->height() != main->height()) return false;
         if (material.HasProperty(RasterMaterial::overlayTransformProperty(i))) return false;

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/raster/CutEdgeSmoother.h"
 #include "engine/render/raster/RenderTargets.h"
 #include "engine/render/raster/TextureSampler.h"
 #include "engine/scene/GameObject.h"
@@ -32,7 +33,7 @@ bool contains(const std::string& haystack, std::string_view needle) {
     return haystack.find(needle) != std::string::npos;
 }
 
-// A soft round dot: what a particle looks like.
+// A sparkle: a bright core with a soft glow and four thin rays, what a particle looks like.
 const Texture2D& particleDot() {
     static const Texture2D dot = [] {
         constexpr int kSide = 32;
@@ -42,13 +43,29 @@ const Texture2D& particleDot() {
                 const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2.0f - 1.0f;
                 const float r = std::sqrt(dx * dx + dy * dy);
-                const float a = std::clamp((1.0f - r) * 2.5f, 0.0f, 1.0f);
+                const float glow = 0.8f * std::pow(std::clamp(1.0f - r * 1.8f, 0.0f, 1.0f), 2.0f);
+                const float core = std::clamp((0.2f - r) * 10.0f, 0.0f, 1.0f);
+                const auto ray = [](float along, float across) {
+                    return std::clamp(1.0f - std::fabs(along), 0.0f, 1.0f) *
+                           std::clamp(1.0f - std::fabs(across) * 7.0f, 0.0f, 1.0f);
+                };
+                const float rays = std::max(ray(dx, dy), ray(dy, dx));
+                const float a = std::clamp(std::max({glow, core, rays}), 0.0f, 1.0f);
                 t.SetPixel32(x, y, {255, 255, 255, TextureSampler::toByte(a)});
             }
         t.Apply();
         return t;
     }();
     return dot;
+}
+
+// 0.55 .. 1.45, fixed for a particle over its life (its velocity does not change its
+// direction's bits much frame to frame, so it comes from its lifetime and birth speed).
+float sparkleScale(const Particle& p) {
+    const float seed = p.lifetime * 12.9898f + std::fabs(p.velocity.x) * 78.233f +
+                       std::fabs(p.velocity.z) * 37.719f;
+    const float f = std::sin(seed) * 43758.547f;
+    return 0.55f + 0.9f * (f - std::floor(f));
 }
 
 const Material& defaultSpriteMaterial() {
@@ -97,8 +114,7 @@ RasterMaterial SceneRenderer::rasterMaterial(const Material& material) {
         m.alphaCutoff = material.HasProperty("_Cutoff") ? material.GetFloat("_Cutoff") : 0.5f;
     m.bilinear = material.GetFloat("_Point") == 0.0f;
     for (int i = 0; i < RasterMaterial::kMaxOverlays; ++i) {
-        const std::string& name = RasterMaterial::overlayProperty(i);
-        Texture2DPtr overlay = material.GetTexture(name);
+        const Texture2DPtr overlay = CutEdgeSmoother::shownOverlay(material, i);
         if (!overlay) continue;
         RasterMaterial::Layer& layer = m.overlays[static_cast<std::size_t>(m.overlayCount++)];
         layer.texture = overlay.get();
@@ -428,20 +444,28 @@ void SceneRenderer::emitParticles(const DrawItem& item) {
     m.repeat = false;
     const int id = addMaterial(m);
     for (const Particle& p : item.particles->particles()) {
-        const glm::vec3 right = cameraRight_ * (p.size * 0.5f);
-        const glm::vec3 up = cameraUp_ * (p.size * 0.5f);
+        // Sparkles of varied sizes that shrink a little as they fade: the rays and glow in
+        // the effect's colour, a white-hot middle over them.
+        const float size = p.size * sparkleScale(p) * (0.5f + 0.5f * p.remaining());
         glm::vec4 color = toVec(p.color);
         color.a *= p.remaining();
-        auto corner = [&](glm::vec3 at, float u, float v) {
-            return RasterVertex{viewProjection_ * glm::vec4(at, 1.0f), {u, v}, color};
-        };
-        const RasterVertex a = corner(p.position - right - up, 0, 0);
-        const RasterVertex b = corner(p.position + right - up, 1, 0);
-        const RasterVertex c = corner(p.position + right + up, 1, 1);
-        const RasterVertex d = corner(p.position - right + up, 0, 1);
-        drawTriangle(a, d, c, id, CullMode::Off);
-        drawTriangle(a, c, b, id, CullMode::Off);
+        emitBillboard(p.position, size, color, id);
+        emitBillboard(p.position, size * 0.35f, {1.0f, 1.0f, 1.0f, color.a}, id);
     }
+}
+
+void SceneRenderer::emitBillboard(glm::vec3 at, float size, glm::vec4 color, int material) {
+    const glm::vec3 right = cameraRight_ * (size * 0.5f);
+    const glm::vec3 up = cameraUp_ * (size * 0.5f);
+    auto corner = [&](glm::vec3 p, float u, float v) {
+        return RasterVertex{viewProjection_ * glm::vec4(p, 1.0f), {u, v}, color};
+    };
+    const RasterVertex a = corner(at - right - up, 0, 0);
+    const RasterVertex b = corner(at + right - up, 1, 0);
+    const RasterVertex c = corner(at + right + up, 1, 1);
+    const RasterVertex d = corner(at - right + up, 0, 1);
+    drawTriangle(a, d, c, material, CullMode::Off);
+    drawTriangle(a, c, b, material, CullMode::Off);
 }
 
 }  // namespace engine

@@ -108,6 +108,8 @@ class SceneRenderer {
     void emitMesh(const DrawItem& item);
     void emitSprite(const DrawItem& item);
     void emitParticles(const DrawItem& item);
+    // A camera-facing square of `size` around `at`, drawn with `material`.
+    void emitBillboard(glm::vec3 at, float size, glm::vec4 color, int material);
     [[nodiscard]] float distanceTo(glm::vec3 world) const;
 
     SoftwareRasterizer raster_;

@@ -1,0 +1,24 @@
+#pragma once
+// The copy of one overlay layer that is drawn in its place once the layer holds
+// cuts (texels whose four channels are all 0, which the erase brush writes), and
+// the reading of the layer it was last brought up to date with. Kept in the
+// material's draw cache, so it goes with the material.
+#include <array>
+#include <cstdint>
+
+#include "engine/render/Texture2D.h"
+#include "engine/render/raster/RasterMaterial.h"
+
+namespace engine {
+
+struct SmoothedOverlay {
+    std::uint64_t serial = 0;
+    std::uint64_t version = 0;
+    Texture2DPtr copy;  // null while the layer holds no cut
+};
+
+struct SmoothedOverlays {
+    std::array<SmoothedOverlay, RasterMaterial::kMaxOverlays> layers{};
+};
+
+}  // namespace engine
