@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -84,6 +85,31 @@ TEST(CutEdgeSmootherTest, ALaterCutUpdatesTheCopyAsAFreshSmoothingWould) {
     Texture2D fresh(kSize, kSize);
     CutEdgeSmoother::smooth(*layer, fresh, {0, 0, kSize, kSize});
     EXPECT_EQ(drawn->GetPixels32(), fresh.GetPixels32());
+}
+
+// A copy made at a layer's first cuts equals a smoothing of the whole layer,
+// whether the cuts came with the picture or were made after it was first shown.
+TEST(CutEdgeSmootherTest, TheFirstCopyEqualsAWholeSmoothing) {
+    for (const bool cutBeforeFirstShow : {true, false}) {
+        SCOPED_TRACE(cutBeforeFirstShow ? "cut before first shown" : "cut after first shown");
+        const Texture2DPtr layer = solidLayer();
+        for (int i = 0; i < kSize * kSize; ++i)
+            layer->pixels()[static_cast<std::size_t>(i)] = {
+                static_cast<std::uint8_t>(i % 251), static_cast<std::uint8_t>(i / kSize), 90, 255};
+        layer->markDirty({0, 0, kSize, kSize});
+        layer->Apply();
+        SmoothedOverlay slot;
+        if (!cutBeforeFirstShow) {
+            ASSERT_EQ(CutEdgeSmoother::shown(layer, slot), layer);
+        }
+        cut(*layer, {30, 40, 21, 21});
+        cut(*layer, {70, 10, 21, 8});
+        const Texture2DPtr drawn = CutEdgeSmoother::shown(layer, slot);
+        ASSERT_NE(drawn, layer);
+        Texture2D whole(kSize, kSize);
+        CutEdgeSmoother::smooth(*layer, whole, {0, 0, kSize, kSize});
+        EXPECT_EQ(drawn->GetPixels32(), whole.GetPixels32());
+    }
 }
 
 }  // namespace

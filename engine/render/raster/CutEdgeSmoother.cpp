@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/raster/RasterMaterial.h"
@@ -81,10 +82,15 @@ Texture2DPtr CutEdgeSmoother::shown(const Texture2DPtr& source, SmoothedOverlay&
     if (changed.empty()) return layer.copy ? layer.copy : source;
     PixelRect area = grown(changed, kRadius, w, h);
     if (!layer.copy) {
-        if (!holdsCut(*source, changed)) return source;
+        // Until now the source held no cut outside `changed`, so away from these
+        // cuts the copy is the source as it is: only their reach needs smoothing.
+        const PixelRect cuts = cutBounds(*source, changed);
+        if (cuts.empty()) return source;
         layer.copy = std::make_shared<Texture2D>(w, h);
         layer.copy->name = source->name;
-        area = all;
+        layer.copy->SharePixels(*source);
+        layer.copy->markDirty(all);
+        area = grown(cuts, kRadius, w, h);
     }
     smooth(*source, *layer.copy, area);
     layer.copy->markDirty(area);
@@ -151,14 +157,24 @@ void CutEdgeSmoother::smoothBand(const Texture2D& source, Texture2D& out, PixelR
     }
 }
 
-bool CutEdgeSmoother::holdsCut(const Texture2D& t, PixelRect area) {
+PixelRect CutEdgeSmoother::cutBounds(const Texture2D& t, PixelRect area) {
     area = grown(area, 0, t.width(), t.height());
     const std::vector<Color32>& px = t.GetPixels32();
+    int x0 = area.x + area.width, x1 = area.x - 1, y0 = area.y + area.height, y1 = area.y - 1;
     for (int y = area.y; y < area.y + area.height; ++y) {
         const auto first = px.begin() + static_cast<long>(y) * t.width() + area.x;
-        if (std::any_of(first, first + area.width, isCut)) return true;
+        const auto last = first + area.width;
+        const auto left = std::find_if(first, last, isCut);
+        if (left == last) continue;
+        const auto right =
+            std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(left), isCut);
+        x0 = std::min(x0, area.x + static_cast<int>(left - first));
+        x1 = std::max(x1, area.x + static_cast<int>(right.base() - first) - 1);
+        y0 = std::min(y0, y);
+        y1 = y;
     }
-    return false;
+    if (x1 < x0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 PixelRect CutEdgeSmoother::grown(PixelRect r, int by, int width, int height) {

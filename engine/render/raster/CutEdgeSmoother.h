@@ -38,7 +38,8 @@ class CutEdgeSmoother {
   private:
     static constexpr int kRowsPerPiece = 64;
     static void smoothBand(const Texture2D& source, Texture2D& out, PixelRect area);
-    [[nodiscard]] static bool holdsCut(const Texture2D& t, PixelRect area);
+    // The smallest rectangle holding every cut of `area` (empty when none is there).
+    [[nodiscard]] static PixelRect cutBounds(const Texture2D& t, PixelRect area);
     [[nodiscard]] static PixelRect grown(PixelRect r, int by, int width, int height);
 };
 
