@@ -39,6 +39,20 @@ std::vector<Color32> level(unsigned texture, int level) {
     return out;
 }
 
+// The reference: `t` with its levels made whole by glGenerateMipmap.
+unsigned madeByTheDriver(const Texture2D& t) {
+    unsigned name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.GetPixels32().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    GlMipChain::lastLevel(t.width(), t.height()));
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
 int largestDifference(const std::vector<Color32>& a, const std::vector<Color32>& b) {
     int largest = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -61,15 +75,30 @@ TEST_F(GlFixture, MipmapsRemadeUnderAPatchEqualMipmapsMadeWhole) {
     Texture2D whole(kWidth, kHeight);
     paint(whole, all, 1);
     paint(whole, patch, 2);
-    GlTextureCache fresh;
-    const unsigned wholeName = fresh.prepare(whole, true);  // made whole by glGenerateMipmap
+    const unsigned wholeName = madeByTheDriver(whole);
     // Each level rounds to 8 bits from the one above, and the driver's filter may round
     // otherwise: two steps at most.
     for (int l = 1; l <= GlMipChain::lastLevel(kWidth, kHeight); ++l)
         EXPECT_LE(largestDifference(level(editedName, l), level(wholeName, l)), 2) << "level " << l;
+    glDeleteTextures(1, &wholeName);
     EXPECT_GT(written, 0u);
     EXPECT_LT(written, static_cast<std::uint64_t>(kWidth * kHeight) / 8)
         << "the patch's shadow on each level, not the levels whole";
+}
+
+// A new texture's levels wait for its first filtered read, which makes them all.
+TEST_F(GlFixture, ANewTexturesFirstFilteredReadMakesTheMipmapsTheDriverWould) {
+    GlTextureCache& cache = GlRenderer::shared()->textures();
+    Texture2D t(kWidth, kHeight);
+    paint(t, {0, 0, kWidth, kHeight}, 7);
+    const std::uint64_t before = cache.mips().texelsWritten();
+    const unsigned name = cache.prepare(t, false);
+    EXPECT_EQ(cache.mips().texelsWritten(), before) << "an unfiltered read makes no levels";
+    cache.prepare(t, true);
+    const unsigned reference = madeByTheDriver(t);
+    for (int l = 1; l <= GlMipChain::lastLevel(kWidth, kHeight); ++l)
+        EXPECT_LE(largestDifference(level(name, l), level(reference, l)), 2) << "level " << l;
+    glDeleteTextures(1, &reference);
 }
 
 // Filtered reads stop at the level 16 texels across, which both ways of making levels keep.

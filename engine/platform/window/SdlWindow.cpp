@@ -108,6 +108,7 @@ bool SdlWindow::openGl(const WindowOptions& options, glm::ivec2 size, std::uint3
         glContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
         std::string why = SDL_GetError();
         if (glContext_ && GlRenderer::startOnCurrentContext(why)) {
+            GlRenderer::shared()->warmUp();
             SDL_GL_SetSwapInterval(1);
             presenter_ = std::make_unique<GlPresenter>();
             glMessage_.clear();

@@ -107,10 +107,6 @@ int GlMipChain::lastLevel(int width, int height) {
     return level;
 }
 
-void GlMipChain::limitLevels(int width, int height) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel(width, height));
-}
-
 // Level `level` under `r` from level - 1, which alone is sampled so nothing reads what is drawn.
 void GlMipChain::drawLevel(unsigned texture, int level, PixelRect r, int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);

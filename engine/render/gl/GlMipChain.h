@@ -27,9 +27,6 @@ class GlMipChain {
 
     // The coarsest level kept for a `width` x `height` picture.
     [[nodiscard]] static int lastLevel(int width, int height);
-    // Confines the bound texture to those levels; before glGenerateMipmap, which then makes
-    // no more.
-    static void limitLevels(int width, int height);
 
     // Texels written since made (for tests and the bench).
     [[nodiscard]] std::uint64_t texelsWritten() const { return texelsWritten_; }

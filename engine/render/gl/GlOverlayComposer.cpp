@@ -84,11 +84,7 @@ void GlOverlayComposer::create(Entry& e, int width, int height) const {
     release(e);
     e.width = width;
     e.height = height;
-    glGenTextures(1, &e.texture);
-    glBindTexture(GL_TEXTURE_2D, e.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    GlMipChain::limitLevels(width, height);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    e.texture = textures_.pool().take(width, height);
     glGenFramebuffers(1, &e.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
@@ -134,9 +130,9 @@ unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
     return it == entries_.end() ? 0 : it->second.texture;
 }
 
-void GlOverlayComposer::release(Entry& e) {
+void GlOverlayComposer::release(Entry& e) const {
     if (e.framebuffer) glDeleteFramebuffers(1, &e.framebuffer);
-    if (e.texture) glDeleteTextures(1, &e.texture);
+    textures_.pool().give(e.texture, e.width, e.height);
     e.framebuffer = e.texture = 0;
 }
 

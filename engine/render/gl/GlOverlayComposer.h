@@ -52,7 +52,7 @@ class GlOverlayComposer {
     [[nodiscard]] static PixelRect changedSince(const Entry& e, const Key& layers);
     void create(Entry& e, int width, int height) const;
     void compose(const RasterMaterial& m, Entry& e, PixelRect rect, unsigned nearestSampler);
-    static void release(Entry& e);
+    void release(Entry& e) const;
 
     static constexpr int kMaxIdleFrames = 240;
     GlTextureCache& textures_;

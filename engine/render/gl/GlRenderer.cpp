@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlDrawWarmUp.h"
 #include "engine/render/gl/GlWarmUp.h"
 #include "engine/render/raster/SceneRenderer.h"
 
@@ -73,6 +74,11 @@ bool GlRenderer::start(std::unique_ptr<GlContext> context, std::string& why) {
 
 void GlRenderer::stop() {
     instance().reset();
+}
+
+void GlRenderer::warmUp() {
+    context_->makeCurrent();
+    GlDrawWarmUp(textures_, drawer_, ui_, targets_).run(samples_);
 }
 
 GlRenderer* GlRenderer::shared() {

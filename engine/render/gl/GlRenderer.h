@@ -37,6 +37,9 @@ class GlRenderer {
     // before making that context.
     static bool startOnCurrentContext(std::string& why);
     static void stop();
+    // Draws once every kind of draw frames make (GlDrawWarmUp), so that none stalls a frame
+    // of a window the first time it comes.
+    void warmUp();
     // The started renderer, or null.
     [[nodiscard]] static GlRenderer* shared();
 

@@ -82,15 +82,19 @@ unsigned GlSceneDrawer::samplerFor(bool repeat, bool bilinear) const {
 // of their own, and switching away from a cleared target makes a CPU driver run that
 // clear as a pass of its own.
 void GlSceneDrawer::begin(const Camera& camera, PixelRect viewport) {
+    begin(viewport, camera.clearFlags, camera.backgroundColor.to32());
+}
+
+void GlSceneDrawer::begin(PixelRect viewport, CameraClearFlags clear, Color32 background) {
     materials_.clear();
     vertices_.clear();
     runs_.clear();
     viewport_ = viewport;
-    const bool color = camera.clearFlags == CameraClearFlags::SolidColor;
+    const bool color = clear == CameraClearFlags::SolidColor;
     clearBits_ = (color ? GL_COLOR_BUFFER_BIT : 0u) |
-                 (camera.clearFlags != CameraClearFlags::Nothing ? GL_DEPTH_BUFFER_BIT : 0u);
-    if (color) clearColor_ = camera.backgroundColor.to32();
-    if (camera.clearFlags == CameraClearFlags::Skybox) queueSky();
+                 (clear != CameraClearFlags::Nothing ? GL_DEPTH_BUFFER_BIT : 0u);
+    if (color) clearColor_ = background;
+    if (clear == CameraClearFlags::Skybox) queueSky();
 }
 
 void GlSceneDrawer::bindTarget() const {

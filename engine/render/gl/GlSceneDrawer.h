@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlMaterialProgram.h"
 #include "engine/render/gl/GlOverlayComposer.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -29,6 +30,8 @@ class GlSceneDrawer : public TriangleSink {
     [[nodiscard]] unsigned target() const { return target_; }
 
     void begin(const Camera& camera, PixelRect viewport) override;
+    // As a camera of those clear flags and background begins a pass.
+    void begin(PixelRect viewport, CameraClearFlags clear, Color32 background);
     int addMaterial(const RasterMaterial& material) override;
     void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                       int material, CullMode cull) override;

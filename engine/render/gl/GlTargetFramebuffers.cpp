@@ -29,6 +29,13 @@ unsigned GlTargetFramebuffers::framebufferFor(const Texture2D& picture, unsigned
     return e.framebuffer;
 }
 
+void GlTargetFramebuffers::forget(const Texture2D& picture) {
+    const auto it = entries_.find(&picture);
+    if (it == entries_.end()) return;
+    release(it->second);
+    entries_.erase(it);
+}
+
 void GlTargetFramebuffers::release(Entry& e) {
     if (e.framebuffer) glDeleteFramebuffers(1, &e.framebuffer);
     if (e.depth) glDeleteRenderbuffers(1, &e.depth);

@@ -18,6 +18,8 @@ class GlTargetFramebuffers {
 
     // The framebuffer drawing into `color` (the GPU copy of `picture`), made when needed.
     unsigned framebufferFor(const Texture2D& picture, unsigned color);
+    // `picture`'s framebuffer goes now (a picture known to be gone).
+    void forget(const Texture2D& picture);
     void endFrame();
 
   private:

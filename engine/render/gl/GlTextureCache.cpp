@@ -5,7 +5,7 @@
 namespace engine {
 
 GlTextureCache::~GlTextureCache() {
-    for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.name);
+    for (auto& [texture, entry] : entries_) release(entry);
 }
 
 unsigned GlTextureCache::bind(const Texture2D& texture) {
@@ -37,21 +37,29 @@ GlTextureCache::Entry& GlTextureCache::current(const Texture2D& texture) {
     return entry;
 }
 
+// A texture of the same size keeps its storage; the mipmaps wait for a filtered draw.
 void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
-    if (!entry.name) glGenTextures(1, &entry.name);
+    if (entry.width != texture.width() || entry.height != texture.height()) {
+        release(entry);
+        entry.width = texture.width();
+        entry.height = texture.height();
+        entry.name = pool_.take(entry.width, entry.height);
+    }
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    entry.width = texture.width();
-    entry.height = texture.height();
     entry.version = texture.version();
     entry.serial = texture.serial();
-    entry.staleMips = {};
+    entry.staleMips = {0, 0, entry.width, entry.height};
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.GetPixels32().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.GetPixels32().data());
     texelsUploaded_ += static_cast<std::uint64_t>(entry.width) * entry.height;
-    GlMipChain::limitLevels(entry.width, entry.height);
-    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextureCache::release(Entry& entry) {
+    pool_.give(entry.name, entry.width, entry.height);
+    entry.name = 0;
+    entry.width = entry.height = 0;
 }
 
 void GlTextureCache::upload(const Texture2D& texture, PixelRect r) {
@@ -69,21 +77,26 @@ void GlTextureCache::markCurrent(const Texture2D& texture) {
     const auto it = entries_.find(&texture);
     if (it == entries_.end()) return;
     it->second.version = texture.version();
-    it->second.staleMips = {};
-    glBindTexture(GL_TEXTURE_2D, it->second.name);
-    GlMipChain::limitLevels(it->second.width, it->second.height);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    it->second.staleMips = {0, 0, it->second.width, it->second.height};
+}
+
+void GlTextureCache::forget(const Texture2D& texture) {
+    const auto it = entries_.find(&texture);
+    if (it == entries_.end()) return;
+    release(it->second);
+    entries_.erase(it);
 }
 
 void GlTextureCache::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (++it->second.idle > kMaxIdleFrames) {
-            glDeleteTextures(1, &it->second.name);
+            release(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+    pool_.endFrame();
 }
 
 }  // namespace engine

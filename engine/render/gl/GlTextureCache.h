@@ -2,15 +2,17 @@
 // GPU copies of Texture2Ds, made on first use and kept current by their
 // Apply count: only the rectangle changed since the copy's version is
 // uploaded (glTexSubImage2D), so an erase stroke sends a brush-sized patch,
-// not the canvas. Mipmaps are remade under that patch only, and only when a
-// filtered draw reads the texture (a layer composited texel for texel never
-// needs them). Copies of textures gone for a while are dropped.
+// not the canvas. Mipmaps are made (by GlMipChain: the driver's own would
+// compile a shader per kind of texture) under that patch only, and only when
+// a filtered draw reads the texture (a layer composited texel for texel never
+// needs them). Copies of textures gone for a while go back to the pool.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlMipChain.h"
+#include "engine/render/gl/GlTexturePool.h"
 
 namespace engine {
 
@@ -31,6 +33,8 @@ class GlTextureCache {
     // The GPU copy already shows what `texture` holds now (it was drawn on the GPU and
     // read back), so its latest Apply uploads nothing.
     void markCurrent(const Texture2D& texture);
+    // `texture`'s copy goes back to the pool now (a picture known to be gone).
+    void forget(const Texture2D& texture);
     // One frame ended: drops copies not used for long.
     void endFrame();
 
@@ -38,6 +42,7 @@ class GlTextureCache {
     [[nodiscard]] std::uint64_t texelsUploaded() const { return texelsUploaded_; }
     [[nodiscard]] int size() const { return static_cast<int>(entries_.size()); }
     [[nodiscard]] GlMipChain& mips() { return mips_; }
+    [[nodiscard]] GlTexturePool& pool() { return pool_; }
 
   private:
     struct Entry {
@@ -50,10 +55,12 @@ class GlTextureCache {
         PixelRect staleMips;  // uploaded since the mipmaps were made
     };
     void create(const Texture2D& texture, Entry& entry);
+    void release(Entry& entry);
     void upload(const Texture2D& texture, PixelRect rect);
     Entry& current(const Texture2D& texture);
 
     static constexpr int kMaxIdleFrames = 240;
+    GlTexturePool pool_;  // before the entries, which give their textures back to it
     std::unordered_map<const Texture2D*, Entry> entries_;
     GlMipChain mips_;
     std::uint64_t texelsUploaded_ = 0;

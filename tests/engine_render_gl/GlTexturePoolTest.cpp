@@ -1,0 +1,78 @@
+// The pool hands back storage given to it, keeps as many spares of a size as
+// its largest burst of takes, and the texture cache takes a gone picture's
+// storage for a new one of its size.
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "GlFixture.h"
+
+namespace engine::gltest {
+namespace {
+
+Color32 pixelOf(unsigned texture) {
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Color32 c;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return c;
+}
+
+TEST_F(GlFixture, APoolHandsBackWhatItWasGivenForItsSizeOnly) {
+    GlTexturePool pool;
+    const unsigned first = pool.take(40, 24);
+    EXPECT_EQ(pool.made(), 1u);
+    pool.give(first, 40, 24);
+    const unsigned other = pool.take(24, 40);
+    EXPECT_NE(other, first) << "another size makes its own";
+    EXPECT_EQ(pool.take(40, 24), first) << "the spare, not a new texture";
+    EXPECT_EQ(pool.made(), 2u);
+    GLint levels = 0;
+    glBindTexture(GL_TEXTURE_2D, first);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &levels);
+    EXPECT_EQ(levels, GlMipChain::lastLevel(40, 24) + 1) << "every level the mip chain keeps";
+    pool.give(first, 40, 24);
+    pool.give(other, 24, 40);
+}
+
+TEST_F(GlFixture, APoolKeepsAsManySparesOfASizeAsItsLargestBurstTook) {
+    GlTexturePool pool;
+    std::vector<unsigned> taken;
+    for (int i = 0; i < 3; ++i) taken.push_back(pool.take(32, 48));
+    for (int f = 0; f <= GlTexturePool::kBurstFrames; ++f) pool.endFrame();
+    taken.push_back(pool.take(32, 48));  // a burst of one
+    for (const unsigned t : taken) pool.give(t, 32, 48);
+    EXPECT_EQ(pool.spares(32, 48), 3) << "the largest burst's worth kept, the rest deleted";
+    for (int f = 0; f < 10; ++f) pool.endFrame();
+    EXPECT_EQ(pool.spares(32, 48), 3);
+    EXPECT_EQ(pool.made(), 4u) << "frames of play make none";
+    pool.reserve(8, 8, 100);
+    EXPECT_EQ(pool.spares(8, 8), GlTexturePool::kMaxSpares) << "made at once, as many as allowed";
+    EXPECT_EQ(pool.made(), 4u + GlTexturePool::kMaxSpares);
+}
+
+TEST_F(GlFixture, ANewPictureTakesTheStorageOfAGoneOneOfItsSizeWithItsOwnPixels) {
+    GlTextureCache& cache = GlRenderer::shared()->textures();
+    auto gone = std::make_unique<Texture2D>(48, 40, Color32{10, 20, 30, 255});
+    gone->Apply();
+    const unsigned name = cache.bind(*gone);
+    cache.forget(*gone);
+    gone.reset();
+    const std::uint64_t made = cache.pool().made();
+    Texture2D next(48, 40, Color32{200, 100, 50, 255});
+    next.Apply();
+    EXPECT_EQ(cache.bind(next), name);
+    EXPECT_EQ(cache.pool().made(), made);
+    const Color32 shown = pixelOf(name);
+    EXPECT_EQ(shown.r, 200);
+    EXPECT_EQ(shown.g, 100);
+    EXPECT_EQ(shown.b, 50);
+    cache.forget(next);
+}
+
+}  // namespace
+}  // namespace engine::gltest
