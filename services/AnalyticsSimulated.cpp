@@ -48,6 +48,7 @@ AnalyticsResult AnalyticsSimulated::CustomEvent(const std::string& eventName,
     if (!enabled_) return AnalyticsResult::AnalyticsDisabled;
     if (eventName.empty() || engine::Settings::getBool("analytics.reject", false))
         return AnalyticsResult::InvalidData;
+    if (events_.size() == kKept) events_.erase(events_.begin());
     events_.push_back({eventName, params});
     nlohmann::json line = {{"event", eventName}, {"params", paramsJson(params)}};
     // Texts from the game may hold bytes that are not UTF-8; they are written

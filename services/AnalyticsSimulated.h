@@ -1,12 +1,14 @@
 #pragma once
-// Analytics without a vendor: every event sent is kept in memory, appended as
+// Analytics without a vendor: every event sent is appended as
 // {"event": name, "params": {...}} to a JSON Lines file and traced as
-// "analytics". The file is "<data.dir>/analytics.jsonl" unless set explicitly;
+// "analytics"; the latest kKept of them stay in memory, so a run of any length
+// holds a bounded record. The file is "<data.dir>/analytics.jsonl" unless set explicitly;
 // with neither there is no file.
 //
 // Settings: "analytics.enabled" (default true), "analytics.initialize_on_startup"
 // (default true: the service is initialised when made), "analytics.reject"
 // (true: every event fails with InvalidData, to exercise error paths).
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,9 @@ struct AnalyticsEvent {
 
 class AnalyticsSimulated : public Analytics {
   public:
+    // Events held in memory, the oldest dropped first.
+    static constexpr std::size_t kKept = 256;
+
     AnalyticsSimulated();
 
     AnalyticsResult CustomEvent(const std::string& eventName,
@@ -41,6 +46,7 @@ class AnalyticsSimulated : public Analytics {
     // "" turns the file off.
     void setOutputPath(std::string path);
     [[nodiscard]] const std::string& outputPath() const { return path_; }
+    // The latest events sent, at most kKept.
     [[nodiscard]] const std::vector<AnalyticsEvent>& events() const { return events_; }
     [[nodiscard]] int count() const { return static_cast<int>(events_.size()); }
     void clear() { events_.clear(); }

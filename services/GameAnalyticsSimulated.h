@@ -1,6 +1,8 @@
 #pragma once
-// Game analytics without a vendor: keeps its state and a record of every call
-// ("SetCustomDimension01:test_1", "SetEnabledEventSubmission:0", "Initialize").
+// Game analytics without a vendor: keeps its state and a record of the latest
+// kKept calls ("SetCustomDimension01:test_1", "SetEnabledEventSubmission:0",
+// "Initialize"); a dimension is set every day, so the record must not grow with days.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@ namespace services {
 
 class GameAnalyticsSimulated : public GameAnalytics {
   public:
+    // Calls held in the record, the oldest dropped first.
+    static constexpr std::size_t kKept = 64;
+
     void SetCustomDimension01(const std::string& dimension) override;
     void SetEnabledEventSubmission(bool on) override;
     void Initialize() override;
@@ -20,6 +25,8 @@ class GameAnalyticsSimulated : public GameAnalytics {
     [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
 
   private:
+    void record(std::string call);
+
     std::string dimension01_;
     bool submission_ = true;
     bool initialized_ = false;

@@ -40,15 +40,12 @@ void PhysicsWorld::add(Collider& c) {
     if (c.physicsId_ != 0) return;
     c.physicsId_ = nextId_++;
     colliders_.push_back(&c);
-    byId_.resize(static_cast<std::size_t>(nextId_), nullptr);
-    byId_[static_cast<std::size_t>(c.physicsId_)] = &c;
 }
 
 void PhysicsWorld::remove(Collider& c) {
     const int id = c.physicsId_;
     if (id == 0) return;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
-    byId_[static_cast<std::size_t>(id)] = nullptr;
     std::erase_if(contacts_, [id](const Pair& p) { return p.first == id || p.second == id; });
 }
 
@@ -63,9 +60,13 @@ void PhysicsWorld::remove(Rigidbody& body) {
     body.registered_ = false;
 }
 
+// Registration order is id order (ids only grow and a collider joins at the
+// end), so the registered colliders are searched, not a table by every id issued.
 Collider* PhysicsWorld::byId(int id) const {
-    const auto at = static_cast<std::size_t>(id);
-    return id > 0 && at < byId_.size() ? byId_[at] : nullptr;
+    auto it =
+        std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                         [](const Collider* c, int wanted) { return c->physicsId_ < wanted; });
+    return it != colliders_.end() && (*it)->physicsId_ == id ? *it : nullptr;
 }
 
 bool PhysicsWorld::touching(const Collider& a, const Collider& b) const {

@@ -32,7 +32,7 @@ class PhysicsWorld {
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
 
-    // Registered colliders in registration order (live or not).
+    // Registered colliders in registration order, which is id order (live or not).
     [[nodiscard]] const std::vector<Collider*>& colliders() const { return colliders_; }
     [[nodiscard]] bool touching(const Collider& a, const Collider& b) const;
 
@@ -74,8 +74,7 @@ class PhysicsWorld {
     [[nodiscard]] Collider* byId(int id) const;
     [[nodiscard]] bool inContact(const Pair& p) const;
 
-    std::vector<Collider*> colliders_;
-    std::vector<Collider*> byId_;  // by physics id (ids are never reused), null once removed
+    std::vector<Collider*> colliders_;  // ids are never reused
     std::vector<Rigidbody*> bodies_;
     std::vector<Pair> contacts_;  // sorted
     int nextId_ = 1;

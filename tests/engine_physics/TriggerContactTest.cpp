@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 #include <vector>
@@ -321,3 +322,27 @@ TEST(OverlapTest, ShapePairs) {
 }
 
 }  // namespace
+
+// Visitors that come, touch the zone and go, by the tens of thousands (as over
+// hundreds of days played): the physics state holds the live colliders only,
+// so the heap in use after many visits is what it was after a few.
+TEST_F(TriggerContactTest, CollidersComingAndGoingLeaveTheHeapFlat) {
+    auto visit = [this] {
+        GameObject* visitor = GameObject::Create("Visitor");
+        visitor->AddComponent<SphereCollider>()->radius = 0.5f;
+        visitor->AddComponent<ContactLog>();
+        ASSERT_EQ(step(), (Log{"Zone:enter:Visitor", "Visitor:enter:Zone"}));
+        Object::Destroy(visitor);
+        step();
+    };
+    // Large blocks are mapped apart from the heap's arena, so both are counted.
+    auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    for (int i = 0; i < 2000; ++i) visit();
+    const std::size_t warm = inUse();
+    for (int i = 0; i < 30000; ++i) visit();
+    const std::size_t after = inUse();
+    EXPECT_LT(after, warm + 32 * 1024) << "heap in use grew from " << warm << " to " << after;
+}

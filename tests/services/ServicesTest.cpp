@@ -104,6 +104,32 @@ TEST_F(ServicesTest, AnalyticsRefusesWhenNotStartedOrRejecting) {
     EXPECT_EQ(readLines(dir / "analytics.jsonl").size(), 2u);
 }
 
+// A run of any length: the record in memory stays at its cap and keeps the
+// latest events, while the file gets every one.
+TEST_F(ServicesTest, AnalyticsKeepsOnlyTheLatestEventsInMemory) {
+    auto& sim = dynamic_cast<AnalyticsSimulated&>(Analytics::instance());
+    const int sent = static_cast<int>(AnalyticsSimulated::kKept) * 3 + 5;
+    for (int i = 0; i < sent; ++i)
+        ASSERT_EQ(sim.CustomEvent("day", {{"n", i}}), AnalyticsResult::Ok);
+    ASSERT_EQ(sim.events().size(), AnalyticsSimulated::kKept);
+    EXPECT_EQ(std::get<int>(sim.events().front().params.at("n")),
+              sent - static_cast<int>(AnalyticsSimulated::kKept));
+    EXPECT_EQ(std::get<int>(sim.events().back().params.at("n")), sent - 1);
+    EXPECT_EQ(readLines(dir / "analytics.jsonl").size(), static_cast<std::size_t>(sent));
+}
+
+// A dimension is set once a day, so the record of calls is capped too.
+TEST_F(ServicesTest, GameAnalyticsKeepsOnlyTheLatestCalls) {
+    auto& sim = dynamic_cast<GameAnalyticsSimulated&>(GameAnalytics::instance());
+    const int days = static_cast<int>(GameAnalyticsSimulated::kKept) * 4;
+    for (int day = 1; day <= days; ++day) sim.SetCustomDimension01("day_" + std::to_string(day));
+    ASSERT_EQ(sim.calls().size(), GameAnalyticsSimulated::kKept);
+    EXPECT_EQ(sim.calls().back(), "SetCustomDimension01:day_" + std::to_string(days));
+    EXPECT_EQ(sim.calls().front(),
+              "SetCustomDimension01:day_" +
+                  std::to_string(days - static_cast<int>(GameAnalyticsSimulated::kKept) + 1));
+}
+
 // Missing values -> Default; a file -> Remote; the file gone -> Cached, also in
 // a new service (a new start) that reads the cache from the data folder.
 TEST_F(ServicesTest, RemoteConfigReportsWhereItsValuesCameFrom) {
