@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchMain.h"
 #include "assets/gen/AssetFileReader.h"
 #include "assets/gen/AssetWarmUp.h"
 #include "assets/gen/BakedAssets.h"
@@ -66,9 +67,5 @@ void compare() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    compare();
-    return 0;
+    return bench::runThenReport(argc, argv, compare);
 }

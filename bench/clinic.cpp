@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "apps/glowfix/ClinicSim.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/World.h"
@@ -54,12 +55,6 @@ void writeFullClinic(const fs::path& dataDir) {
     engine::PlayerPrefs::close();
 }
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Frame times in the full clinic once the people have come in.
 double clinicFrameMs(int* people) {
     const fs::path dir = scratch();
@@ -84,7 +79,7 @@ double clinicFrameMs(int* people) {
     std::ostringstream out, err;
     glowfix::ClinicSim::run(options, out, err, nullptr);
     fs::remove_all(dir);
-    return median(frames);
+    return bench::median(frames);
 }
 
 double simHourSeconds() {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -70,11 +71,6 @@ double milliseconds(F&& f) {
         .count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_MakeOnePerson(benchmark::State& state) {
     World world;
     for (auto _ : state) {
@@ -113,18 +109,13 @@ void compareWithTheFrame() {
         for (int i = 0; i < 301; ++i)
             frame.push_back(milliseconds([&] { world.step(kFrameSeconds); }));
     }
-    std::printf("ratio: making one clinic person / frame = %.4f\n", median(make) / kFrameMs);
+    std::printf("ratio: making one clinic person / frame = %.4f\n", bench::median(make) / kFrameMs);
     std::printf("ratio: frame of 64 clinic people walking / frame = %.4f\n",
-                median(frame) / kFrameMs);
+                bench::median(frame) / kFrameMs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    compareWithTheFrame();
-    return 0;
+    return bench::runThenReport(argc, argv, compareWithTheFrame);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/render/Texture2D.h"
 #include "game/facepainters/EraseCode.h"
 #include "reference/EraseCodeLiteral.h"
@@ -110,11 +111,6 @@ double seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Seconds per score read of an in-place canvas of the given side.
 double inPlaceScoreSeconds(int side) {
     constexpr int kReads = 20000;
@@ -131,7 +127,7 @@ double inPlaceScoreSeconds(int side) {
                          }) /
                          kReads);
     }
-    return median(rounds);
+    return bench::median(rounds);
 }
 
 // Both methods take turns on the same strokes in one run, each on its own copy
@@ -160,14 +156,14 @@ bool compareSideBySide() {
     }
     std::printf("same pixels and score after every round: %s (score %d)\n", same ? "yes" : "NO",
                 fast.score);
-    std::printf("median: erase brush step, in place = %.2f us\n", median(fast_steps) * 1e6);
-    std::printf("median: erase brush step, literal = %.1f us\n", median(slow_steps) * 1e6);
-    std::printf("median: erase score, in place = %.1f ns\n", median(fast_scores) * 1e9);
-    std::printf("median: erase score, literal = %.1f us\n", median(slow_scores) * 1e6);
+    std::printf("median: erase brush step, in place = %.2f us\n", bench::median(fast_steps) * 1e6);
+    std::printf("median: erase brush step, literal = %.1f us\n", bench::median(slow_steps) * 1e6);
+    std::printf("median: erase score, in place = %.1f ns\n", bench::median(fast_scores) * 1e9);
+    std::printf("median: erase score, literal = %.1f us\n", bench::median(slow_scores) * 1e6);
     std::printf("ratio: erase brush step, literal / in place = %.1f\n",
-                median(slow_steps) / median(fast_steps));
+                bench::median(slow_steps) / bench::median(fast_steps));
     std::printf("ratio: erase score, literal / in place = %.1f\n",
-                median(slow_scores) / median(fast_scores));
+                bench::median(slow_scores) / bench::median(fast_scores));
     const double small = inPlaceScoreSeconds(256), large = inPlaceScoreSeconds(2048);
     std::printf("ratio: erase score in place, 2048 x 2048 / 256 x 256 canvas = %.2f\n",
                 large / small);
@@ -177,9 +173,5 @@ bool compareSideBySide() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return compareSideBySide() ? 0 : 1;
+    return bench::runThenReport(argc, argv, compareSideBySide);
 }

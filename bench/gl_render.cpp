@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -250,8 +251,7 @@ Stroke playStroke(Drawn drawn) {
     s.slowestMs = *slowest;
     s.slowestFrame = static_cast<int>(slowest - took.begin());
     s.firstMs = took.front();
-    std::nth_element(took.begin(), took.begin() + kStrokeFrames / 2, took.end());
-    s.medianMs = took[kStrokeFrames / 2];
+    s.medianMs = bench::median(took);
     s.texelsSentPerFrame = static_cast<double>(texelsSent() - sentBefore) / kStrokeFrames;
     s.mipTexelsPerFrame = static_cast<double>(mipTexels() - mipsBefore) / kStrokeFrames;
     return s;

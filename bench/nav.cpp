@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/core/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -130,11 +131,6 @@ double milliseconds(F&& f) {
         .count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_CrowdStep64(benchmark::State& state) {
     World world;
     Building building(kFloors);
@@ -209,24 +205,20 @@ void compareWithTheFrame() {
             building.surface->BuildNavMesh();
         }
     }
-    std::printf("median: crowd step of 64 agents = %.3f ms\n", median(step));
-    std::printf("median: full bake of seven floors = %.3f ms\n", median(full));
+    std::printf("median: crowd step of 64 agents = %.3f ms\n", bench::median(step));
+    std::printf("median: full bake of seven floors = %.3f ms\n", bench::median(full));
     std::printf("median: re-bake when the top floor opens = %.3f ms (%d tiles rebuilt, %d kept)\n",
-                median(opening), built, reused);
-    std::printf("ratio: crowd step of 64 agents / 16.7 ms frame = %.4f\n", median(step) / kFrameMs);
+                bench::median(opening), built, reused);
+    std::printf("ratio: crowd step of 64 agents / 16.7 ms frame = %.4f\n",
+                bench::median(step) / kFrameMs);
     std::printf("ratio: full bake of seven floors / 16.7 ms frame = %.3f\n",
-                median(full) / kFrameMs);
+                bench::median(full) / kFrameMs);
     std::printf("ratio: re-bake when the top floor opens / 16.7 ms frame = %.3f\n",
-                median(opening) / kFrameMs);
+                bench::median(opening) / kFrameMs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    compareWithTheFrame();
-    return 0;
+    return bench::runThenReport(argc, argv, compareWithTheFrame);
 }

@@ -2,6 +2,7 @@
 // with the rows, not with their square (a sheet of 200,000 rows once took 35 s).
 // Prints the time for 200,000 rows and its ratio to 20,000 rows (10 when linear).
 #include <benchmark/benchmark.h>
+
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "BenchMain.h"
 #include "game/data/PackageBuilder.h"
 
 namespace {
@@ -75,10 +77,5 @@ void compareSizes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    compareSizes();
-    return 0;
+    return bench::runThenReport(argc, argv, compareSizes);
 }

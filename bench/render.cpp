@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -232,8 +233,7 @@ double frameSeconds(Bench& b, Before&& before) {
         times.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::median(times);
 }
 
 // A finger dragging about 9 canvas pixels a frame across the face.
@@ -263,13 +263,8 @@ void compareErasingFrames() {
     std::printf("ratio: erasing frame / still frame = %.2f\n", erasing / still);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+// Frame rates with and without threads and anti-aliasing, then the erasing frames.
+void compareFrameRates() {
     const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int threads = std::min(cores, 8);
     const double many = framesPerSecond(threads), one = framesPerSecond(1);
@@ -285,5 +280,10 @@ int main(int argc, char** argv) {
                 many / aliased);
     RasterThreads::shared().setThreadCount(threads);
     compareErasingFrames();
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runThenReport(argc, argv, compareFrameRates);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "game/main/MainCode.h"
 #include "game/main/SaveData.h"
@@ -114,11 +115,6 @@ double seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Both ways alternate on the same store in one run, so disk and cache state
 // weigh on them alike.
 void compareSideBySide() {
@@ -135,23 +131,19 @@ void compareSideBySide() {
         touchOne(main, 1000 + i);
         clinic.push_back(seconds([&] { main.saveData(); }));
     }
-    const double one = median(transaction);
+    const double one = bench::median(transaction);
     std::printf("keys per save: %zu\n", SaveData::keyCount());
     std::printf("median: one save, one transaction = %.3f ms\n", one * 1e3);
-    std::printf("median: one save, per-key autocommit = %.3f ms\n", median(autocommit) * 1e3);
+    std::printf("median: one save, per-key autocommit = %.3f ms\n",
+                bench::median(autocommit) * 1e3);
     std::printf("median: one clinic payment save (2 values changed) = %.3f ms\n",
-                median(clinic) * 1e3);
+                bench::median(clinic) * 1e3);
     std::printf("ratio: save, per-key autocommit / one transaction = %.1f\n",
-                median(autocommit) / one);
+                bench::median(autocommit) / one);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    compareSideBySide();
-    return 0;
+    return bench::runThenReport(argc, argv, compareSideBySide);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchMain.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -48,11 +49,6 @@ void BM_UnloadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_UnloadScene)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void compareSideBySide() {
     constexpr int kSmall = 500, kLarge = 4000, kRounds = 7;
     std::vector<double> small, large;
@@ -60,19 +56,16 @@ void compareSideBySide() {
         small.push_back(unloadSeconds(kSmall) / kSmall);
         large.push_back(unloadSeconds(kLarge) / kLarge);
     }
-    std::printf("median: unload per root, %d roots = %.3f us\n", kSmall, median(small) * 1e6);
-    std::printf("median: unload per root, %d roots = %.3f us\n", kLarge, median(large) * 1e6);
+    std::printf("median: unload per root, %d roots = %.3f us\n", kSmall,
+                bench::median(small) * 1e6);
+    std::printf("median: unload per root, %d roots = %.3f us\n", kLarge,
+                bench::median(large) * 1e6);
     std::printf("ratio: unload cost per object, %dx larger scene / smaller = %.2f\n",
-                kLarge / kSmall, median(large) / median(small));
+                kLarge / kSmall, bench::median(large) / bench::median(small));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    compareSideBySide();
-    return 0;
+    return bench::runThenReport(argc, argv, compareSideBySide);
 }

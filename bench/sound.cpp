@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchMain.h"
 #include "game/sound/SoundBank.h"
 
 namespace {
@@ -48,8 +49,7 @@ void summary() {
         work.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(work.begin(), work.end());
-    const double median = work[work.size() / 2];
+    const double median = bench::median(work);
     std::printf("median: every sound (%.1f s of audio) made in %.1f ms\n", sound, median * 1e3);
     std::printf("ratio: seconds of sound made / seconds of work = %.0f\n", sound / median);
 }
@@ -57,10 +57,5 @@ void summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    summary();
-    return 0;
+    return bench::runThenReport(argc, argv, summary);
 }
