@@ -2,7 +2,6 @@
 // scene (it did once, when each destroyed object was searched for in every list).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -45,7 +44,6 @@ double unloadSeconds(int roots) {
 void BM_UnloadScene(benchmark::State& state) {
     const int roots = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(unloadSeconds(roots));
-    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_UnloadScene)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,6 @@ class Oscillator {
 
     // The next sample (-1..1) at `hertz`; the phase moves on by hertz / rate.
     float next(double hertz);
-    [[nodiscard]] double phase() const { return phase_; }
 
   private:
     [[nodiscard]] float shape(double step) const;

@@ -88,8 +88,7 @@ Texture2DPtr CutEdgeSmoother::shown(const Texture2DPtr& source, SmoothedOverlay&
         if (cuts.empty()) return source;
         layer.copy = std::make_shared<Texture2D>(w, h);
         layer.copy->name = source->name;
-        layer.copy->SharePixels(*source);
-        layer.copy->markDirty(all);
+        layer.copy->SharePixels(*source);  // marks the whole copy for drawers
         area = grown(cuts, kRadius, w, h);
     }
     smooth(*source, *layer.copy, area);

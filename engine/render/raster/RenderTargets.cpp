@@ -37,10 +37,6 @@ void RenderTargets::setEnabled(bool on) {
     g_enabled = on;
 }
 
-bool RenderTargets::enabled() {
-    return g_enabled;
-}
-
 void RenderTargets::refresh(RenderTexture& target) {
     if (!g_enabled || target.width() <= 0 || target.height() <= 0) return;
     const RenderSurface surface{target.texture()->pixels().data(), target.depthBuffer().data(),

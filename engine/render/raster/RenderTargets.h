@@ -19,7 +19,6 @@ class RenderTargets {
     // A run whose pictures nobody ever sees (headless, no screenshots) turns
     // this off: targets then keep what they hold, and a read gets that.
     static void setEnabled(bool on);
-    [[nodiscard]] static bool enabled();
 };
 
 }  // namespace engine
