@@ -122,9 +122,11 @@ void CharacterController::findObstaclesAlong(glm::vec3 motion) {
     swept.SetMinMax(swept.min() - glm::vec3(radius), swept.max() + glm::vec3(radius, rise, radius));
     for (Collider* other : world->colliders()) {
         if (other == this || !other->isLive() || other->isTrigger) continue;
-        const Bounds box = other->bounds();
-        if (!swept.Intersects(box) || isSelfOrBelow(other->gameObject(), gameObject())) continue;
-        obstacles_.push_back({other, box, other->worldBox(), other->worldCapsule()});
+        if (!swept.Intersects(other->posedBounds()) ||
+            isSelfOrBelow(other->gameObject(), gameObject()))
+            continue;
+        const Collider::Posed& posed = other->posedShape();
+        obstacles_.push_back({other, posed.bounds, posed.box, posed.capsule});
     }
 }
 

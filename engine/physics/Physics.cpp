@@ -117,10 +117,11 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius, in
         if (!c->isLive() || (c->isTrigger && !hitTriggers) || !onLayers(*c, layerMask)) continue;
         if (!c->posedBounds().Intersects(probeBox)) continue;
         bool touching = false;
-        if (auto box = c->worldBox())
-            touching = ShapeTests::capsuleBox(probe, *box);
-        else if (auto cap = c->worldCapsule())
-            touching = ShapeTests::capsuleCapsule(probe, *cap);
+        const Collider::Posed& posed = c->posedShape();
+        if (posed.box)
+            touching = ShapeTests::capsuleBox(probe, *posed.box);
+        else if (posed.capsule)
+            touching = ShapeTests::capsuleCapsule(probe, *posed.capsule);
         else if (auto* mesh = dynamic_cast<const MeshCollider*>(c))
             touching = mesh->touches(probe);
         if (touching) out.push_back(c);

@@ -19,9 +19,12 @@ class Painter2D {
     virtual void drawTexture(glm::vec2 min, glm::vec2 max, const Blitter::Source& source,
                              glm::vec4 tint, const Blitter::Radial* radial) = 0;
     // As Blitter::drawCoverage: rows top to bottom, (left, top) the top-left pixel, each
-    // row shifted right by `slant` pixels per row above `baseRow`.
+    // row shifted right by `slant` pixels per row above `baseRow`. `identity` is a
+    // number no other coverage ever carries (a glyph's serial), so a painter that
+    // keeps coverages can tell them apart without reading them; 0 when there is none.
     virtual void drawCoverage(const std::uint8_t* coverage, int width, int height, int left,
-                              int top, glm::vec4 color, float slant, int baseRow) = 0;
+                              int top, glm::vec4 color, float slant, int baseRow,
+                              std::uint64_t identity) = 0;
 };
 
 }  // namespace engine

@@ -26,8 +26,7 @@ void CoinFly::Start() {
 }
 
 engine::GameObject* CoinFly::target() const {
-    engine::GameObject* go = engine::GameObject::Find("MainCode");
-    auto* main = go ? go->GetComponent<MainCode>() : nullptr;
+    MainCode* main = resultCode ? resultCode->mainCode.get() : nullptr;
     engine::GameObject* money = main ? main->objectUIMoney : nullptr;
     if (!money) return nullptr;
     engine::GameObject* coin = money->FindChild("Coin");
@@ -58,6 +57,7 @@ void CoinFly::Update() {
             wait_ = INTERVAL;
         }
     }
+    if (std::all_of(age_.begin(), age_.end(), [](float age) { return age < 0.0f; })) return;
     const glm::vec2 start = centreIn(*layer, from);
     const glm::vec2 end = centreIn(*layer, target());
     for (std::size_t i = 0; i < coins.size(); ++i) {

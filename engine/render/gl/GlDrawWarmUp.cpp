@@ -123,7 +123,7 @@ void GlDrawWarmUp::drawScreenLayer(unsigned framebuffer) {
         ui_.drawTexture(min, max, source, glm::vec4(1.0f), nullptr);
     }
     const std::uint8_t glyph[4] = {0, 128, 255, 64};
-    ui_.drawCoverage(glyph, 2, 2, 1, 4, glm::vec4(1.0f), 0.0f, 0);
+    ui_.drawCoverage(glyph, 2, 2, 1, 4, glm::vec4(1.0f), 0.0f, 0, 0);
     ui_.fillRect(min, max, glm::vec4(0.2f, 0.3f, 0.4f, 0.5f));
     ui_.flush();
 }

@@ -28,18 +28,25 @@ void GlGlyphAtlas::build() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-// The glyph cache may free a glyph and reuse its memory, so the content is in the key too.
-std::uint64_t GlGlyphAtlas::keyOf(const std::uint8_t* coverage, int width, int height) {
+// A coverage with an identity is known by it; one without is known by its
+// content too, since the memory it lies in may be freed and reused.
+std::uint64_t GlGlyphAtlas::keyOf(const std::uint8_t* coverage, int width, int height,
+                                  std::uint64_t identity) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(reinterpret_cast<std::uintptr_t>(coverage));
     mix(static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
+    if (identity != 0) {
+        mix(identity);
+        return h;
+    }
+    mix(reinterpret_cast<std::uintptr_t>(coverage));
     for (int i = 0; i < width * height; ++i) mix(coverage[i]);
     return h;
 }
 
-std::optional<PixelRect> GlGlyphAtlas::place(const std::uint8_t* coverage, int width, int height) {
-    const std::uint64_t key = keyOf(coverage, width, height);
+std::optional<PixelRect> GlGlyphAtlas::place(const std::uint8_t* coverage, int width, int height,
+                                             std::uint64_t identity) {
+    const std::uint64_t key = keyOf(coverage, width, height, identity);
     if (const auto it = places_.find(key); it != places_.end()) return it->second;
     const std::optional<PixelRect> at = allocate(width, height);
     if (!at) return at;

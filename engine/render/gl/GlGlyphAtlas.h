@@ -23,9 +23,9 @@ class GlGlyphAtlas {
 
     void build();
     // Where the coverage (rows top to bottom) sits, its row 0 at the rectangle's y;
-    // nothing when the atlas has no room left.
+    // nothing when the atlas has no room left. `identity` as Painter2D::drawCoverage.
     [[nodiscard]] std::optional<PixelRect> place(const std::uint8_t* coverage, int width,
-                                                 int height);
+                                                 int height, std::uint64_t identity);
     void reset();
     // The texel of full coverage.
     [[nodiscard]] static PixelRect solid() { return {kSide - 1, kSide - 1, 1, 1}; }
@@ -33,7 +33,8 @@ class GlGlyphAtlas {
     [[nodiscard]] int glyphs() const { return static_cast<int>(places_.size()); }
 
   private:
-    [[nodiscard]] static std::uint64_t keyOf(const std::uint8_t* coverage, int width, int height);
+    [[nodiscard]] static std::uint64_t keyOf(const std::uint8_t* coverage, int width, int height,
+                                             std::uint64_t identity);
     [[nodiscard]] std::optional<PixelRect> allocate(int width, int height);
 
     unsigned texture_ = 0;

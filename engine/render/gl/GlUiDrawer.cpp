@@ -159,13 +159,14 @@ void GlUiDrawer::drawTexture(glm::vec2 min, glm::vec2 max, const Blitter::Source
 
 // Rows run downwards from `top`; the quad leans by the slant, measured at row centres.
 void GlUiDrawer::drawCoverage(const std::uint8_t* coverage, int width, int height, int left,
-                              int top, glm::vec4 color, float slant, int baseRow) {
+                              int top, glm::vec4 color, float slant, int baseRow,
+                              std::uint64_t identity) {
     if (!coverage || width <= 0 || height <= 0 || color.a <= 0.0f) return;
-    std::optional<PixelRect> at = atlas_.place(coverage, width, height);
+    std::optional<PixelRect> at = atlas_.place(coverage, width, height, identity);
     if (!at) {
         flush();
         atlas_.reset();
-        at = atlas_.place(coverage, width, height);
+        at = atlas_.place(coverage, width, height, identity);
         if (!at) return;
     }
     const auto x0 = static_cast<float>(left), x1 = static_cast<float>(left + width);

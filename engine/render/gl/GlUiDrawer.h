@@ -29,7 +29,7 @@ class GlUiDrawer : public Painter2D {
     void drawTexture(glm::vec2 min, glm::vec2 max, const Blitter::Source& source, glm::vec4 tint,
                      const Blitter::Radial* radial) override;
     void drawCoverage(const std::uint8_t* coverage, int width, int height, int left, int top,
-                      glm::vec4 color, float slant, int baseRow) override;
+                      glm::vec4 color, float slant, int baseRow, std::uint64_t identity) override;
     void flush();
 
     [[nodiscard]] int drawCalls() const { return drawCalls_; }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -155,6 +156,8 @@ const FontCache::Glyph* FontCache::glyph(char32_t codePoint, int pixelSize, Styl
     SDL_Surface* s = TTF_RenderGlyph32_Blended(face->font, static_cast<Uint32>(codePoint),
                                                SDL_Color{255, 255, 255, 255});
     auto g = std::make_unique<Glyph>();
+    static std::atomic<std::uint64_t> serials{0};
+    g->serial = ++serials;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(face->font, static_cast<Uint32>(codePoint), &minx, &maxx, &miny, &maxy,
                            &advance) == 0)

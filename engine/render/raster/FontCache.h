@@ -23,6 +23,8 @@ class FontCache {
         int left = 0;  // first column, right of the pen
         int top = 0;   // first row, above the baseline
         int advance = 0;
+        // Unique among all glyphs ever made, so a drawer may keep what it made of one.
+        std::uint64_t serial = 0;
     };
     enum class Style { Regular, Bold };
 

@@ -17,7 +17,7 @@ class BlitterPainter : public Painter2D {
         blitter_.drawTexture(min, max, source, tint, radial);
     }
     void drawCoverage(const std::uint8_t* coverage, int width, int height, int left, int top,
-                      glm::vec4 color, float slant, int baseRow) override {
+                      glm::vec4 color, float slant, int baseRow, std::uint64_t) override {
         blitter_.drawCoverage(coverage, width, height, left, top, color, slant, baseRow);
     }
 

@@ -119,25 +119,26 @@ void TextPainter::paint(Painter2D& painter, const std::vector<Set>& chars, const
         // Eight shifted copies under the fill, all first, so no rim covers a neighbour.
         for (const Set& s : chars) {
             const float r = std::max(1.0f, std::round(s.em * outlineWidth));
+            const FontCache::Glyph* g = glyphOf(s);
             for (int i = 0; i < 8; ++i) {
                 const float a = static_cast<float>(i) * 0.785398f;
-                paintOne(painter, s, {std::round(std::cos(a) * r), std::round(std::sin(a) * r)},
+                paintOne(painter, s, g, {std::round(std::cos(a) * r), std::round(std::sin(a) * r)},
                          *outline, false);
             }
         }
     }
-    for (const Set& s : chars) paintOne(painter, s, {0.0f, 0.0f}, s.color, true);
+    for (const Set& s : chars) paintOne(painter, s, glyphOf(s), {0.0f, 0.0f}, s.color, true);
 }
 
-void TextPainter::paintOne(Painter2D& painter, const Set& s, glm::vec2 offset, glm::vec4 color,
-                           bool decorations) {
+void TextPainter::paintOne(Painter2D& painter, const Set& s, const FontCache::Glyph* g,
+                           glm::vec2 offset, glm::vec4 color, bool decorations) {
     if (color.a <= 0.0f) return;
     const int baseRow = static_cast<int>(std::lround(s.baseline + offset.y));
-    if (const FontCache::Glyph* g = glyphOf(s); g && !g->coverage.empty())
+    if (g && !g->coverage.empty())
         painter.drawCoverage(g->coverage.data(), g->width, g->height,
                              static_cast<int>(std::lround(s.pen + offset.x)) + g->left,
                              baseRow + g->top - 1, color, s.c->italic ? kItalicSlant : 0.0f,
-                             baseRow);
+                             baseRow, g->serial);
     if (!decorations) return;
     const float thickness = std::max(1.0f, std::round(s.em / 16.0f));
     const float x0 = s.pen, x1 = s.pen + s.advance;

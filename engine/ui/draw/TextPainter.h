@@ -43,8 +43,9 @@ class TextPainter {
     [[nodiscard]] const FontCache::Glyph* glyphOf(const Set& s);
     void paint(Painter2D& painter, const std::vector<Set>& chars, const glm::vec4* outline,
                float outlineWidth);
-    void paintOne(Painter2D& painter, const Set& s, glm::vec2 offset, glm::vec4 color,
-                  bool decorations);
+    // `g` is the set's glyph, looked up once for all the copies drawn of it.
+    void paintOne(Painter2D& painter, const Set& s, const FontCache::Glyph* g, glm::vec2 offset,
+                  glm::vec4 color, bool decorations);
 
     FontCache& fonts_;
 };
