@@ -7,10 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/data/DataCode.h"
 #include "game/dayloop/BoxCode.h"
 #include "game/dayloop/RewardItemInBoxCode.h"
-#include "game/main/MainCode.h"
 #include "scenes/dayloop/DayLoopUi.h"
 #include "scenes/dayloop/ItemBoxPrefab.h"
 
@@ -31,32 +29,25 @@ constexpr float kMiddleY = kBoxOrigin.y - kShelfSpacing * (kShelves - 1) * 0.5f;
 
 // Across the shelf, the slot the new item goes to (the lowest one holding it); the
 // shelf's middle when the box does not hold it.
-float newItemX() {
-    const auto* code = GameObject::FindComponent<game::RewardItemInBoxCode>("RewardItemInBoxCode");
-    const auto* main = GameObject::FindComponent<game::MainCode>("MainCode");
-    if (!code || !main) return kBoxOrigin.x;
-    for (int slot = 0; slot < game::DataCode::BOX_MAX; ++slot) {
-        const auto i = static_cast<std::size_t>(slot);
-        if (main->data_box_items_on[i] != 1 || main->data_box_items_index[i] != code->item)
-            continue;
-        const int place = slot % game::BoxCode::SLOTS_PER_SHELF;
-        return kBoxOrigin.x + kSlotSpacing * static_cast<float>(place - 2);
-    }
-    return kBoxOrigin.x;
+float newItemX(const game::RewardItemInBoxCode& code) {
+    const int slot = code.boxCode ? code.boxCode->slotOf(code.item) : -1;
+    if (slot < 0) return kBoxOrigin.x;
+    const int place = slot % game::BoxCode::SLOTS_PER_SHELF;
+    return kBoxOrigin.x + kSlotSpacing * static_cast<float>(place - 2);
 }
 
 // Each clip glides the camera from the whole cabinet to a close view of its shelf,
 // in front of the new item's slot, and stays there.
-void addShelfClips(engine::Animation& clips) {
+void addShelfClips(engine::Animation& clips, const game::RewardItemInBoxCode& code) {
     for (int shelf = 0; shelf < kShelves; ++shelf) {
         const float shelfY = kBoxOrigin.y - kShelfSpacing * static_cast<float>(shelf);
         clips.AddClip(
             "anim_reawrd_item_in_box_camera" + std::to_string(shelf), kCameraMoveTime,
-            [shelfY](GameObject& go, float t) {
+            [shelfY, &code](GameObject& go, float t) {
                 const float k = std::clamp(t / kCameraMoveTime, 0.0f, 1.0f);
                 const float eased = k * k * (3.0f - 2.0f * k);
                 const glm::vec3 from{kBoxOrigin.x, kMiddleY, kBoxOrigin.z - kCameraDistance};
-                const glm::vec3 to{newItemX(), shelfY, kBoxOrigin.z - kCloseDistance};
+                const glm::vec3 to{newItemX(code), shelfY, kBoxOrigin.z - kCloseDistance};
                 go.transform().localPosition = from + (to - from) * eased;
             });
     }
@@ -71,7 +62,7 @@ void buildRewardItemInBox() {
     camera->transform().localPosition.y = kMiddleY;
     auto* clips = camera->gameObject().AddComponent<engine::Animation>();
     clips->playAutomatically = false;
-    addShelfClips(*clips);
+    addShelfClips(*clips, *code);
     code->objectCamera = &camera->gameObject();
     code->boxCode = buildItemBox(kBoxOrigin);
 }

@@ -1,7 +1,5 @@
 #include "assets/gen/AssetFileReader.h"
 
-#include <zlib.h>
-
 #include <filesystem>
 
 #include "assets/gen/AssetEncoding.h"
@@ -11,10 +9,6 @@
 namespace assets {
 
 namespace {
-
-std::uint32_t checksum(const std::uint8_t* data, std::size_t size) {
-    return static_cast<std::uint32_t>(crc32(0L, data, static_cast<uInt>(size)));
-}
 
 // The header and directory are small; more than this is not a file of ours.
 constexpr std::uint64_t kLargestHead = 1u << 20;
@@ -59,7 +53,7 @@ std::string AssetFileReader::readDirectory(const std::vector<std::uint8_t>& head
     }
     const std::size_t headLength = in.position();
     const std::uint32_t headChecksum = in.u32();
-    if (!in.ok() || headChecksum != checksum(head.data(), headLength))
+    if (!in.ok() || headChecksum != asset_file::checksum(head.data(), headLength))
         return "truncated or damaged";
     return {};
 }
@@ -83,7 +77,7 @@ bool AssetFileReader::read(const std::string& name, std::uint32_t kind,
     file_.clear();
     file_.seekg(static_cast<std::streamoff>(r.offset));
     if (!file_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(r.size)) ||
-        checksum(bytes.data(), bytes.size()) != r.checksum) {
+        asset_file::checksum(bytes.data(), bytes.size()) != r.checksum) {
         error = "record '" + name + "' is damaged";
         return false;
     }

@@ -1,7 +1,5 @@
 #include "assets/gen/AssetFileWriter.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,14 +10,6 @@
 
 namespace assets {
 
-namespace {
-
-std::uint32_t checksum(const std::vector<std::uint8_t>& bytes) {
-    return static_cast<std::uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
-}
-
-}  // namespace
-
 void AssetFileWriter::add(const std::string& name, const engine::Texture2D& texture) {
     records_.push_back({asset_file::kTexture, name, AssetEncoding::encode(texture)});
 }
@@ -29,6 +19,9 @@ void AssetFileWriter::add(const std::string& name, const engine::Mesh& mesh) {
 }
 
 std::vector<std::uint8_t> AssetFileWriter::header(const std::string& key) const {
+    std::vector<std::uint32_t> sums;
+    for (const Record& r : records_)
+        sums.push_back(asset_file::checksum(r.bytes.data(), r.bytes.size()));
     // The directory's places depend on its own length: lay it out once to measure it.
     std::uint64_t start = 0;
     ByteWriter out;
@@ -39,17 +32,18 @@ std::vector<std::uint8_t> AssetFileWriter::header(const std::string& key) const 
         out.text(key);
         out.u32(static_cast<std::uint32_t>(records_.size()));
         std::uint64_t at = start;
-        for (const Record& r : records_) {
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const Record& r = records_[i];
             out.u32(r.kind);
             out.text(r.name);
             out.u64(at);
             out.u64(r.bytes.size());
-            out.u32(checksum(r.bytes));
+            out.u32(sums[i]);
             at += r.bytes.size();
         }
         start = out.bytes.size() + sizeof(std::uint32_t);
     }
-    out.u32(checksum(out.bytes));
+    out.u32(asset_file::checksum(out.bytes.data(), out.bytes.size()));
     return std::move(out.bytes);
 }
 

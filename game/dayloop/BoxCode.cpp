@@ -58,18 +58,21 @@ int BoxCode::checkRewardItemInDan(int index) const {
     return 0;
 }
 
+int BoxCode::slotOf(int index) const {
+    for (int slot = 0; slot < static_cast<int>(objectRewardItems.size()); ++slot)
+        if (occupied(slot) && itemIn(slot) == index) return slot;
+    return -1;
+}
+
 void BoxCode::showRewarditemNew(int index) {
-    for (int slot = 0; slot < static_cast<int>(objectRewardItems.size()); ++slot) {
-        if (!occupied(slot) || itemIn(slot) != index) continue;
-        engine::GameObject* go = slotObject(slot);
-        if (!go) return;
-        go->SetActive(true);
-        setIn(go, index, true);
-        playOn(go, "anim_reward_item_in_box_new");
-        if (engine::GameObject* effect = go->FindChild("prefabEffectNonStar"))
-            if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
-        return;
-    }
+    const int slot = slotOf(index);
+    engine::GameObject* go = slot >= 0 ? slotObject(slot) : nullptr;
+    if (!go) return;
+    go->SetActive(true);
+    setIn(go, index, true);
+    playOn(go, "anim_reward_item_in_box_new");
+    if (engine::GameObject* effect = go->FindChild("prefabEffectNonStar"))
+        if (auto* particles = effect->GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 
 void BoxCode::setIn(engine::GameObject* slot, int index, bool flag) {

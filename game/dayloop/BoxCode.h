@@ -26,6 +26,8 @@ class BoxCode : public engine::Component {
     void clear();
     void showRewarditemDefault(int index);
     [[nodiscard]] int checkRewardItemInDan(int index) const;
+    // The lowest occupied slot holding item `index`; -1 when none does.
+    [[nodiscard]] int slotOf(int index) const;
     void showRewarditemNew(int index);
     void setIn(engine::GameObject* slot, int index, bool flag);
 
