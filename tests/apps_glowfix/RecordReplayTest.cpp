@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -131,10 +129,7 @@ std::string shell(const std::string& command) {
 // Waits until the file holds the text (a trace is flushed line by line), a minute at most.
 void waitForText(const std::filesystem::path& file, const std::string& text) {
     for (int wait = 0; wait < 600; ++wait) {
-        std::ifstream in(file);
-        const std::string held((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-        if (held.find(text) != std::string::npos) return;
+        if (readText(file).find(text) != std::string::npos) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }

@@ -37,8 +37,7 @@ TEST_P(FrameBudget, SamplesFollowTheTimeAFrameTakes) {
     renderer.render(frame);
     EXPECT_EQ(renderer.supersampling(), GetParam().samplesAfter);
     EXPECT_EQ(frame.width(), 64);
-    Screen::width = 640;
-    Screen::height = 1136;
+    Screen::reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Budgets, FrameBudget,

@@ -22,12 +22,6 @@ namespace {
 
 constexpr float kSlack = 2.0f;  // pixels a rectangle may poke past the edge
 
-std::string pathOf(const engine::GameObject& o) {
-    std::string path = o.name;
-    for (const engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
-    return path;
-}
-
 std::string describe(const engine::Rect& r) {
     std::ostringstream s;
     s << "(" << std::lround(r.x) << ", " << std::lround(r.y) << ") " << std::lround(r.width)
@@ -113,9 +107,9 @@ PictureChecks::Faults PictureChecks::offScreen(const std::string& root) {
             engine::Rect rect;
             ++seen;
             if (!project(*camera, r->bounds(), rect))
-                faults.push_back(pathOf(object) + " is behind the camera");
+                faults.push_back(object.path() + " is behind the camera");
             else if (!inside(rect, view))
-                faults.push_back(pathOf(object) + " at " + describe(rect) + " leaves the screen");
+                faults.push_back(object.path() + " at " + describe(rect) + " leaves the screen");
         }
     }
     // Effects: where they start from.
@@ -129,7 +123,7 @@ PictureChecks::Faults PictureChecks::offScreen(const std::string& root) {
                 continue;
             const glm::vec3 p = camera->WorldToScreenPoint(effect->transform().position());
             if (p.z <= camera->nearClipPlane || !view.Contains(glm::vec2(p)))
-                faults.push_back(pathOf(effect->gameObject()) + " bursts off the screen");
+                faults.push_back(effect->gameObject().path() + " bursts off the screen");
         }
     }
     if (seen == 0) faults.push_back(root + " draws nothing a screen camera sees");
@@ -143,7 +137,7 @@ PictureChecks::Faults PictureChecks::uiCutByEdge() {
         const engine::Rect& r = e.screenRect;
         if (e.graphic->color.a <= 0.0f || r.width <= 0.0f || covers(r, view)) continue;
         if (disjoint(r, view) || inside(r, view)) continue;  // pages waiting off screen
-        faults.push_back(pathOf(e.graphic->gameObject()) + " at " + describe(r) +
+        faults.push_back(e.graphic->gameObject().path() + " at " + describe(r) +
                          " is cut by the screen's edge");
     }
     return faults;
@@ -167,8 +161,8 @@ PictureChecks::Faults PictureChecks::overlappingButtons() {
             const engine::GameObject* b = &shown[j].first->gameObject();
             if (isAncestor(a, b) || isAncestor(b, a)) continue;
             if (!disjoint(shown[i].second, shown[j].second))
-                faults.push_back(pathOf(*a) + " " + describe(shown[i].second) + " overlaps " +
-                                 pathOf(*b) + " " + describe(shown[j].second));
+                faults.push_back(a->path() + " " + describe(shown[i].second) + " overlaps " +
+                                 b->path() + " " + describe(shown[j].second));
         }
     return faults;
 }
@@ -183,7 +177,7 @@ PictureChecks::Faults PictureChecks::smallTexts(float pixels) {
             const float em = g.screenRect.height / (kLineHeight * t->lineSpacing);
             if (em >= pixels) continue;
             std::ostringstream s;
-            s << pathOf(t->gameObject()) << " \"" << t->displayText() << "\": " << em
+            s << t->gameObject().path() << " \"" << t->displayText() << "\": " << em
               << " pixels high";
             faults.push_back(s.str());
             break;
@@ -237,7 +231,7 @@ PictureChecks::Faults PictureChecks::lowContrastTexts(double minimum) {
         const double ratio = ratios[ratios.size() / 10];
         if (ratio < minimum) {
             std::ostringstream s;
-            s << pathOf(t->gameObject()) << " \"" << t->displayText() << "\": contrast " << ratio;
+            s << t->gameObject().path() << " \"" << t->displayText() << "\": contrast " << ratio;
             faults.push_back(s.str());
         }
     }
