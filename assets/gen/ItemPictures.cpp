@@ -214,11 +214,7 @@ float pattern(int skin, vec2 q) {
         float d = 1e9f;
         for (const vec2 c : {vec2(0.47f, 0.22f), vec2(0.53f, 0.42f), vec2(0.48f, 0.62f),
                              vec2(0.52f, 0.82f), vec2(0.62f, 0.16f), vec2(0.38f, 0.16f)}) {
-            const std::vector<vec2> tall{c + vec2(0, 0.03f), c + vec2(0.008f, 0),
-                                         c + vec2(0, -0.03f), c + vec2(-0.008f, 0)};
-            const std::vector<vec2> wide{c + vec2(0.03f, 0), c + vec2(0, 0.008f),
-                                         c + vec2(-0.03f, 0), c + vec2(0, -0.008f)};
-            d = std::min({d, Sdf::polygon(q, tall), Sdf::polygon(q, wide)});
+            d = std::min(d, Sdf::twinkle(q, c, 0.03f, 0.008f));
         }
         return d;
     }

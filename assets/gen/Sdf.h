@@ -3,9 +3,11 @@
 // negative inside, positive outside, in the units of the point. Shapes are
 // combined with min (union), max (intersection) and max(a, -b) (cut).
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <span>
 #include <vector>
 
 namespace assets {
@@ -40,7 +42,7 @@ class Sdf {
         return glm::length(p - a - ba * h) - (ra + (rb - ra) * h);
     }
     // A closed polygon (any winding).
-    [[nodiscard]] static float polygon(glm::vec2 p, const std::vector<glm::vec2>& v) {
+    [[nodiscard]] static float polygon(glm::vec2 p, std::span<const glm::vec2> v) {
         float d = glm::dot(p - v[0], p - v[0]);
         float s = 1.0f;
         for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
@@ -55,6 +57,14 @@ class Sdf {
             if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) s = -s;
         }
         return s * std::sqrt(d);
+    }
+    // A four-pointed twinkle round c: two thin diamonds crossed, tips r out, waist w wide.
+    [[nodiscard]] static float twinkle(glm::vec2 p, glm::vec2 c, float r, float w) {
+        const std::array<glm::vec2, 4> tall{c + glm::vec2(0, r), c + glm::vec2(w, 0),
+                                            c + glm::vec2(0, -r), c + glm::vec2(-w, 0)};
+        const std::array<glm::vec2, 4> wide{c + glm::vec2(r, 0), c + glm::vec2(0, w),
+                                            c + glm::vec2(-r, 0), c + glm::vec2(0, -w)};
+        return std::min(polygon(p, tall), polygon(p, wide));
     }
     // The corners of a star with `points` tips, the first pointing up.
     [[nodiscard]] static std::vector<glm::vec2> starCorners(glm::vec2 centre, float outer,

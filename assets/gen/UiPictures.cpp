@@ -34,11 +34,7 @@ float starShape(vec2 p, vec2 centre, float outer) {
 
 // A four-pointed twinkle: two thin diamonds crossed.
 float twinkleShape(vec2 p, vec2 c, float r) {
-    const std::vector<vec2> tall{c + vec2(0, r), c + vec2(r * 0.22f, 0), c + vec2(0, -r),
-                                 c + vec2(-r * 0.22f, 0)};
-    const std::vector<vec2> wide{c + vec2(r, 0), c + vec2(0, r * 0.22f), c + vec2(-r, 0),
-                                 c + vec2(0, -r * 0.22f)};
-    return std::min(Sdf::polygon(p, tall), Sdf::polygon(p, wide));
+    return Sdf::twinkle(p, c, r, r * 0.22f);
 }
 
 float gearShape(vec2 p) {
