@@ -18,10 +18,22 @@ void LangTextCode::Start() {
     apply();
 }
 
-// The main controller settles the language on its own first frame.
+// The main controller settles the language on its own first frame. The key is
+// only worked out again when what it is made from has moved.
 void LangTextCode::Update() {
-    if (mainCode && (mainCode->lang != shownLang_ || (!PLAY_KEY.empty() && key() != shownKey_)))
-        apply();
+    if (!mainCode) return;
+    const KeyInputs now = keyInputs();
+    const bool keyMoved = !PLAY_KEY.empty() && now != shownInputs_ && key() != shownKey_;
+    shownInputs_ = now;
+    if (mainCode->lang != shownLang_ || keyMoved) apply();
+}
+
+LangTextCode::KeyInputs LangTextCode::keyInputs() const {
+    const int step = mainCode ? mainCode->current_step_index : -1;
+    const bool inList =
+        mainCode && step >= 0 && step < static_cast<int>(mainCode->play_list.size());
+    return {step, inList ? mainCode->play_list[static_cast<std::size_t>(step)] : -1,
+            engine::SceneManager::activeSceneHandle()};
 }
 
 std::string LangTextCode::key() const {

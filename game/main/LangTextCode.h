@@ -24,13 +24,20 @@ class LangTextCode : public engine::Component {
     std::string PLAY_KEY;
 
   private:
+    // What key() reads: the step, its play kind, the scene standing.
+    struct KeyInputs {
+        int step = -1, kind = -1, scene = -1;
+        bool operator==(const KeyInputs&) const = default;
+    };
     void apply();
     [[nodiscard]] std::string key() const;
+    [[nodiscard]] KeyInputs keyInputs() const;
 
     LangCode* langCode = nullptr;
     MainCode* mainCode = nullptr;
     int shownLang_ = -1;
     std::string shownKey_;
+    KeyInputs shownInputs_;
 };
 
 }  // namespace game
