@@ -29,6 +29,10 @@ engine::SpritePtr ButtonFaces::art(const std::string& name, engine::Texture2DPtr
     return made;
 }
 
+engine::SpritePtr ButtonFaces::coin() {
+    return art("coin", [] { return assets::UiPictures::coin(); });
+}
+
 // Shared art outlives the scenes that show it: it waits packed until a drawer reads it.
 engine::SpritePtr ButtonFaces::sprite(engine::Texture2DPtr texture) {
     texture->pack();

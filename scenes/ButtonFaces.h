@@ -19,6 +19,8 @@ class ButtonFaces {
     // painted by `paint` the first time `name` is asked for, then shared.
     [[nodiscard]] static engine::SpritePtr art(const std::string& name,
                                                engine::Texture2DPtr (*paint)());
+    // The coin of the money counters.
+    [[nodiscard]] static engine::SpritePtr coin();
 };
 
 }  // namespace scenes

@@ -73,7 +73,7 @@ void buildFaceWindow(GameObject* canvas, IntroCode* code) {
                              {420.0f, 120.0f}, kGold, "", [code] { code->pushedStartVipButton(); });
     addText(rect("TMP", vip, {0.5f, 0.5f}, {0.0f, 22.0f}, {400.0f, 56.0f}), "Day 1", 40.0f);
     addImage(rect("Coin", vip, {0.5f, 0.5f}, {-70.0f, -30.0f}, {34.0f, 34.0f}),
-             ButtonFaces::art("coin", [] { return assets::UiPictures::coin(); }));
+             ButtonFaces::coin());
     // This day starts with an advert: the sign says so before the press.
     addImage(rect("AdSign", vip, {1.0f, 1.0f}, {-18.0f, -14.0f}, {64.0f, 64.0f}),
              ButtonFaces::art("advert_sign", [] { return assets::UiPictures::advertSign(); }));

@@ -328,7 +328,7 @@ void buildHud(GameObject* canvas, MainCode& main) {
         uiObject("Money", safeArea, {1.0f, 1.0f}, {-130.0f, -50.0f}, {240.0f, 64.0f});
     addImage(money, flat("money_back", {0, 0, 0, 150}));
     addImage(uiObject("Coin", money, {0.0f, 0.5f}, {32.0f, 0.0f}, {48.0f, 48.0f}),
-             ButtonFaces::art("coin", [] { return assets::UiPictures::coin(); }));
+             ButtonFaces::coin());
     GameObject* amount = uiObject("TMP", money, {0.5f, 0.5f}, {24.0f, 0.0f}, {170.0f, 60.0f});
     addText(amount, "0", 36.0f, engine::TextAnchor::MiddleRight);
     main.objectUIMoney = money;

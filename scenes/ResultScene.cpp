@@ -140,8 +140,7 @@ void addCoinFly(GameObject* canvas, ResultCode* code, GameObject* from) {
     auto* fly = layer->AddComponent<game::CoinFly>();
     fly->resultCode = code;
     fly->from = from;
-    const engine::SpritePtr coin =
-        ButtonFaces::art("coin", [] { return assets::UiPictures::coin(); });
+    const engine::SpritePtr coin = ButtonFaces::coin();
     for (std::size_t i = 0; i < fly->coins.size(); ++i) {
         GameObject* go = rect("Coin" + std::to_string(i), layer, {0.5f, 0.5f}, {}, {44.0f, 44.0f});
         addImage(go, coin);

@@ -1,6 +1,5 @@
 #include "scenes/ShopScene.h"
 
-#include "assets/gen/UiPictures.h"
 #include "scenes/ButtonFaces.h"
 
 #include <string>
@@ -62,7 +61,7 @@ GameObject* itemButton(GameObject* page, int index, glm::vec2 position, ShopCode
     addImage(rect("ItemSmall", b, {0.5f, 0.5f}, {0.0f, 8.0f}, {90.0f, 90.0f}), itemPicture(index),
              false, {1.0f, 1.0f, 1.0f, 0.6f});
     addImage(rect("IconMoney", b, {0.5f, 0.0f}, {-60.0f, 30.0f}, {36.0f, 36.0f}),
-             ButtonFaces::art("coin", [] { return assets::UiPictures::coin(); }));
+             ButtonFaces::coin());
     addText(rect("TextMoney", b, {0.5f, 0.0f}, {20.0f, 30.0f}, {140.0f, 40.0f}), "", 28.0f);
     GameObject* get = rect("Get", b, {0.5f, 0.0f}, {0.0f, 30.0f}, {120.0f, 40.0f});
     addImage(get, solidSprite("shop_get", {231, 76, 140, 255}));
