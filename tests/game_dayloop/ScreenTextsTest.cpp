@@ -14,11 +14,8 @@
 #include "game/dayloop/ShopCode.h"
 #include "game/main/LangCode.h"
 #include "game/main/MainCode.h"
-#include "services/AdMediation.h"
-#include "services/AdMediationSimulated.h"
-#include "services/Analytics.h"
-#include "services/AnalyticsSimulated.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/SimulatedServices.h"
 
 namespace {
 
@@ -30,10 +27,6 @@ struct Language {
 class ScreenTexts : public ::testing::TestWithParam<Language> {
   protected:
     void SetUp() override {
-        auto analytics = std::make_unique<services::AnalyticsSimulated>();
-        analytics->setOutputPath("");
-        services::Analytics::install(std::move(analytics));
-        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
         testing_support::GameHarness::Options options;
         options.language = GetParam().code;
         game_ = std::make_unique<testing_support::GameHarness>(options);
@@ -42,11 +35,7 @@ class ScreenTexts : public ::testing::TestWithParam<Language> {
         lang_ = engine::GameObject::FindComponent<game::LangCode>("LangCode");
         ASSERT_NE(lang_, nullptr);
     }
-    void TearDown() override {
-        game_.reset();
-        services::AdMediation::resetInstance();
-        services::Analytics::resetInstance();
-    }
+    void TearDown() override { game_.reset(); }
 
     // Every text on screen now that is an entry of some table must be the
     // entry of this device's language.
@@ -75,6 +64,7 @@ class ScreenTexts : public ::testing::TestWithParam<Language> {
         game_->step(60 * 8);  // the screen settles and offers its buttons
     }
 
+    testing_support::SimulatedServices services_;  // installed before the game, gone after it
     std::unique_ptr<testing_support::GameHarness> game_;
     game::LangCode* lang_ = nullptr;
 };

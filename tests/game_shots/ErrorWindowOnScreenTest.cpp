@@ -10,11 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/FrameRenderer.h"
-#include "services/AdMediation.h"
-#include "services/AdMediationSimulated.h"
-#include "services/Analytics.h"
-#include "services/AnalyticsSimulated.h"
 #include "tests/harness/GameHarness.h"
+#include "tests/harness/SimulatedServices.h"
 
 namespace {
 
@@ -44,21 +41,14 @@ Share insideText(const engine::FrameBuffer& frame, const engine::Rect& r) {
 class ErrorWindowOnScreen : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
-        auto analytics = std::make_unique<services::AnalyticsSimulated>();
-        analytics->setOutputPath("");
-        services::Analytics::install(std::move(analytics));
-        services::AdMediation::install(std::make_unique<services::AdMediationSimulated>());
         testing_support::GameHarness::Options options;
         options.language = GetParam();
         game_ = std::make_unique<testing_support::GameHarness>(options);
         game_->boot();
         engine::Device::setOffline(true);
     }
-    void TearDown() override {
-        game_.reset();
-        services::AdMediation::resetInstance();
-        services::Analytics::resetInstance();
-    }
+    void TearDown() override { game_.reset(); }
+    testing_support::SimulatedServices services_;  // installed before the game, gone after it
     std::unique_ptr<testing_support::GameHarness> game_;
 };
 
