@@ -81,13 +81,22 @@ bool FontCache::available() {
     return !faces_.empty();
 }
 
-std::string FontCache::findFile(const std::string& fileName) const {
+// One walk of the font folder finds every face file; the first of a name found wins.
+std::unordered_map<std::string, std::string> FontCache::findFaceFiles() const {
+    std::unordered_map<std::string, std::string> wanted;
+    for (const FaceFile& f : kFaceFiles) wanted.emplace(f.file, std::string());
+    std::size_t left = wanted.size();
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(
              directory_, std::filesystem::directory_options::skip_permission_denied, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->path().filename() == fileName) return it->path().string();
-    return {};
+         left > 0 && !ec && it != std::filesystem::recursive_directory_iterator();
+         it.increment(ec)) {
+        const auto found = wanted.find(it->path().filename().string());
+        if (found == wanted.end() || !found->second.empty()) continue;
+        found->second = it->path().string();
+        --left;
+    }
+    return wanted;
 }
 
 void FontCache::load() {
@@ -99,8 +108,9 @@ void FontCache::load() {
         return;
     }
     std::string missing;
+    const std::unordered_map<std::string, std::string> paths = findFaceFiles();
     for (const FaceFile& f : kFaceFiles) {
-        const std::string path = findFile(f.file);
+        const std::string& path = paths.at(f.file);
         TTF_Font* font =
             path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), kOpenSize, f.index);
         if (!font) {

@@ -53,7 +53,8 @@ class FontCache {
     void load();
     void unload();
     [[nodiscard]] Face* faceFor(char32_t codePoint, Style style, bool wide);
-    [[nodiscard]] std::string findFile(const std::string& fileName) const;
+    // Where each face file lies under the font folder (empty when it is not there).
+    [[nodiscard]] std::unordered_map<std::string, std::string> findFaceFiles() const;
 
     std::string directory_ = "/usr/share/fonts";
     bool loaded_ = false;
