@@ -34,16 +34,15 @@ void SceneCamera::onSceneLoading(const std::string& name) {
     pendingScene_ = name;
     scene_ = name;
     framesInScene_ = 0;
-    framesSinceArrival_ = 0;
 }
 
 void SceneCamera::afterFrame() {
-    if (!pendingScene_.empty() && ++framesInScene_ == kSettleFrames) {
+    ++framesInScene_;
+    if (!pendingScene_.empty() && framesInScene_ == kSettleFrames) {
         recorder_->capture(pendingScene_);
         pendingScene_.clear();
     }
-    if (++framesSinceArrival_ == kLateFrames && !scene_.empty())
-        recorder_->capture(scene_ + "_late");
+    if (framesInScene_ == kLateFrames && !scene_.empty()) recorder_->capture(scene_ + "_late");
     if (reactionIn_ > 0 && --reactionIn_ == 0) {
         recorder_->capture(scene_ + "_reaction");
         reactionTaken_ = true;

@@ -39,8 +39,7 @@ class SceneCamera {
     int listener_ = 0;
     int soundListener_ = 0;
     std::string pendingScene_;
-    int framesInScene_ = 0;
-    int framesSinceArrival_ = 0;
+    int framesInScene_ = 0;  // frames since the scene began loading
     std::string scene_;
     bool reactionTaken_ = false;
     int reactionIn_ = 0;  // frames until the reaction picture; 0: none due

@@ -2,10 +2,12 @@
 // Starts the process's GL renderer once (EGL, surfaceless) for the GL tests;
 // a test that needs it says why it cannot run and is skipped when no context
 // can be made, so a missing driver never passes for a comparison.
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/render/PngWriter.h"
@@ -73,5 +75,19 @@ class GlFixture : public ::testing::Test {
 
     World world;
 };
+
+// The w x h texels at the bottom left of a level of a texture, read back through a framebuffer.
+inline std::vector<Color32> readLevel(unsigned texture, int level, int w, int h) {
+    std::vector<Color32> out(static_cast<std::size_t>(w) * h);
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return out;
+}
 
 }  // namespace engine::gltest

@@ -26,17 +26,7 @@ void paint(Texture2D& t, PixelRect r, int seed) {
 }
 
 std::vector<Color32> level(unsigned texture, int level) {
-    const int w = std::max(1, kWidth >> level), h = std::max(1, kHeight >> level);
-    std::vector<Color32> out(static_cast<std::size_t>(w) * h);
-    unsigned framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    return out;
+    return readLevel(texture, level, std::max(1, kWidth >> level), std::max(1, kHeight >> level));
 }
 
 // The reference: `t` with its levels made whole by glGenerateMipmap.

@@ -11,15 +11,7 @@ namespace engine::gltest {
 namespace {
 
 Color32 pixelOf(unsigned texture) {
-    unsigned framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    Color32 c;
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &c);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    return c;
+    return readLevel(texture, 0, 1, 1)[0];
 }
 
 TEST_F(GlFixture, APoolHandsBackWhatItWasGivenForItsSizeOnly) {
