@@ -157,12 +157,13 @@ void Texture2D::unpack() const {
 
 void Texture2D::prepareWrite() {
     if (!pixels_) unpack();
-    if (pixels_.use_count() > 1) {
-        pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);
-    } else if (packed_ && packed_->unpacked.lock() == pixels_) {
-        // Pictures still packed unpack from the runs, not from the block changed here.
-        packed_->unpacked.reset();
-    }
+    if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);
+    dropPacked();
+}
+
+// Pictures still packed unpack from the runs, not from the block about to change.
+void Texture2D::dropPacked() {
+    if (packed_ && packed_->unpacked.lock() == pixels_) packed_->unpacked.reset();
     packed_.reset();
 }
 
@@ -187,8 +188,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
         pixels_ = std::make_shared<std::vector<Color32>>(pixels);
     else
         *pixels_ = pixels;
-    if (packed_ && packed_->unpacked.lock() == pixels_) packed_->unpacked.reset();
-    packed_.reset();
+    dropPacked();
     markDirty({0, 0, width_, height_});
     return true;
 }
@@ -211,11 +211,15 @@ PixelRect PixelRect::united(PixelRect o) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+PixelRect PixelRect::clippedTo(int pictureWidth, int pictureHeight) const {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(pictureWidth, x + width), y1 = std::min(pictureHeight, y + height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void Texture2D::markDirty(PixelRect r) {
-    int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
-    int x1 = std::min(width_, r.x + r.width), y1 = std::min(height_, r.y + r.height);
-    if (x1 <= x0 || y1 <= y0) return;
-    dirty_ = dirty_.united({x0, y0, x1 - x0, y1 - y0});
+    const PixelRect inside = r.clippedTo(width_, height_);
+    if (!inside.empty()) dirty_ = dirty_.united(inside);
 }
 
 void Texture2D::ReadPixels(PixelRect source, int destX, int destY) {

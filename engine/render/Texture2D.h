@@ -30,6 +30,8 @@ struct PixelRect {
     [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
     // The smallest rectangle holding both.
     [[nodiscard]] PixelRect united(PixelRect o) const;
+    // The part inside a picture of this size (empty when none is).
+    [[nodiscard]] PixelRect clippedTo(int pictureWidth, int pictureHeight) const;
 };
 
 class Texture2D {
@@ -98,6 +100,7 @@ class Texture2D {
     static constexpr std::size_t kKeptChanges = 16;
     struct PackedPixels;
     void prepareWrite();
+    void dropPacked();
     void unpack() const;
     // Gives pictures about to share pixels one packed form to share too.
     void shareSlot() const;

@@ -177,9 +177,8 @@ PixelRect CutEdgeSmoother::cutBounds(const Texture2D& t, PixelRect area) {
 }
 
 PixelRect CutEdgeSmoother::grown(PixelRect r, int by, int width, int height) {
-    const int x0 = std::max(0, r.x - by), y0 = std::max(0, r.y - by);
-    const int x1 = std::min(width, r.x + r.width + by), y1 = std::min(height, r.y + r.height + by);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return PixelRect{r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}.clippedTo(width,
+                                                                                        height);
 }
 
 }  // namespace engine
