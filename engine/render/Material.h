@@ -14,7 +14,6 @@
 namespace engine {
 
 struct OverlayPicture;
-struct SmoothedOverlays;
 
 // What a drawer made from a material and keeps with it: dropped with the
 // material, never copied with it (a copy is a new material).
@@ -26,7 +25,6 @@ class MaterialDrawCache {
     ~MaterialDrawCache() = default;
 
     std::shared_ptr<OverlayPicture> overlays;
-    std::shared_ptr<SmoothedOverlays> cutEdges;
 };
 
 class Material {

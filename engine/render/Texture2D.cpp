@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <iterator>
 
 #include "engine/render/RenderTexture.h"
 
@@ -24,6 +25,37 @@ void setBits(std::vector<std::uint64_t>& bits, std::size_t first, std::size_t co
         bits[first >> 6] |= ones << bit;
         first += n;
     }
+}
+
+bool same(Color32 a, Color32 b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+void unite(PixelRect& bounds, PixelRect part) {
+    if (!part.empty()) bounds = bounds.empty() ? part : bounds.united(part);
+}
+
+PixelRect overlap(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Grows `bounds` by the part inside `area` of pixels [first, last] of a picture
+// `width` across: the first row's end, the whole rows between, the last row's start.
+void addSpan(PixelRect& bounds, std::size_t first, std::size_t last, int width, PixelRect area) {
+    const auto w = static_cast<std::size_t>(width);
+    const int top = static_cast<int>(first / w), bottom = static_cast<int>(last / w);
+    const int from = static_cast<int>(first % w), to = static_cast<int>(last % w);
+    if (top == bottom) {
+        unite(bounds, overlap({from, top, to - from + 1, 1}, area));
+        return;
+    }
+    unite(bounds, overlap({from, top, width - from, 1}, area));
+    unite(bounds, overlap({0, top + 1, width, bottom - top - 1}, area));
+    unite(bounds, overlap({0, bottom, to + 1, 1}, area));
 }
 
 }  // namespace
@@ -72,6 +104,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     version_ = other.version_;
     published_ = other.published_;
     serial_ = other.serial_;
+    drawCache.cutEdges.reset();  // made from the old pixels
     return *this;
 }
 
@@ -142,6 +175,56 @@ void Texture2D::opaqueBits(std::vector<std::uint64_t>& bits) const {
     for (const PackedPixels::Run& run : packed_->runs) {
         if (run.color.a != 0) setBits(bits, at, run.count);
         at += run.count;
+    }
+}
+
+PixelRect Texture2D::boundsOf(Color32 colour, PixelRect area) const {
+    area = area.clippedTo(width_, height_);
+    PixelRect bounds;
+    if (area.empty()) return bounds;
+    if (!pixels_) {
+        std::size_t at = 0;
+        for (const PackedPixels::Run& run : packed_->runs) {
+            if (same(run.color, colour)) addSpan(bounds, at, at + run.count - 1, width_, area);
+            at += run.count;
+        }
+        return bounds;
+    }
+    const auto match = [colour](Color32 c) { return same(c, colour); };
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto first = pixels_->begin() + static_cast<long>(y) * width_ + area.x;
+        const auto last = first + area.width;
+        const auto left = std::find_if(first, last, match);
+        if (left == last) continue;
+        const auto right =
+            std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(left), match);
+        const int x0 = area.x + static_cast<int>(left - first);
+        const int x1 = area.x + static_cast<int>(right.base() - first) - 1;
+        unite(bounds, {x0, y, x1 - x0 + 1, 1});
+    }
+    return bounds;
+}
+
+void Texture2D::copyRows(int y, int rows, Color32* out) const {
+    y = std::clamp(y, 0, height_);
+    rows = std::clamp(rows, 0, height_ - y);
+    const auto w = static_cast<std::size_t>(width_);
+    const std::size_t begin = static_cast<std::size_t>(y) * w;
+    const std::size_t end = begin + static_cast<std::size_t>(rows) * w;
+    if (pixels_) {
+        std::copy(pixels_->begin() + static_cast<long>(begin),
+                  pixels_->begin() + static_cast<long>(end), out);
+        return;
+    }
+    std::size_t at = 0;
+    for (const PackedPixels::Run& run : packed_->runs) {
+        const std::size_t next = at + run.count;
+        if (next > begin) {
+            const std::size_t from = std::max(at, begin), to = std::min(next, end);
+            out = std::fill_n(out, to - from, run.color);
+        }
+        if (next >= end) return;
+        at = next;
     }
 }
 

@@ -24,6 +24,7 @@
 namespace engine {
 
 class RenderTexture;
+struct SmoothedOverlay;
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -32,6 +33,19 @@ struct PixelRect {
     [[nodiscard]] PixelRect united(PixelRect o) const;
     // The part inside a picture of this size (empty when none is).
     [[nodiscard]] PixelRect clippedTo(int pictureWidth, int pictureHeight) const;
+};
+
+// What a drawer made from a picture and keeps with it: it goes with the picture,
+// so every material and scene that shows the picture reuses it. A copy of the
+// picture starts without it; assigning a picture other pixels drops it.
+class TextureDrawCache {
+  public:
+    TextureDrawCache() = default;
+    TextureDrawCache(const TextureDrawCache&) {}
+    TextureDrawCache& operator=(const TextureDrawCache&) { return *this; }
+    ~TextureDrawCache() = default;
+
+    std::shared_ptr<SmoothedOverlay> cutEdges;
 };
 
 class Texture2D {
@@ -75,6 +89,12 @@ class Texture2D {
     // The same, one bit per pixel (pixel i is bit i % 64 of word i / 64), an
     // eighth of the bytes; unpacks nothing.
     void opaqueBits(std::vector<std::uint64_t>& bits) const;
+    // The smallest rectangle of `area` holding every pixel of `colour` (empty when
+    // none is there); read from the runs when packed, so it unpacks nothing.
+    [[nodiscard]] PixelRect boundsOf(Color32 colour, PixelRect area) const;
+    // Rows [y, y + rows) into `out` (rows * width pixels); decoded from the runs
+    // when packed, so a drawer can upload a parked picture without unpacking it.
+    void copyRows(int y, int rows, Color32* out) const;
     // Unpacks now, so that threads may read the pixels at once.
     void prepareRead() const { (void)GetPixels32(); }
     void markDirty(PixelRect rect);
@@ -94,6 +114,8 @@ class Texture2D {
     [[nodiscard]] PixelRect changedSince(std::uint64_t version) const;
     // Unique among all textures ever made, so a cache keyed by address can tell a new one.
     [[nodiscard]] std::uint64_t serial() const { return serial_; }
+
+    mutable TextureDrawCache drawCache;
 
   private:
     // Enough for the layers a drawer reads once a frame, each applied a few times.

@@ -80,11 +80,12 @@ PixelRect GlOverlayComposer::changedSince(const Entry& e, const Key& layers) {
     return rect;
 }
 
-void GlOverlayComposer::create(Entry& e, int width, int height) const {
+void GlOverlayComposer::create(Entry& e, int width, int height) {
     release(e);
+    if (textures_.pool().spares(width, height) == 0) reclaimIdle(width, height);
     e.width = width;
     e.height = height;
-    e.texture = textures_.pool().take(width, height);
+    e.texture = textures_.take(width, height);
     glGenFramebuffers(1, &e.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
@@ -128,6 +129,21 @@ void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
 unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
     const auto it = entries_.find(keyOf(m));
     return it == entries_.end() ? 0 : it->second.texture;
+}
+
+// A material whose layers changed (a layer's first cut puts its smoothed copy in
+// its place) is composited under a new key; its old picture, not drawn yet this
+// frame, gives its texture to the new one rather than a new one being made.
+void GlOverlayComposer::reclaimIdle(int width, int height) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.idle >= kReclaimIdleFrames && e.width == width && e.height == height) {
+            release(e);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GlOverlayComposer::release(Entry& e) const {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine {
 
 GlTextureCache::~GlTextureCache() {
@@ -43,17 +45,34 @@ void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
         release(entry);
         entry.width = texture.width();
         entry.height = texture.height();
-        entry.name = pool_.take(entry.width, entry.height);
+        entry.name = take(entry.width, entry.height);
     }
     glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.version = texture.version();
     entry.serial = texture.serial();
     entry.staleMips = {0, 0, entry.width, entry.height};
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.GetPixels32().data());
-    texelsUploaded_ += static_cast<std::uint64_t>(entry.width) * entry.height;
+    upload(texture, entry.staleMips);
+}
+
+unsigned GlTextureCache::take(int width, int height) {
+    if (pool_.spares(width, height) == 0) reclaimIdle(width, height);
+    return pool_.take(width, height);
+}
+
+// Making a texture costs a whole zeroed allocation in the frame that needs it,
+// so copies of that size drawn neither this frame nor the last (the pictures of
+// a scene that has gone) give theirs back first.
+void GlTextureCache::reclaimIdle(int width, int height) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        Entry& e = it->second;
+        if (e.idle >= kReclaimIdleFrames && e.width == width && e.height == height) {
+            release(e);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void GlTextureCache::release(Entry& entry) {
@@ -65,12 +84,29 @@ void GlTextureCache::release(Entry& entry) {
 void GlTextureCache::upload(const Texture2D& texture, PixelRect r) {
     if (r.empty()) return;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
-    const Color32* first =
-        texture.GetPixels32().data() + static_cast<long>(r.y) * texture.width() + r.x;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    first);
+    if (texture.packed()) {
+        uploadPacked(texture, r);
+    } else {
+        const Color32* first =
+            texture.GetPixels32().data() + static_cast<long>(r.y) * texture.width() + r.x;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        first);
+    }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     texelsUploaded_ += static_cast<std::uint64_t>(r.width) * r.height;
+}
+
+// A parked picture (one handed a kept canvas whole, say) goes up a band of rows
+// at a time from its runs: it stays packed, and no megapixel block is made for it.
+void GlTextureCache::uploadPacked(const Texture2D& texture, PixelRect r) {
+    const int rows = std::max(1, kBandTexels / std::max(1, texture.width()));
+    band_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(texture.width()));
+    for (int y = r.y; y < r.y + r.height; y += rows) {
+        const int n = std::min(rows, r.y + r.height - y);
+        texture.copyRows(y, n, band_.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, y, r.width, n, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band_.data() + r.x);
+    }
 }
 
 void GlTextureCache::markCurrent(const Texture2D& texture) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlMipChain.h"
@@ -35,6 +36,9 @@ class GlTextureCache {
     void markCurrent(const Texture2D& texture);
     // `texture`'s copy goes back to the pool now (a picture known to be gone).
     void forget(const Texture2D& texture);
+    // A texture of the size for a picture of the caller's own, from the pool; when it
+    // has none, copies not drawn lately give theirs back first.
+    [[nodiscard]] unsigned take(int width, int height);
     // One frame ended: drops copies not used for long.
     void endFrame();
 
@@ -56,14 +60,19 @@ class GlTextureCache {
     };
     void create(const Texture2D& texture, Entry& entry);
     void release(Entry& entry);
+    void reclaimIdle(int width, int height);
     void upload(const Texture2D& texture, PixelRect rect);
+    void uploadPacked(const Texture2D& texture, PixelRect rect);
     Entry& current(const Texture2D& texture);
 
     static constexpr int kMaxIdleFrames = 240;
+    static constexpr int kReclaimIdleFrames = 2;
+    static constexpr int kBandTexels = 64 * 1024;  // a parked picture's upload, a band at a time
     GlTexturePool pool_;  // before the entries, which give their textures back to it
     std::unordered_map<const Texture2D*, Entry> entries_;
     GlMipChain mips_;
     std::uint64_t texelsUploaded_ = 0;
+    std::vector<Color32> band_;
 };
 
 }  // namespace engine

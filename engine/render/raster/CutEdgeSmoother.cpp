@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
 #include "engine/render/raster/RasterMaterial.h"
@@ -61,9 +60,9 @@ Texture2DPtr CutEdgeSmoother::shownOverlay(const Material& material, int index) 
     Texture2DPtr t = material.GetTexture(RasterMaterial::overlayProperty(index));
     if (!t || index < 0 || index >= RasterMaterial::kMaxOverlays) return t;
     if (material.GetFloat(kProperty) == 0.0f) return t;
-    std::shared_ptr<SmoothedOverlays>& slot = material.drawCache.cutEdges;
-    if (!slot) slot = std::make_shared<SmoothedOverlays>();
-    return shown(t, slot->layers[static_cast<std::size_t>(index)]);
+    std::shared_ptr<SmoothedOverlay>& slot = t->drawCache.cutEdges;
+    if (!slot) slot = std::make_shared<SmoothedOverlay>();
+    return shown(t, *slot);
 }
 
 Texture2DPtr CutEdgeSmoother::shown(const Texture2DPtr& source, SmoothedOverlay& layer) {
@@ -157,23 +156,7 @@ void CutEdgeSmoother::smoothBand(const Texture2D& source, Texture2D& out, PixelR
 }
 
 PixelRect CutEdgeSmoother::cutBounds(const Texture2D& t, PixelRect area) {
-    area = grown(area, 0, t.width(), t.height());
-    const std::vector<Color32>& px = t.GetPixels32();
-    int x0 = area.x + area.width, x1 = area.x - 1, y0 = area.y + area.height, y1 = area.y - 1;
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const auto first = px.begin() + static_cast<long>(y) * t.width() + area.x;
-        const auto last = first + area.width;
-        const auto left = std::find_if(first, last, isCut);
-        if (left == last) continue;
-        const auto right =
-            std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(left), isCut);
-        x0 = std::min(x0, area.x + static_cast<int>(left - first));
-        x1 = std::max(x1, area.x + static_cast<int>(right.base() - first) - 1);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    if (x1 < x0) return {};
-    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return t.boundsOf(kCut, area);
 }
 
 PixelRect CutEdgeSmoother::grown(PixelRect r, int by, int width, int height) {

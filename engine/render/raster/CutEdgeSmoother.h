@@ -24,6 +24,7 @@ class CutEdgeSmoother {
     // A material with this float property set to 1 draws its overlays' cuts smooth.
     static constexpr const char* kProperty = "_SmoothCuts";
 
+    static constexpr Color32 kCut{0, 0, 0, 0};
     [[nodiscard]] static bool isCut(Color32 c) { return (c.r | c.g | c.b | c.a) == 0; }
 
     // The picture to draw for overlay `index` of `material` (null when it has none):
@@ -38,7 +39,8 @@ class CutEdgeSmoother {
   private:
     static constexpr int kRowsPerPiece = 64;
     static void smoothBand(const Texture2D& source, Texture2D& out, PixelRect area);
-    // The smallest rectangle holding every cut of `area` (empty when none is there).
+    // The smallest rectangle holding every cut of `area` (empty when none is there);
+    // a parked layer is read from its runs, not unpacked.
     [[nodiscard]] static PixelRect cutBounds(const Texture2D& t, PixelRect area);
     [[nodiscard]] static PixelRect grown(PixelRect r, int by, int width, int height);
 };

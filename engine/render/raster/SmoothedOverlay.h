@@ -2,12 +2,11 @@
 // The copy of one overlay layer that is drawn in its place once the layer holds
 // cuts (texels whose four channels are all 0, which the erase brush writes), and
 // the reading of the layer it was last brought up to date with. Kept in the
-// material's draw cache, so it goes with the material.
-#include <array>
+// layer's draw cache: a layer shown by scene after scene (a canvas parked after
+// its play) is found, scanned and smoothed once, not again for each new material.
 #include <cstdint>
 
 #include "engine/render/Texture2D.h"
-#include "engine/render/raster/RasterMaterial.h"
 
 namespace engine {
 
@@ -15,10 +14,6 @@ struct SmoothedOverlay {
     std::uint64_t serial = 0;
     std::uint64_t version = 0;
     Texture2DPtr copy;  // null while the layer holds no cut
-};
-
-struct SmoothedOverlays {
-    std::array<SmoothedOverlay, RasterMaterial::kMaxOverlays> layers{};
 };
 
 }  // namespace engine
