@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/raster/CutEdgeSmoother.h"
+#include "engine/render/raster/RasterMaterial.h"
 #include "engine/render/raster/SmoothedOverlay.h"
 
 using namespace engine;
@@ -110,6 +112,54 @@ TEST(CutEdgeSmootherTest, TheFirstCopyEqualsAWholeSmoothing) {
         CutEdgeSmoother::smooth(*layer, whole, {0, 0, kSize, kSize});
         EXPECT_EQ(drawn->GetPixels32(), whole.GetPixels32());
     }
+}
+
+MaterialPtr smoothingMaterial(const Texture2DPtr& layer) {
+    MaterialPtr m = Material::Create("skin");
+    m->SetTexture(RasterMaterial::overlayProperty(0), layer);
+    m->SetFloat(CutEdgeSmoother::kProperty, 1.0f);
+    return m;
+}
+
+// A canvas is parked after its play and shown again by the next scenes' new
+// materials: they draw the copy already made, without unpacking the canvas.
+TEST(CutEdgeSmootherTest, ANewMaterialShowingALayerDrawsTheCopyAlreadyMade) {
+    const Texture2DPtr layer = solidLayer();
+    cutStaircase(*layer);
+    const Texture2DPtr drawn = CutEdgeSmoother::shownOverlay(*smoothingMaterial(layer), 0);
+    ASSERT_NE(drawn, layer);
+    const std::vector<Color32> smoothed = drawn->GetPixels32();
+    layer->pack();
+    EXPECT_EQ(CutEdgeSmoother::shownOverlay(*smoothingMaterial(layer), 0), drawn);
+    EXPECT_TRUE(layer->packed()) << "the parked canvas was not read again";
+    EXPECT_EQ(drawn->GetPixels32(), smoothed);
+    const Texture2D copy(*layer);  // a copy of a picture is a picture of its own
+    EXPECT_EQ(copy.drawCache.cutEdges, nullptr);
+}
+
+// A layer handed another picture's packed pixels whole is looked through for
+// cuts in its runs: without cuts it is drawn as it is and stays packed.
+TEST(CutEdgeSmootherTest, ALayerHandedParkedPixelsIsReadWithoutUnpacking) {
+    const Texture2DPtr layer = solidLayer();
+    const MaterialPtr material = smoothingMaterial(layer);
+    ASSERT_EQ(CutEdgeSmoother::shownOverlay(*material, 0), layer);
+    Texture2D kept(kSize, kSize, Color32{20, 30, 40, 255});
+    ASSERT_TRUE(layer->SharePixels(kept));
+    layer->Apply();
+    ASSERT_TRUE(layer->packed());
+    EXPECT_EQ(CutEdgeSmoother::shownOverlay(*material, 0), layer);
+    EXPECT_TRUE(layer->packed());
+
+    Texture2D erased(kSize, kSize, kBrow);
+    cut(erased, {30, 40, 21, 21});
+    erased.pack();
+    ASSERT_TRUE(layer->SharePixels(erased));
+    layer->Apply();
+    const Texture2DPtr drawn = CutEdgeSmoother::shownOverlay(*material, 0);
+    ASSERT_NE(drawn, layer) << "the cuts it was handed are found";
+    Texture2D whole(kSize, kSize);
+    CutEdgeSmoother::smooth(*layer, whole, {0, 0, kSize, kSize});
+    EXPECT_EQ(drawn->GetPixels32(), whole.GetPixels32());
 }
 
 }  // namespace

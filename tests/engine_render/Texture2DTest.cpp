@@ -2,7 +2,9 @@
 // version asks for it later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -145,6 +147,55 @@ TEST(Texture2DTest, OpaqueBitsAgreeWithTheByteMask) {
                 const bool bit = (bits[i / 64] >> (i % 64)) & 1u;
                 EXPECT_EQ(bit, i < bytes.size() && bytes[i] != 0) << what << " pixel " << i;
             }
+        }
+    }
+}
+
+// Pixel by pixel, the smallest rectangle of `area` holding `colour`.
+PixelRect boundsByHand(const Texture2D& t, Color32 colour, PixelRect area) {
+    int x0 = t.width(), y0 = t.height(), x1 = -1, y1 = -1;
+    for (int y = std::max(0, area.y); y < std::min(t.height(), area.y + area.height); ++y)
+        for (int x = std::max(0, area.x); x < std::min(t.width(), area.x + area.width); ++x)
+            if (t.GetPixel32(x, y) == colour)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = y;
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Where a colour lies and the rows copied out are the same read from the runs
+// of a parked picture as from its pixels, runs that wrap over rows among them,
+// and reading them leaves a parked picture packed.
+TEST(Texture2DTest, BoundsOfAColourAndCopiedRowsReadTheRunsAsThePixels) {
+    constexpr int kW = 37, kH = 11;
+    const Color32 cut{0, 0, 0, 0};
+    const std::vector<std::pair<const char*, int>> periods = {
+        {"none cut", 0}, {"runs of 5", 5}, {"runs of 150, over rows", 150}, {"one run", 1000}};
+    const std::vector<PixelRect> areas = {{0, 0, kW, kH},  {3, 2, 20, 5}, {-5, -5, 12, 9},
+                                          {30, 8, 40, 40}, {10, 4, 1, 1}, {}};
+    for (const auto& [what, period] : periods) {
+        Texture2D t(kW, kH, {9, 8, 7, 255});
+        for (int i = 0; period > 0 && i < kW * kH; ++i)
+            if ((i / period) % 2 == (period == 1000 ? 0 : 1)) t.SetPixel32(i % kW, i / kW, cut);
+        t.prepareRead();
+        const std::vector<Color32> pixels = t.GetPixels32();
+        for (const bool packed : {false, true}) {
+            if (packed) t.pack();
+            for (const PixelRect& area : areas) {
+                const PixelRect got = t.boundsOf(cut, area);
+                const PixelRect want = boundsByHand(Texture2D(t), cut, area);
+                EXPECT_EQ(std::tie(got.x, got.y, got.width, got.height),
+                          std::tie(want.x, want.y, want.width, want.height))
+                    << what << (packed ? ", packed" : "") << ", area " << area.x << "," << area.y
+                    << " " << area.width << "x" << area.height;
+            }
+            for (const auto& [y, rows] :
+                 std::vector<std::pair<int, int>>{{0, kH}, {3, 4}, {10, 1}}) {
+                std::vector<Color32> out(static_cast<std::size_t>(rows) * kW);
+                t.copyRows(y, rows, out.data());
+                EXPECT_TRUE(std::equal(out.begin(), out.end(), pixels.begin() + y * kW))
+                    << what << (packed ? ", packed" : "") << ", rows from " << y;
+            }
+            EXPECT_EQ(t.packed(), packed) << what;
         }
     }
 }

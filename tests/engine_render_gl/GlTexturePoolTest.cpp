@@ -66,5 +66,50 @@ TEST_F(GlFixture, ANewPictureTakesTheStorageOfAGoneOneOfItsSizeWithItsOwnPixels)
     cache.forget(next);
 }
 
+// With no spare of its size, a new picture takes the storage of a copy drawn
+// neither this frame nor the last (a gone scene's picture); one drawn last
+// frame keeps its own, and a taken-over picture drawn again is sent again.
+TEST_F(GlFixture, WithNoSpareANewPictureTakesTheStorageOfACopyNotDrawnLately) {
+    for (const int idleFrames : {1, 2}) {
+        SCOPED_TRACE(idleFrames);
+        GlTextureCache cache;
+        Texture2D old(48, 40, Color32{10, 20, 30, 255});
+        old.Apply();
+        const unsigned name = cache.bind(old);
+        for (int f = 0; f < idleFrames; ++f) cache.endFrame();
+        Texture2D next(48, 40, Color32{200, 100, 50, 255});
+        next.Apply();
+        const unsigned got = cache.bind(next);
+        EXPECT_EQ(pixelOf(got).r, 200);
+        if (idleFrames < 2) {
+            EXPECT_NE(got, name);
+            EXPECT_EQ(cache.pool().made(), 2u);
+            continue;
+        }
+        EXPECT_EQ(got, name);
+        EXPECT_EQ(cache.pool().made(), 1u);
+        EXPECT_EQ(cache.size(), 1);
+        EXPECT_EQ(pixelOf(cache.bind(old)).r, 10);
+    }
+}
+
+// A parked picture goes up from its runs, band by band, and stays packed.
+TEST_F(GlFixture, AParkedPictureIsSentAsItsPixelsAndStaysPacked) {
+    constexpr int kW = 1024, kH = 150;  // more rows than one band holds
+    Texture2D parked(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            parked.pixels()[static_cast<std::size_t>(y * kW + x)] = {
+                static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y), 7, 255};
+    parked.markDirty({0, 0, kW, kH});
+    parked.Apply();
+    parked.pack();
+    GlTextureCache cache;
+    const unsigned name = cache.bind(parked);
+    EXPECT_TRUE(parked.packed());
+    EXPECT_EQ(readLevel(name, 0, kW, kH), parked.GetPixels32());
+    cache.forget(parked);
+}
+
 }  // namespace
 }  // namespace engine::gltest
