@@ -1,6 +1,7 @@
 #pragma once
 // Lets a loading scene make the customer's generated assets one piece a frame
-// while it waits, so the first scene that shows a customer loads without a stall.
+// while it waits, then open the text fonts and paint the fixed screen art, so
+// the first scenes that show them load without a stall.
 #include "engine/scene/Component.h"
 
 namespace scenes {
@@ -8,6 +9,9 @@ namespace scenes {
 class AssetPreloader : public engine::Component {
   public:
     void Update() override;
+
+  private:
+    int nextUiPiece_ = 0;
 };
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/ButtonFaces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -31,6 +32,37 @@ engine::SpritePtr ButtonFaces::art(const std::string& name, engine::Texture2DPtr
 
 engine::SpritePtr ButtonFaces::coin() {
     return art("coin", [] { return assets::UiPictures::coin(); });
+}
+
+engine::SpritePtr ButtonFaces::logo() {
+    return art("logo", [] { return assets::UiPictures::logo(); });
+}
+
+engine::SpritePtr ButtonFaces::star(bool on) {
+    return on ? art("star_on", [] { return assets::UiPictures::star(true); })
+              : art("star_off", [] { return assets::UiPictures::star(false); });
+}
+
+engine::SpritePtr ButtonFaces::gear() {
+    return art("gear", [] { return assets::UiPictures::gear(); });
+}
+
+engine::SpritePtr ButtonFaces::advertSign() {
+    return art("advert_sign", [] { return assets::UiPictures::advertSign(); });
+}
+
+engine::SpritePtr ButtonFaces::twinkle() {
+    return art("twinkle", [] { return assets::UiPictures::twinkle(); });
+}
+
+bool ButtonFaces::paintAhead(int piece) {
+    // The loading logo first: the main scene, built first, shows it.
+    static constexpr std::array<engine::SpritePtr (*)(), 7> kFixedArt{
+        &logo,   &advertSign, &gear, &coin, [] { return star(false); }, [] { return star(true); },
+        &twinkle};
+    if (piece < 0 || piece >= static_cast<int>(kFixedArt.size())) return false;
+    (void)kFixedArt[static_cast<std::size_t>(piece)]();
+    return true;
 }
 
 // Shared art outlives the scenes that show it: it waits packed until a drawer reads it.

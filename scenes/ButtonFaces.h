@@ -19,8 +19,16 @@ class ButtonFaces {
     // painted by `paint` the first time `name` is asked for, then shared.
     [[nodiscard]] static engine::SpritePtr art(const std::string& name,
                                                engine::Texture2DPtr (*paint)());
-    // The coin of the money counters.
+    // The fixed screen art, each shared by every scene that shows it.
     [[nodiscard]] static engine::SpritePtr coin();
+    [[nodiscard]] static engine::SpritePtr logo();
+    [[nodiscard]] static engine::SpritePtr star(bool on);
+    [[nodiscard]] static engine::SpritePtr gear();
+    [[nodiscard]] static engine::SpritePtr advertSign();
+    [[nodiscard]] static engine::SpritePtr twinkle();
+    // Paints fixed art number `piece` ahead of the scenes that show it (painted
+    // art is only looked up); false when there is no such piece.
+    static bool paintAhead(int piece);
 };
 
 }  // namespace scenes

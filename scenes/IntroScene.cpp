@@ -1,6 +1,5 @@
 #include "scenes/IntroScene.h"
 
-#include "assets/gen/UiPictures.h"
 #include "scenes/ButtonFaces.h"
 
 #include <functional>
@@ -76,7 +75,7 @@ void buildFaceWindow(GameObject* canvas, IntroCode* code) {
              ButtonFaces::coin());
     // This day starts with an advert: the sign says so before the press.
     addImage(rect("AdSign", vip, {1.0f, 1.0f}, {-18.0f, -14.0f}, {64.0f, 64.0f}),
-             ButtonFaces::art("advert_sign", [] { return assets::UiPictures::advertSign(); }));
+             ButtonFaces::advertSign());
     addText(rect("TMP_MONEY", vip, {0.5f, 0.5f}, {20.0f, -30.0f}, {200.0f, 40.0f}), "0", 30.0f);
     code->objectUIButtonVipStart = vip;
     code->effectSparkleAreaYellow =
@@ -102,7 +101,7 @@ void buildScreen(IntroCode* code) {
         button("ButtonSettings", canvas, {0.0f, 1.0f}, {60.0f, -50.0f}, {80.0f, 80.0f}, kGrey, "",
                [code] { code->pushedSettingsButton(); });
     addImage(rect("Gear", settings, {0.5f, 0.5f}, {0.0f, 3.0f}, {58.0f, 58.0f}),
-             ButtonFaces::art("gear", [] { return assets::UiPictures::gear(); }));
+             ButtonFaces::gear());
     buildFaceWindow(canvas, code);
     code->objectUIButtonIdle =
         button("ButtonIdle", canvas, {0.0f, 0.0f}, {90.0f, 90.0f}, {150.0f, 110.0f}, kBlue,

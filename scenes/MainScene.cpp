@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "assets/gen/ItemPictures.h"
-#include "assets/gen/UiPictures.h"
+#include "assets/gen/PaintBands.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -84,13 +84,17 @@ engine::SpritePtr paint(const std::string& name, int size,
                         const std::function<Color32(float, float)>& shade) {
     auto tex = std::make_shared<engine::Texture2D>(size, size);
     tex->name = name;
-    auto& px = tex->pixels();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-            px[static_cast<std::size_t>(y * size + x)] = shade(u, v);
-        }
+    auto& px = tex->pixels();  // writable before the bands share it
+    assets::PaintBands::run(0, size, size, [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float u =
+                    (static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+                const float v =
+                    (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
+                px[static_cast<std::size_t>(y * size + x)] = shade(u, v);
+            }
+    });
     tex->markDirty({0, 0, size, size});
     tex->Apply();
     auto sprite = engine::Sprite::Create(tex);
@@ -437,7 +441,7 @@ void buildCovers(GameObject* canvas, MainCode& main) {
 
     GameObject* logo =
         uiObject("LoadingLogo", canvas, {0.5f, 0.5f}, {0.0f, 120.0f}, {360.0f, 360.0f});
-    addImage(logo, ButtonFaces::sprite(assets::UiPictures::logo()));
+    addImage(logo, ButtonFaces::logo());
     // The name sits on the badge's dark lower part.
     addText(uiObject("Text", logo, {0.5f, 0.5f}, {0.0f, -92.0f}, {340.0f, 96.0f}), "Glowfix",
             64.0f);

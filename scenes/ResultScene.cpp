@@ -1,6 +1,5 @@
 #include "scenes/ResultScene.h"
 
-#include "assets/gen/UiPictures.h"
 #include "game/juice/CoinFly.h"
 #include "scenes/ButtonFaces.h"
 
@@ -100,10 +99,9 @@ void buildStars(GameObject* base) {
     for (int i = 0; i < ResultCode::STAR_MAX; ++i) {
         GameObject* star = rect("Star" + std::to_string(i), base, {0.5f, 0.5f},
                                 {-200.0f + 100.0f * static_cast<float>(i), 40.0f}, {84.0f, 84.0f});
-        addImage(stretched("Off", star),
-                 ButtonFaces::art("star_off", [] { return assets::UiPictures::star(false); }));
+        addImage(stretched("Off", star), ButtonFaces::star(false));
         GameObject* on = stretched("On", star);
-        addImage(on, ButtonFaces::art("star_on", [] { return assets::UiPictures::star(true); }));
+        addImage(on, ButtonFaces::star(true));
         // Activated at zero scale; grows in as it appears.
         auto* grow = on->AddComponent<engine::Animation>();
         addPopClip(*grow, "anim_star_on", kStarGrowTime);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "assets/gen/UiPictures.h"
 #include "game/juice/Twinkle.h"
 #include "scenes/ButtonFaces.h"
 
@@ -23,8 +22,7 @@ using namespace dayloop;
 constexpr int kSparkles = 6;
 
 void addSparkles(GameObject* canvas) {
-    const engine::SpritePtr twinkle =
-        ButtonFaces::art("twinkle", [] { return assets::UiPictures::twinkle(); });
+    const engine::SpritePtr twinkle = ButtonFaces::twinkle();
     for (int i = 0; i < kSparkles; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kSparkles + 0.4f;
         const float r = i % 2 == 0 ? 175.0f : 140.0f;

@@ -34,11 +34,16 @@ glm::vec2 PicturePainter::toUV(int x, int y) const {
 
 void PicturePainter::blend(int x, int y, engine::Color32 color, float coverage) {
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height()) return;
+    if (std::clamp(coverage, 0.0f, 1.0f) * static_cast<float>(color.a) <= 0.0f) return;
+    blendOver(
+        target_.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width()) +
+                         static_cast<std::size_t>(x)],
+        color, coverage);
+}
+
+void PicturePainter::blendOver(engine::Color32& px, engine::Color32 color, float coverage) {
     const float a = std::clamp(coverage, 0.0f, 1.0f) * static_cast<float>(color.a) / 255.0f;
     if (a <= 0.0f) return;
-    engine::Color32& px =
-        target_.pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width()) +
-                         static_cast<std::size_t>(x)];
     const float under = static_cast<float>(px.a) / 255.0f;
     const float out = a + under * (1.0f - a);
     const float t = out > 0.0f ? a / out : 0.0f;

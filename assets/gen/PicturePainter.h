@@ -30,6 +30,8 @@ class PicturePainter {
     void fill(glm::vec2 min, glm::vec2 max, Inside inside, engine::Color32 color);
     // Lays `color` with coverage 0..1 over the pixel.
     void blend(int x, int y, engine::Color32 color, float coverage);
+    // The same on a pixel already found (and made writable) by the caller.
+    static void blendOver(engine::Color32& px, engine::Color32 color, float coverage);
 
     [[nodiscard]] glm::vec2 toPixels(glm::vec2 uv) const;
     [[nodiscard]] glm::vec2 toUV(int x, int y) const;

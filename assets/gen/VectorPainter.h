@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/vec2.hpp>
+#include <vector>
 
+#include "assets/gen/PaintBands.h"
 #include "assets/gen/PicturePainter.h"
 #include "engine/core/Color.h"
 #include "engine/render/Texture2D.h"
@@ -17,9 +19,7 @@ namespace assets {
 class VectorPainter {
   public:
     VectorPainter(engine::Texture2D& target, float unitsAcross)
-        : target_(target),
-          painter_(target),
-          pixelsPerUnit_(static_cast<float>(target.width()) / unitsAcross) {}
+        : target_(target), pixelsPerUnit_(static_cast<float>(target.width()) / unitsAcross) {}
 
     // Fills the shape `distance` (a function of a point) in `color`, looked at
     // only inside the box lo..hi.
@@ -49,7 +49,6 @@ class VectorPainter {
 
   private:
     engine::Texture2D& target_;
-    PicturePainter painter_;
     float pixelsPerUnit_;
 };
 
@@ -61,13 +60,21 @@ void VectorPainter::shade(glm::vec2 lo, glm::vec2 hi, Distance distance, Colour 
         std::min(target_.width() - 1, static_cast<int>(std::ceil(hi.x * pixelsPerUnit_)));
     const int y1 =
         std::min(target_.height() - 1, static_cast<int>(std::ceil(hi.y * pixelsPerUnit_)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const glm::vec2 p{(static_cast<float>(x) + 0.5f) / pixelsPerUnit_,
-                              (static_cast<float>(y) + 0.5f) / pixelsPerUnit_};
-            const float coverage = std::clamp(0.5f - distance(p) * pixelsPerUnit_, 0.0f, 1.0f);
-            if (coverage > 0.0f) painter_.blend(x, y, colour(p), coverage);
-        }
+    if (x1 < x0 || y1 < y0) return;
+    std::vector<engine::Color32>& pixels = target_.pixels();  // writable before the bands share it
+    const auto width = static_cast<std::size_t>(target_.width());
+    PaintBands::run(y0, y1 + 1, x1 - x0 + 1, [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const glm::vec2 p{(static_cast<float>(x) + 0.5f) / pixelsPerUnit_,
+                                  (static_cast<float>(y) + 0.5f) / pixelsPerUnit_};
+                const float coverage = std::clamp(0.5f - distance(p) * pixelsPerUnit_, 0.0f, 1.0f);
+                if (coverage > 0.0f)
+                    PicturePainter::blendOver(
+                        pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)],
+                        colour(p), coverage);
+            }
+    });
 }
 
 }  // namespace assets

@@ -103,16 +103,11 @@ void CutEdgeSmoother::smooth(const Texture2D& source, Texture2D& out, PixelRect 
     if (area.empty()) return;
     source.prepareRead();
     (void)out.pixels();  // made writable here, before the bands share it
-    const int pieces = (area.height + kRowsPerPiece - 1) / kRowsPerPiece;
-    if (pieces == 1) {
-        smoothBand(source, out, area);  // a brush's rectangle: not worth waking the threads
-        return;
-    }
-    RasterThreads::shared().run(pieces, [&](int piece) {
-        const int y0 = area.y + piece * kRowsPerPiece;
-        const int y1 = std::min(y0 + kRowsPerPiece, area.y + area.height);
-        smoothBand(source, out, {area.x, y0, area.width, y1 - y0});
-    });
+    // A brush's rectangle is one band: not worth waking the threads.
+    RasterThreads::shared().runBands(area.y, area.y + area.height, kRowsPerPiece,
+                                     [&](int y0, int y1) {
+                                         smoothBand(source, out, {area.x, y0, area.width, y1 - y0});
+                                     });
 }
 
 // Box sums by rows then by columns over the band and the rows its windows reach.

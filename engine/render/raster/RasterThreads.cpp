@@ -61,6 +61,21 @@ void RasterThreads::run(int count, const std::function<void(int)>& piece) {
     piece_ = nullptr;
 }
 
+void RasterThreads::runBands(int first, int end, int rowsPerBand,
+                             const std::function<void(int, int)>& band) {
+    if (end <= first) return;
+    rowsPerBand = std::max(1, rowsPerBand);
+    const int bands = (end - first + rowsPerBand - 1) / rowsPerBand;
+    if (bands == 1) {
+        band(first, end);
+        return;
+    }
+    run(bands, [&](int i) {
+        const int y0 = first + i * rowsPerBand;
+        band(y0, std::min(y0 + rowsPerBand, end));
+    });
+}
+
 // Takes pieces until none is left.
 void RasterThreads::drain() {
     for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) (*piece_)(i);

@@ -24,6 +24,9 @@ class RasterThreads {
     // Runs piece(i) for every i in 0..count-1 and returns when all are done.
     // Called from one thread at a time (the main thread).
     void run(int count, const std::function<void(int)>& piece);
+    // Runs band(y0, y1) over rows first..end-1 cut into bands of `rowsPerBand`
+    // rows (the last may be shorter); a single band runs on the caller.
+    void runBands(int first, int end, int rowsPerBand, const std::function<void(int, int)>& band);
 
     // 1 runs everything on the caller.
     void setThreadCount(int threads);
