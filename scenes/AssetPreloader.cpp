@@ -7,13 +7,15 @@
 namespace scenes {
 
 void AssetPreloader::Update() {
-    if (assets::AssetWarmUp::step()) return;
-    // Piece 0 opens the fonts; the fixed art follows, one picture a frame.
+    (void)assets::AssetWarmUp::step();
+    // Beside it, while any is left, one piece of what the first scenes show:
+    // the fonts (piece 0), then the fixed art, one picture a frame.
+    if (nextUiPiece_ < 0) return;
     if (nextUiPiece_ == 0) {
         (void)engine::FontCache::shared().available();
         ++nextUiPiece_;
-    } else if (ButtonFaces::paintAhead(nextUiPiece_ - 1)) {
-        ++nextUiPiece_;
+    } else {
+        nextUiPiece_ = ButtonFaces::paintAhead(nextUiPiece_ - 1) ? nextUiPiece_ + 1 : -1;
     }
 }
 
