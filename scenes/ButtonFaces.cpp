@@ -55,14 +55,13 @@ engine::SpritePtr ButtonFaces::twinkle() {
     return art("twinkle", [] { return assets::UiPictures::twinkle(); });
 }
 
-bool ButtonFaces::paintAhead(int piece) {
+engine::SpritePtr ButtonFaces::paintAhead(int piece) {
     // The loading logo first: the main scene, built first, shows it.
     static constexpr std::array<engine::SpritePtr (*)(), 7> kFixedArt{
         &logo,   &advertSign, &gear, &coin, [] { return star(false); }, [] { return star(true); },
         &twinkle};
-    if (piece < 0 || piece >= static_cast<int>(kFixedArt.size())) return false;
-    (void)kFixedArt[static_cast<std::size_t>(piece)]();
-    return true;
+    if (piece < 0 || piece >= static_cast<int>(kFixedArt.size())) return nullptr;
+    return kFixedArt[static_cast<std::size_t>(piece)]();
 }
 
 // Shared art outlives the scenes that show it: it waits packed until a drawer reads it.

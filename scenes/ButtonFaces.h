@@ -27,8 +27,8 @@ class ButtonFaces {
     [[nodiscard]] static engine::SpritePtr advertSign();
     [[nodiscard]] static engine::SpritePtr twinkle();
     // Paints fixed art number `piece` ahead of the scenes that show it (painted
-    // art is only looked up); false when there is no such piece.
-    static bool paintAhead(int piece);
+    // art is only looked up) and returns it; null when there is no such piece.
+    static engine::SpritePtr paintAhead(int piece);
 };
 
 }  // namespace scenes

@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "assets/gen/ItemPictures.h"
+#include "assets/gen/PaintBands.h"
+#include "assets/gen/PicturePainter.h"
+#include "assets/gen/Sdf.h"
 #include "assets/gen/UiPictures.h"
+#include "assets/gen/VectorPainter.h"
+#include "engine/render/raster/RasterThreads.h"
 
 namespace {
 
@@ -156,5 +163,88 @@ TEST(ItemArt, ToolIsOutlinedSoItReadsOnAnyBackground) {
         dark += p.a == 255 && p.r < 80 && p.g < 80 && p.b < 90 ? 1 : 0;
     EXPECT_GT(dark, 200);
 }
+
+// Puts the drawing threads back to their number when a test ends.
+class KeepThreadCount {
+  public:
+    KeepThreadCount() : before_(engine::RasterThreads::shared().threadCount()) {}
+    KeepThreadCount(const KeepThreadCount&) = delete;
+    KeepThreadCount& operator=(const KeepThreadCount&) = delete;
+    ~KeepThreadCount() { engine::RasterThreads::shared().setThreadCount(before_); }
+
+  private:
+    int before_;
+};
+
+// Pictures big enough to be painted in bands, on this many drawing threads.
+class BandedArt : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { engine::RasterThreads::shared().setThreadCount(GetParam()); }
+
+  private:
+    KeepThreadCount keep_;
+};
+
+// A disc shaded top to bottom over a box that starts and ends inside the
+// picture, so the bands cover part of the rows and part of each row.
+constexpr int kWide = 230, kTall = 170;
+const glm::vec2 kLo{0.13f, 0.05f}, kHi{0.9f, 0.69f};
+float discShape(glm::vec2 p) {
+    return assets::Sdf::circle(p, {0.5f, 0.36f}, 0.3f);
+}
+Color32 discColour(glm::vec2 p) {
+    return assets::UiPictures::mixed({20, 90, 200, 230}, {250, 200, 40, 160}, p.y * 1.4f);
+}
+
+// The same disc painted pixel by pixel, on this thread, in one pass.
+std::vector<Color32> discInOnePass() {
+    Texture2D t(kWide, kTall, {10, 20, 30, 120});
+    assets::PicturePainter painter(t);
+    const float ppu = static_cast<float>(kWide);
+    for (int y = 0; y < kTall; ++y)
+        for (int x = 0; x < kWide; ++x) {
+            if (x < static_cast<int>(std::floor(kLo.x * ppu)) - 1 ||
+                y < static_cast<int>(std::floor(kLo.y * ppu)) - 1 ||
+                x > static_cast<int>(std::ceil(kHi.x * ppu)) ||
+                y > static_cast<int>(std::ceil(kHi.y * ppu)))
+                continue;
+            const glm::vec2 p{(static_cast<float>(x) + 0.5f) / ppu,
+                              (static_cast<float>(y) + 0.5f) / ppu};
+            const float coverage = std::clamp(0.5f - discShape(p) * ppu, 0.0f, 1.0f);
+            if (coverage > 0.0f) painter.blend(x, y, discColour(p), coverage);
+        }
+    return t.GetPixels32();
+}
+
+TEST_P(BandedArt, PaintingInBandsGivesThePictureOfOnePass) {
+    ASSERT_GE(kWide * kTall, assets::PaintBands::kMinPixels) << "too small to be banded";
+    Texture2D t(kWide, kTall, {10, 20, 30, 120});
+    t.pack();  // parked, as a new picture starts: it must be unpacked before the bands write
+    assets::VectorPainter painter(t, 1.0f);
+    painter.shade(kLo, kHi, discShape, discColour);
+    EXPECT_EQ(t.GetPixels32(), discInOnePass());
+}
+
+TEST(ScreenArt, PicturesAreTheSameOnOneThreadAndOnMany) {
+    const KeepThreadCount keep;
+    const std::vector<std::function<engine::Texture2DPtr()>> pictures{
+        [] { return assets::UiPictures::logo(); },
+        [] {
+            return assets::UiPictures::button(300, 90, {46, 204, 113, 255});
+        },
+        [] { return assets::UiPictures::star(true, 128); },
+        [] { return assets::UiPictures::gear(128); },
+        [] { return assets::UiPictures::twinkle(128); }};
+    engine::RasterThreads::shared().setThreadCount(1);
+    std::vector<std::vector<Color32>> alone;
+    for (const auto& paint : pictures) alone.push_back(paint()->GetPixels32());
+    for (int threads : {2, 8}) {
+        engine::RasterThreads::shared().setThreadCount(threads);
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            EXPECT_EQ(pictures[i]()->GetPixels32(), alone[i]) << "picture " << i << ", " << threads;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreadCounts, BandedArt, ::testing::Values(1, 3, 8));
 
 }  // namespace

@@ -1,8 +1,15 @@
 // The shared pictures of buttons and screen art: one per look, parked packed
-// between the scenes that show them, and reading back as painted.
+// between the scenes that show them, reading back as painted, and the fixed art
+// painted ahead by the loading scenes being the very art the scenes then show.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
+#include "DayLoopFixture.h"
 #include "assets/gen/UiPictures.h"
+#include "engine/ui/Image.h"
 #include "scenes/ButtonFaces.h"
 
 namespace {
@@ -20,6 +27,41 @@ TEST(ButtonFacesTest, SharedPicturesWaitPackedAndReadBackAsPainted) {
     EXPECT_EQ(face->texture()->GetPixels32(),
               assets::UiPictures::button(123, 45, teal)->GetPixels32());
     EXPECT_EQ(coin->texture()->GetPixels32(), assets::UiPictures::coin()->GetPixels32());
+}
+
+class FixedArtTest : public dayloop_test::DayLoopFixture {
+  protected:
+    // Every piece of fixed art the loading scenes paint ahead.
+    static std::set<const engine::Sprite*> paintedAhead() {
+        std::set<const engine::Sprite*> ahead;
+        for (int piece = 0; engine::SpritePtr art = ButtonFaces::paintAhead(piece); ++piece)
+            ahead.insert(art.get());
+        return ahead;
+    }
+    // The sprite of the image at `path` under the active object `root`, shown or not.
+    static const engine::Sprite* shownAt(const std::string& root, const std::string& path) {
+        engine::GameObject* top = find(root);
+        engine::GameObject* go = top ? top->FindChild(path) : nullptr;
+        EXPECT_NE(go, nullptr) << root << "/" << path;
+        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        return image ? image->sprite.get() : nullptr;
+    }
+};
+
+TEST_F(FixedArtTest, ArtPaintedAheadIsTheArtTheScenesShow) {
+    const std::set<const engine::Sprite*> ahead = paintedAhead();
+    EXPECT_EQ(ahead.size(), 7u) << "each piece a picture of its own";
+    EXPECT_EQ(paintedAhead(), ahead) << "painted once, then looked up";
+    start();
+    const std::pair<const char*, const char*> home[] = {
+        {"MainCanvas", "LoadingLogo"},
+        {"MainCanvas", "SafeArea/Money/Coin"},
+        {"Canvas", "ButtonSettings/Gear"},
+        {"Canvas", "FaceWindow/ButtonVipStart/AdSign"}};
+    for (const auto& [root, path] : home) EXPECT_EQ(ahead.count(shownAt(root, path)), 1u) << path;
+    open("result");
+    for (const char* path : {"ResultBase/Star0/On", "ResultBase/Star4/Off"})
+        EXPECT_EQ(ahead.count(shownAt("Canvas", path)), 1u) << path;
 }
 
 }  // namespace
