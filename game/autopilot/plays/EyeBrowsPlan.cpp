@@ -22,8 +22,16 @@ bool EyeBrowsPlan::update(engine::ScriptedInput& input) {
     return PlanPhases::run(*this, phase_, input, kSteps, PlanPhases::Report::SameFrame);
 }
 
+// A brow's path is planned in the frame before its first stroke: planning casts
+// a ray per point, which the frame that also starts erasing cannot spare.
 void EyeBrowsPlan::openStep(engine::ScriptedInput& /*input*/) {
     PlanPhases::afterOpen<Play2_EyeBrowsCode>(phase_, Phase::Strokes);
+    if (phase_ == Phase::Strokes) plan();
+}
+
+void EyeBrowsPlan::plan() {
+    runner_.setPath(browPath(slot()));
+    planned_ = true;
 }
 
 int EyeBrowsPlan::slot() const {
@@ -31,10 +39,7 @@ int EyeBrowsPlan::slot() const {
 }
 
 void EyeBrowsPlan::strokeStep(engine::ScriptedInput& input) {
-    if (!planned_) {
-        runner_.setPath(browPath(slot()));
-        planned_ = true;
-    }
+    if (!planned_) plan();
     if (!runner_.queueNext(input)) phase_ = Phase::PressOk;
 }
 
@@ -49,8 +54,8 @@ void EyeBrowsPlan::waitStep(engine::ScriptedInput& /*input*/) {
     if (!play || play->mode != Play2_EyeBrowsCode::MODE_RIGHT || play->timer != 0.0f) return;
     if (++settle_ < kSettleFrames) return;
     brow_ = 1;
-    planned_ = false;
     phase_ = Phase::Strokes;
+    plan();
 }
 
 std::vector<glm::vec2> EyeBrowsPlan::browPath(int canvasSlot) const {

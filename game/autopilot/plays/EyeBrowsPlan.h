@@ -44,6 +44,7 @@ class EyeBrowsPlan {
 
     void openStep(engine::ScriptedInput& input);
     void strokeStep(engine::ScriptedInput& input);
+    void plan();
     void okStep(engine::ScriptedInput& input);
 
     void waitStep(engine::ScriptedInput& input);
