@@ -245,6 +245,9 @@ TEST(ScreenArt, PicturesAreTheSameOnOneThreadAndOnMany) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreadCounts, BandedArt, ::testing::Values(1, 3, 8));
+INSTANTIATE_TEST_SUITE_P(ThreadCounts, BandedArt, ::testing::Values(1, 3, 8),
+                         [](const auto& testCase) {
+                             return std::to_string(testCase.param) + "Threads";
+                         });
 
 }  // namespace
