@@ -11,7 +11,7 @@ class PaintBands {
   public:
     static constexpr int kRowsPerBand = 16;
     // Below this many pixels waking the threads costs more than it saves.
-    static constexpr int kMinPixels = 4096;
+    static constexpr int kMinPixels = 8192;
 
     // Calls rows(y0, y1) for bands covering rows first..end-1 of `width` pixels;
     // rows() must write only its own rows and be safe to call from several threads.
