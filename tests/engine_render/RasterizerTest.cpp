@@ -2,7 +2,10 @@
 // clipping, texture orientation, and the same picture with one thread or many.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "engine/render/raster/FrameBuffer.h"
 #include "engine/render/raster/RasterThreads.h"
@@ -162,6 +165,25 @@ TEST(RasterThreadsTest, PictureDoesNotDependOnTheThreadCount) {
         return fb.pixels();
     };
     EXPECT_EQ(draw(1), draw(6));
+}
+
+// Pictures are painted from scene code as well as drawn, so a job can be asked
+// for from inside a piece or from a second thread while one runs: each piece of
+// every job is still done exactly once, and nothing waits for ever.
+TEST(RasterThreadsTest, AJobAskedForWhileOneRunsStillDoesEveryPieceOnce) {
+    RasterThreads pool(4);
+    constexpr int kOuter = 16, kInner = 8;
+    std::vector<std::atomic<int>> done(kOuter * kInner);
+    const auto nested = [&](int outer) {
+        pool.run(kInner,
+                 [&](int inner) { ++done[static_cast<std::size_t>(outer * kInner + inner)]; });
+    };
+    std::thread other([&] {
+        for (int round = 0; round < 50; ++round) pool.run(kOuter, [](int) {});
+    });
+    pool.run(kOuter, nested);
+    other.join();
+    for (std::size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i].load(), 1) << "piece " << i;
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ void RasterThreads::stopWorkers() {
 
 void RasterThreads::run(int count, const std::function<void(int)>& piece) {
     if (count <= 0) return;
-    if (workers_.empty() || count == 1) {
+    // Pictures are painted from scene code too: a job asked for while one runs
+    // (from a piece, or from another thread) runs on its caller.
+    if (workers_.empty() || count == 1 || running_.exchange(true)) {
         for (int i = 0; i < count; ++i) piece(i);
         return;
     }
@@ -59,6 +61,7 @@ void RasterThreads::run(int count, const std::function<void(int)>& piece) {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0; });
     piece_ = nullptr;
+    running_ = false;
 }
 
 void RasterThreads::runBands(int first, int end, int rowsPerBand,

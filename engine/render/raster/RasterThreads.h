@@ -21,8 +21,8 @@ class RasterThreads {
     RasterThreads& operator=(const RasterThreads&) = delete;
     ~RasterThreads();
 
-    // Runs piece(i) for every i in 0..count-1 and returns when all are done.
-    // Called from one thread at a time (the main thread).
+    // Runs piece(i) for every i in 0..count-1 and returns when all are done; a
+    // call made while another runs (from a piece or another thread) runs on its caller.
     void run(int count, const std::function<void(int)>& piece);
     // Runs band(y0, y1) over rows first..end-1 cut into bands of `rowsPerBand`
     // rows (the last may be shorter); a single band runs on the caller.
@@ -48,6 +48,7 @@ class RasterThreads {
     int busy_ = 0;
     unsigned long generation_ = 0;
     bool stopping_ = false;
+    std::atomic<bool> running_{false};
 };
 
 }  // namespace engine
