@@ -1,7 +1,7 @@
 #pragma once
 // Lets a loading scene make the customer's generated assets one piece a frame
-// while it waits, and beside them open the text fonts and paint the fixed
-// screen art, so the first scenes that show them load without a stall.
+// while it waits, and beside them paint the fixed screen art, so the first
+// scenes that show them load without a stall. (A window opens the fonts.)
 #include "engine/scene/Component.h"
 
 namespace scenes {
@@ -11,7 +11,7 @@ class AssetPreloader : public engine::Component {
     void Update() override;
 
   private:
-    int nextUiPiece_ = 0;  // -1 once all are made
+    int nextArt_ = 0;  // -1 once all are made
 };
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include <bit>
 #include <iterator>
 
+#include "engine/render/PixelBlockPool.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -231,7 +232,7 @@ void Texture2D::copyRows(int y, int rows, Color32* out) const {
 void Texture2D::unpack() const {
     pixels_ = packed_->unpacked.lock();
     if (pixels_) return;
-    auto block = std::make_shared<std::vector<Color32>>(pixelCount());
+    auto block = PixelBlockPool::take(pixelCount());
     Color32* at = block->data();
     for (const PackedPixels::Run& run : packed_->runs) at = std::fill_n(at, run.count, run.color);
     packed_->unpacked = block;
@@ -240,7 +241,7 @@ void Texture2D::unpack() const {
 
 void Texture2D::prepareWrite() {
     if (!pixels_) unpack();
-    if (pixels_.use_count() > 1) pixels_ = std::make_shared<std::vector<Color32>>(*pixels_);
+    if (pixels_.use_count() > 1) pixels_ = PixelBlockPool::copyOf(*pixels_);
     dropPacked();
 }
 
@@ -268,7 +269,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
     if (pixels.size() != pixelCount()) return false;
     if (!pixels_ || pixels_.use_count() > 1)
-        pixels_ = std::make_shared<std::vector<Color32>>(pixels);
+        pixels_ = PixelBlockPool::copyOf(pixels);
     else
         *pixels_ = pixels;
     dropPacked();

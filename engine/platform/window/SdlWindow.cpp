@@ -8,8 +8,10 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Application.h"
+#include "engine/render/PixelBlockPool.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/render/raster/FontCache.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr int kLayoutWidth = 640;
 constexpr int kLayoutHeight = 1136;
 constexpr int kMinWidth = 160;
+constexpr std::size_t kKeptPixelBytes = std::size_t{8} << 20;
 constexpr int kMinHeight = 160;
 
 bool hasDesktopSession() {
@@ -62,10 +65,7 @@ bool SdlWindow::open(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.gl && openGl(options, size, flags)) {
-        SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-        closed_ = false;
-        message_.clear();
-        followSize();
+        opened();
         return true;
     }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -79,11 +79,21 @@ bool SdlWindow::open(const WindowOptions& options) {
         close();
         return false;
     }
+    opened();
+    return true;
+}
+
+void SdlWindow::opened() {
     SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
     closed_ = false;
     message_.clear();
     followSize();
-    return true;
+    // A stall shows in a window: pictures' big pixel blocks are kept for the next
+    // scene's first frames instead of going back to the system (two canvases' worth),
+    // and the fonts are opened now rather than by the frame that first draws text
+    // (headless runs, which draw none, never open them).
+    PixelBlockPool::keepUpTo(kKeptPixelBytes);
+    (void)FontCache::shared().available();
 }
 
 // OpenGL ES 3.0 first, desktop GL 3.3 core next; false (window closed again) when neither
@@ -124,6 +134,7 @@ bool SdlWindow::openGl(const WindowOptions& options, glm::ivec2 size, std::uint3
 }
 
 void SdlWindow::close() {
+    if (window_) PixelBlockPool::keepUpTo(0);
     if (glContext_) {
         presenter_.reset();
         GlRenderer::stop();

@@ -57,6 +57,7 @@ class SdlWindow {
     void presentGl();
     void handle(const SDL_Event& e);
     void followSize();
+    void opened();
     [[nodiscard]] glm::vec2 toScreen(int x, int y) const;
     [[nodiscard]] glm::vec2 fingerToScreen(float x, float y) const;
 
