@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <string>
-
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -20,12 +17,7 @@ struct Kept {
 
 // Never destroyed: pictures in static caches give their blocks back at exit.
 Kept& kept() {
-    static Kept* k = [] {
-        auto* made = new Kept;
-        (void)SceneManager::sceneLoading().add(
-            [](const std::string&) { PixelBlockPool::dropKept(); });
-        return made;
-    }();
+    static Kept* k = new Kept;
     return *k;
 }
 
@@ -80,17 +72,10 @@ void PixelBlockPool::keepUpTo(std::size_t bytes) {
         Kept& k = kept();
         std::lock_guard guard(k.lock);
         k.maxBytes = bytes;
-    }
-    dropKept();
-}
-
-void PixelBlockPool::dropKept() {
-    std::vector<std::unique_ptr<Pixels>> dropped;
-    Kept& k = kept();
-    {
-        std::lock_guard guard(k.lock);
-        dropped.swap(k.blocks);
-        k.bytes = 0;
+        while (k.bytes > bytes) {
+            k.bytes -= bytesOf(*k.blocks.back());
+            k.blocks.pop_back();
+        }
     }
 }
 

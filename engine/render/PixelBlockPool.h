@@ -3,10 +3,8 @@
 // picture that needs one of their size. A fresh block is a thousand page faults
 // in the frame that needs it (a canvas unpacked by its play's first stroke, a
 // layer's smoothed copy made), and the freed ones would otherwise go back to
-// the system at the next scene change. A block waits through one scene at most:
-// each scene load drops what waits, then keeps what the old scene's objects let
-// go of as they go, for the new scene's first frames. Every user writes every
-// pixel of what it takes, so a kept block is handed out as it is.
+// the system at the next scene change. Every user writes every pixel of what it
+// takes, so a kept block is handed out as it is.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -29,8 +27,6 @@ class PixelBlockPool {
     // Lets up to `bytes` of blocks wait (0, the default, keeps none and drops what
     // waits): worth it where a stall shows, in a window.
     static void keepUpTo(std::size_t bytes);
-    // Gives every waiting block back to the system (done at each scene load).
-    static void dropKept();
     // The bytes of the blocks waiting now.
     [[nodiscard]] static std::size_t keptBytes();
 };

@@ -1,12 +1,9 @@
 // Big pixel blocks a picture lets go of wait for the next picture of their size,
-// only where keeping is turned on, within its bytes, and only until a scene loads.
+// only where keeping is turned on and within its bytes.
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "engine/render/PixelBlockPool.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 
@@ -66,11 +63,13 @@ TEST_F(PixelBlockPoolTest, ACopyTakesAKeptBlockAndHoldsTheCopiedPixels) {
     EXPECT_EQ(original.GetPixel32(0, 0), (Color32{5, 6, 7, 255}));
 }
 
-TEST_F(PixelBlockPoolTest, ASceneLoadGivesWhatWaitsBackToTheSystem) {
+TEST_F(PixelBlockPoolTest, TurningKeepingDownGivesWhatNoLongerFitsBackToTheSystem) {
     PixelBlockPool::keepUpTo(std::size_t{4} << 20);
     (void)unpackedBlock(kSide);
-    ASSERT_GT(PixelBlockPool::keptBytes(), 0u);
-    SceneManager::sceneLoading().raise(std::string("next"));
+    ASSERT_EQ(PixelBlockPool::keptBytes(), std::size_t{1} << 20);
+    PixelBlockPool::keepUpTo(std::size_t{1} << 20);
+    EXPECT_EQ(PixelBlockPool::keptBytes(), std::size_t{1} << 20);
+    PixelBlockPool::keepUpTo(0);
     EXPECT_EQ(PixelBlockPool::keptBytes(), 0u);
 }
 

@@ -89,7 +89,7 @@ void SdlWindow::opened() {
     message_.clear();
     followSize();
     // A stall shows in a window: pictures' big pixel blocks are kept for the next
-    // scene's first frames instead of going back to the system (two canvases' worth),
+    // picture instead of going back to the system (two canvases' worth),
     // and the fonts are opened now rather than by the frame that first draws text
     // (headless runs, which draw none, never open them).
     PixelBlockPool::keepUpTo(kKeptPixelBytes);
