@@ -2,6 +2,7 @@
 // feature the scenes use, drawn both ways, must show the same picture.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "GlFixture.h"
 #include "engine/anim/ParticleSystem.h"
@@ -116,6 +117,39 @@ TEST_F(GlFixture, OverlaysShowTheSkinWhereErased) {
         << "only the erased rectangle goes to the GPU";
     EXPECT_EQ(gl.composer().texelsComposited() - composedBefore, 60u * 32u)
         << "and only it is composited again";
+}
+
+// A face whose layer is replaced by another of its size (a first cut puts the
+// smoothed copy in the canvas's place) is composited into its old picture's
+// texture; the picture of another face, drawn last frame, is left alone.
+TEST_F(GlFixture, ACompositeWhoseLayersChangedTakesOverItsOldTexture) {
+    orthoCamera(1.0f, Color::black());
+    static constexpr int kW = 136, kH = 120;  // a size no other test leaves spares of
+    const auto picture = [](Color32 c) {
+        auto t = std::make_shared<Texture2D>(kW, kH, c);
+        t->Apply();
+        return t;
+    };
+    std::vector<MaterialPtr> faces;
+    for (const float x : {-0.5f, 0.5f}) {
+        faces.push_back(unlit(Color::white(), picture({230, 180, 150, 255})));
+        faces.back()->SetTexture(RasterMaterial::overlayProperty(0), picture({90, 40, 30, 255}));
+        addMesh("Face", quadMesh(0.8f, 0.8f), faces.back(), {x, 0.0f, 0.0f});
+    }
+    GlRenderer& gl = *GlRenderer::shared();
+    (void)drawGl();
+    const std::uint64_t made = gl.textures().pool().made();
+    const std::uint64_t composed = gl.composer().texelsComposited();
+    for (MaterialPtr& face : faces) {
+        SCOPED_TRACE(face == faces.front() ? "first face" : "second face");
+        face->SetTexture(RasterMaterial::overlayProperty(0), picture({20, 200, 20, 255}));
+        expectSamePicture("the new layer shows");
+    }
+    // One texture made in all: the first new layer's. The second takes the first
+    // face's old layer's, not drawn for two frames, and each composite its old one.
+    EXPECT_EQ(gl.textures().pool().made(), made + 1);
+    EXPECT_EQ(gl.composer().texelsComposited() - composed, 2u * kW * kH)
+        << "each face composited once, neither again for a stolen picture";
 }
 
 TEST_F(GlFixture, SpritesAndParticlesBlendOverTheView) {

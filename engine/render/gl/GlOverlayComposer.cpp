@@ -58,7 +58,7 @@ void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler)
     const int w = m.main.texture->width(), h = m.main.texture->height();
     PixelRect rect = changedSince(e, key);
     if (!e.texture || e.width != w || e.height != h) {
-        create(e, w, h);
+        create(e, w, h, key.front());
         rect = {0, 0, w, h};
     }
     e.layers.clear();
@@ -80,9 +80,9 @@ PixelRect GlOverlayComposer::changedSince(const Entry& e, const Key& layers) {
     return rect;
 }
 
-void GlOverlayComposer::create(Entry& e, int width, int height) {
+void GlOverlayComposer::create(Entry& e, int width, int height, const Texture2D* main) {
     release(e);
-    if (textures_.pool().spares(width, height) == 0) reclaimIdle(width, height);
+    if (textures_.pool().spares(width, height) == 0) reclaimIdle(width, height, main);
     e.width = width;
     e.height = height;
     e.texture = textures_.take(width, height);
@@ -132,12 +132,15 @@ unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
 }
 
 // A material whose layers changed (a layer's first cut puts its smoothed copy in
-// its place) is composited under a new key; its old picture, not drawn yet this
-// frame, gives its texture to the new one rather than a new one being made.
-void GlOverlayComposer::reclaimIdle(int width, int height) {
+// its place) is composited under a new key; its old picture over the same main
+// texture, not drawn yet this frame, gives its texture to the new one rather
+// than a new one being made. Pictures of other surfaces give theirs only once
+// they were not drawn last frame either.
+void GlOverlayComposer::reclaimIdle(int width, int height, const Texture2D* main) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
-        if (e.idle >= kReclaimIdleFrames && e.width == width && e.height == height) {
+        const int idleEnough = it->first.front() == main ? 1 : 2;
+        if (e.idle >= idleEnough && e.width == width && e.height == height) {
             release(e);
             it = entries_.erase(it);
         } else {

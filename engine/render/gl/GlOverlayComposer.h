@@ -50,13 +50,12 @@ class GlOverlayComposer {
     using Key = std::vector<const Texture2D*>;
     [[nodiscard]] static Key keyOf(const RasterMaterial& m);
     [[nodiscard]] static PixelRect changedSince(const Entry& e, const Key& layers);
-    void create(Entry& e, int width, int height);
-    void reclaimIdle(int width, int height);
+    void create(Entry& e, int width, int height, const Texture2D* main);
+    void reclaimIdle(int width, int height, const Texture2D* main);
     void compose(const RasterMaterial& m, Entry& e, PixelRect rect, unsigned nearestSampler);
     void release(Entry& e) const;
 
     static constexpr int kMaxIdleFrames = 240;
-    static constexpr int kReclaimIdleFrames = 1;
     GlTextureCache& textures_;
     const GlMaterialPrograms& programs_;
     unsigned quadArray_ = 0;
