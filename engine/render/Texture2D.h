@@ -37,7 +37,7 @@ struct PixelRect {
 
 // What a drawer made from a picture and keeps with it: it goes with the picture,
 // so every material and scene that shows the picture reuses it. A copy of the
-// picture starts without it; assigning a picture other pixels drops it.
+// picture starts without it, and a picture assigned another's drops its own.
 class TextureDrawCache {
   public:
     TextureDrawCache() = default;
