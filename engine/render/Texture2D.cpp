@@ -28,14 +28,6 @@ void setBits(std::vector<std::uint64_t>& bits, std::size_t first, std::size_t co
     }
 }
 
-bool same(Color32 a, Color32 b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-void unite(PixelRect& bounds, PixelRect part) {
-    if (!part.empty()) bounds = bounds.empty() ? part : bounds.united(part);
-}
-
 PixelRect overlap(PixelRect a, PixelRect b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width);
@@ -51,12 +43,12 @@ void addSpan(PixelRect& bounds, std::size_t first, std::size_t last, int width, 
     const int top = static_cast<int>(first / w), bottom = static_cast<int>(last / w);
     const int from = static_cast<int>(first % w), to = static_cast<int>(last % w);
     if (top == bottom) {
-        unite(bounds, overlap({from, top, to - from + 1, 1}, area));
+        bounds = bounds.united(overlap({from, top, to - from + 1, 1}, area));
         return;
     }
-    unite(bounds, overlap({from, top, width - from, 1}, area));
-    unite(bounds, overlap({0, top + 1, width, bottom - top - 1}, area));
-    unite(bounds, overlap({0, bottom, to + 1, 1}, area));
+    bounds = bounds.united(overlap({from, top, width - from, 1}, area));
+    bounds = bounds.united(overlap({0, top + 1, width, bottom - top - 1}, area));
+    bounds = bounds.united(overlap({0, bottom, to + 1, 1}, area));
 }
 
 }  // namespace
@@ -186,12 +178,12 @@ PixelRect Texture2D::boundsOf(Color32 colour, PixelRect area) const {
     if (!pixels_) {
         std::size_t at = 0;
         for (const PackedPixels::Run& run : packed_->runs) {
-            if (same(run.color, colour)) addSpan(bounds, at, at + run.count - 1, width_, area);
+            if (run.color == colour) addSpan(bounds, at, at + run.count - 1, width_, area);
             at += run.count;
         }
         return bounds;
     }
-    const auto match = [colour](Color32 c) { return same(c, colour); };
+    const auto match = [colour](Color32 c) { return c == colour; };
     for (int y = area.y; y < area.y + area.height; ++y) {
         const auto first = pixels_->begin() + static_cast<long>(y) * width_ + area.x;
         const auto last = first + area.width;
@@ -201,7 +193,7 @@ PixelRect Texture2D::boundsOf(Color32 colour, PixelRect area) const {
             std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(left), match);
         const int x0 = area.x + static_cast<int>(left - first);
         const int x1 = area.x + static_cast<int>(right.base() - first) - 1;
-        unite(bounds, {x0, y, x1 - x0 + 1, 1});
+        bounds = bounds.united({x0, y, x1 - x0 + 1, 1});
     }
     return bounds;
 }

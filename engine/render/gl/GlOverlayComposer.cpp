@@ -51,6 +51,19 @@ GlOverlayComposer::Key GlOverlayComposer::keyOf(const RasterMaterial& m) {
     return key;
 }
 
+// Gives back and forgets every picture `gone` picks (by key and entry).
+template <typename Gone>
+void GlOverlayComposer::releaseIf(Gone gone) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (gone(it->first, it->second)) {
+            release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler) {
     const Key key = keyOf(m);
     Entry& e = entries_[key];
@@ -137,16 +150,10 @@ unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
 // than a new one being made. Pictures of other surfaces give theirs only once
 // they were not drawn last frame either.
 void GlOverlayComposer::reclaimIdle(int width, int height, const Texture2D* main) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        Entry& e = it->second;
-        const int idleEnough = it->first.front() == main ? 1 : 2;
-        if (e.idle >= idleEnough && e.width == width && e.height == height) {
-            release(e);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseIf([&](const Key& key, const Entry& e) {
+        const int idleEnough = key.front() == main ? 1 : 2;
+        return e.idle >= idleEnough && e.width == width && e.height == height;
+    });
 }
 
 void GlOverlayComposer::release(Entry& e) const {
@@ -156,14 +163,7 @@ void GlOverlayComposer::release(Entry& e) const {
 }
 
 void GlOverlayComposer::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (++it->second.idle > kMaxIdleFrames) {
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseIf([](const Key&, Entry& e) { return ++e.idle > kMaxIdleFrames; });
 }
 
 }  // namespace engine

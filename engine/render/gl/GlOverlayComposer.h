@@ -52,6 +52,8 @@ class GlOverlayComposer {
     [[nodiscard]] static PixelRect changedSince(const Entry& e, const Key& layers);
     void create(Entry& e, int width, int height, const Texture2D* main);
     void reclaimIdle(int width, int height, const Texture2D* main);
+    template <typename Gone>
+    void releaseIf(Gone gone);
     void compose(const RasterMaterial& m, Entry& e, PixelRect rect, unsigned nearestSampler);
     void release(Entry& e) const;
 

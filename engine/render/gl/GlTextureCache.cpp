@@ -55,6 +55,19 @@ void GlTextureCache::create(const Texture2D& texture, Entry& entry) {
     upload(texture, entry.staleMips);
 }
 
+// Gives back and forgets every copy `gone` picks.
+template <typename Gone>
+void GlTextureCache::releaseIf(Gone gone) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (gone(it->second)) {
+            release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 unsigned GlTextureCache::take(int width, int height) {
     if (pool_.spares(width, height) == 0) reclaimIdle(width, height);
     return pool_.take(width, height);
@@ -64,15 +77,9 @@ unsigned GlTextureCache::take(int width, int height) {
 // so copies of that size drawn neither this frame nor the last (the pictures of
 // a scene that has gone) give theirs back first.
 void GlTextureCache::reclaimIdle(int width, int height) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        Entry& e = it->second;
-        if (e.idle >= kReclaimIdleFrames && e.width == width && e.height == height) {
-            release(e);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseIf([&](const Entry& e) {
+        return e.idle >= kReclaimIdleFrames && e.width == width && e.height == height;
+    });
 }
 
 void GlTextureCache::release(Entry& entry) {
@@ -124,14 +131,7 @@ void GlTextureCache::forget(const Texture2D& texture) {
 }
 
 void GlTextureCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (++it->second.idle > kMaxIdleFrames) {
-            release(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseIf([](Entry& e) { return ++e.idle > kMaxIdleFrames; });
     pool_.endFrame();
 }
 

@@ -61,6 +61,8 @@ class GlTextureCache {
     void create(const Texture2D& texture, Entry& entry);
     void release(Entry& entry);
     void reclaimIdle(int width, int height);
+    template <typename Gone>
+    void releaseIf(Gone gone);
     void upload(const Texture2D& texture, PixelRect rect);
     void uploadPacked(const Texture2D& texture, PixelRect rect);
     Entry& current(const Texture2D& texture);

@@ -83,7 +83,7 @@ Texture2DPtr CutEdgeSmoother::shown(const Texture2DPtr& source, SmoothedOverlay&
     if (!layer.copy) {
         // Until now the source held no cut outside `changed`, so away from these
         // cuts the copy is the source as it is: only their reach needs smoothing.
-        const PixelRect cuts = cutBounds(*source, changed);
+        const PixelRect cuts = source->boundsOf(kCut, changed);  // read from the runs when parked
         if (cuts.empty()) return source;
         layer.copy = std::make_shared<Texture2D>(w, h);
         layer.copy->name = source->name;
@@ -148,10 +148,6 @@ void CutEdgeSmoother::smoothBand(const Texture2D& source, Texture2D& out, PixelR
             dst[at(x, y)] = smoothed(src[at(x, y)], s, columns * lines);
         }
     }
-}
-
-PixelRect CutEdgeSmoother::cutBounds(const Texture2D& t, PixelRect area) {
-    return t.boundsOf(kCut, area);
 }
 
 PixelRect CutEdgeSmoother::grown(PixelRect r, int by, int width, int height) {

@@ -39,9 +39,6 @@ class CutEdgeSmoother {
   private:
     static constexpr int kRowsPerPiece = 64;
     static void smoothBand(const Texture2D& source, Texture2D& out, PixelRect area);
-    // The smallest rectangle holding every cut of `area` (empty when none is there);
-    // a parked layer is read from its runs, not unpacked.
-    [[nodiscard]] static PixelRect cutBounds(const Texture2D& t, PixelRect area);
     [[nodiscard]] static PixelRect grown(PixelRect r, int by, int width, int height);
 };
 

@@ -31,7 +31,6 @@ void EyeBrowsPlan::openStep(engine::ScriptedInput& /*input*/) {
 
 void EyeBrowsPlan::plan() {
     runner_.setPath(browPath(slot()));
-    planned_ = true;
 }
 
 int EyeBrowsPlan::slot() const {
@@ -39,7 +38,6 @@ int EyeBrowsPlan::slot() const {
 }
 
 void EyeBrowsPlan::strokeStep(engine::ScriptedInput& input) {
-    if (!planned_) plan();
     if (!runner_.queueNext(input)) phase_ = Phase::PressOk;
 }
 

@@ -53,7 +53,6 @@ class EyeBrowsPlan {
     Goal goal_;
     Phase phase_ = Phase::WaitForPlay;
     int brow_ = 0;  // 0 left, 1 right
-    bool planned_ = false;
     int settle_ = 0;
     StrokeRunner runner_;
 };
