@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -134,6 +135,18 @@ void waitForText(const std::filesystem::path& file, const std::string& text) {
     }
 }
 
+// The first window on the display, waiting while the program runs (a loaded machine
+// may take long to start it); empty once it ends without one.
+std::string windowOnScreen(const std::string& display, const std::atomic<bool>& ended) {
+    std::string id;
+    for (int wait = 0; wait < 1200 && id.empty() && !ended; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        id = shell(display + " xdotool search --name . 2>/dev/null | head -1");
+        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+    }
+    return id;
+}
+
 // A person drags in the window (xdotool stands in for the hand); the file plays it back.
 TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
     using engine::gfxtest::XvfbDisplay;
@@ -143,18 +156,15 @@ TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
     ASSERT_TRUE(server.start());
     const std::string display = "DISPLAY=" + server.display;
     Outcome recorded;
+    std::atomic<bool> ended{false};
     std::thread window([&] {
         recorded =
             runProgram("run --lang en --frames 420 --data-dir " + dir_ / "rec" + " --trace " +
                            dir_ / "rec.jsonl" + " --record " + dir_ / "rec.rec",
                        display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+        ended = true;
     });
-    std::string id;
-    for (int wait = 0; wait < 200 && id.empty(); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        id = shell(display + " xdotool search --name . 2>/dev/null | head -1");
-        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-    }
+    const std::string id = windowOnScreen(display, ended);
     if (!id.empty()) {
         // Once the start-up's long frames are over (the loading scene is up),
         // and slow enough that a slow build's frames cannot take it in one.
@@ -166,7 +176,8 @@ TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
         std::system((drag + " mouseup 1").c_str());
     }
     window.join();
-    ASSERT_FALSE(id.empty()) << "the window never showed";
+    ASSERT_FALSE(id.empty()) << "the window never showed; the program printed:\n"
+                             << recorded.output;
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     std::string error;
     auto lines = glowfix::RecordingFile::read(dir_ / "rec.rec", error);
