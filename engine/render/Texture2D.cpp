@@ -16,6 +16,11 @@ std::uint64_t nextSerial() {
     return ++counter;
 }
 
+std::uint64_t nextVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 // Sets bits [first, first + count), a word at a time.
 void setBits(std::vector<std::uint64_t>& bits, std::size_t first, std::size_t count) {
     const std::size_t end = first + count;
@@ -83,6 +88,7 @@ Texture2D::Texture2D(const Texture2D& other)
       dirty_(other.dirty_),
       version_(other.version_),
       published_(other.published_),
+      publishedCount_(other.publishedCount_),
       serial_(other.serial_) {}
 
 Texture2D& Texture2D::operator=(const Texture2D& other) {
@@ -96,6 +102,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
     dirty_ = other.dirty_;
     version_ = other.version_;
     published_ = other.published_;
+    publishedCount_ = other.publishedCount_;
     serial_ = other.serial_;
     drawCache.cutEdges.reset();  // made from the old pixels
     return *this;
@@ -171,19 +178,19 @@ void Texture2D::opaqueBits(std::vector<std::uint64_t>& bits) const {
     }
 }
 
-PixelRect Texture2D::boundsOf(Color32 colour, PixelRect area) const {
+template <typename Match>
+PixelRect Texture2D::boundsWhere(Match match, PixelRect area) const {
     area = area.clippedTo(width_, height_);
     PixelRect bounds;
     if (area.empty()) return bounds;
     if (!pixels_) {
         std::size_t at = 0;
         for (const PackedPixels::Run& run : packed_->runs) {
-            if (run.color == colour) addSpan(bounds, at, at + run.count - 1, width_, area);
+            if (match(run.color)) addSpan(bounds, at, at + run.count - 1, width_, area);
             at += run.count;
         }
         return bounds;
     }
-    const auto match = [colour](Color32 c) { return c == colour; };
     for (int y = area.y; y < area.y + area.height; ++y) {
         const auto first = pixels_->begin() + static_cast<long>(y) * width_ + area.x;
         const auto last = first + area.width;
@@ -196,6 +203,14 @@ PixelRect Texture2D::boundsOf(Color32 colour, PixelRect area) const {
         bounds = bounds.united({x0, y, x1 - x0 + 1, 1});
     }
     return bounds;
+}
+
+PixelRect Texture2D::boundsOf(Color32 colour, PixelRect area) const {
+    return boundsWhere([colour](Color32 c) { return c == colour; }, area);
+}
+
+PixelRect Texture2D::visibleBounds() const {
+    return boundsWhere([](Color32 c) { return c.a != 0; }, {0, 0, width_, height_});
 }
 
 void Texture2D::copyRows(int y, int rows, Color32* out) const {
@@ -271,6 +286,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
 
 bool Texture2D::SharePixels(const Texture2D& from) {
     if (from.width_ != width_ || from.height_ != height_) return false;
+    if (sharesPixelsWith(from)) return true;  // the same pixels: nothing changes
     from.shareSlot();
     pixels_ = from.pixels_;
     packed_ = from.packed_;
@@ -330,17 +346,26 @@ void Texture2D::ReadPixels(const RenderTexture& from, PixelRect source, int dest
 
 PixelRect Texture2D::Apply() {
     PixelRect published = dirty_;
-    if (!published.empty()) published_[++version_ % kKeptChanges] = published;
+    if (!published.empty()) {
+        const std::uint64_t next = nextVersion();
+        published_[publishedCount_++ % kKeptChanges] = {version_, next, published};
+        version_ = next;
+    }
     dirty_ = {};
     return published;
 }
 
+// Walks back from the newest change until the one made on top of `version`.
 PixelRect Texture2D::changedSince(std::uint64_t version) const {
-    if (version > version_ || version_ - version > kKeptChanges) return {0, 0, width_, height_};
+    if (version == version_) return {};
     PixelRect changed;
-    for (std::uint64_t v = version + 1; v <= version_; ++v)
-        changed = changed.united(published_[v % kKeptChanges]);
-    return changed;
+    const std::uint64_t kept = std::min<std::uint64_t>(publishedCount_, kKeptChanges);
+    for (std::uint64_t back = 1; back <= kept; ++back) {
+        const Change& c = published_[(publishedCount_ - back) % kKeptChanges];
+        changed = changed.united(c.rect);
+        if (c.from == version) return changed;
+    }
+    return {0, 0, width_, height_};
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct SmoothedOverlay;
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+    [[nodiscard]] long area() const { return empty() ? 0 : static_cast<long>(width) * height; }
     // The smallest rectangle holding both.
     [[nodiscard]] PixelRect united(PixelRect o) const;
     // The part inside a picture of this size (empty when none is).
@@ -92,6 +93,9 @@ class Texture2D {
     // The smallest rectangle of `area` holding every pixel of `colour` (empty when
     // none is there); read from the runs when packed, so it unpacks nothing.
     [[nodiscard]] PixelRect boundsOf(Color32 colour, PixelRect area) const;
+    // The smallest rectangle holding every pixel whose alpha is not 0; read from
+    // the runs when packed.
+    [[nodiscard]] PixelRect visibleBounds() const;
     // Rows [y, y + rows) into `out` (rows * width pixels); decoded from the runs
     // when packed, so a drawer can upload a parked picture without unpacking it.
     void copyRows(int y, int rows, Color32* out) const;
@@ -107,10 +111,14 @@ class Texture2D {
     // Publishes the pending changes; returns the rectangle that changed since the last Apply.
     PixelRect Apply();
     [[nodiscard]] PixelRect pendingDirty() const { return dirty_; }
-    // Counts Apply calls that published something, so a drawer can tell it must re-read.
+    // Changes with each Apply that published something, so a drawer can tell it must
+    // re-read. Numbers are drawn from one count for all pictures, so the serial and the
+    // version name what the pixels are: a copy shares both with its picture until
+    // either publishes a change.
     [[nodiscard]] std::uint64_t version() const { return version_; }
     // The part that the Apply calls after `version` changed (empty when none
-    // did); the whole picture when that is further back than the picture keeps.
+    // did); the whole picture when that is further back than the picture keeps,
+    // or `version` is not one it passed through.
     [[nodiscard]] PixelRect changedSince(std::uint64_t version) const;
     // Unique among all textures ever made, so a cache keyed by address can tell a new one.
     [[nodiscard]] std::uint64_t serial() const { return serial_; }
@@ -120,6 +128,11 @@ class Texture2D {
   private:
     // Enough for the layers a drawer reads once a frame, each applied a few times.
     static constexpr std::size_t kKeptChanges = 16;
+    struct Change {
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;
+        PixelRect rect;
+    };
     struct PackedPixels;
     void prepareWrite();
     void dropPacked();
@@ -127,6 +140,8 @@ class Texture2D {
     // Gives pictures about to share pixels one packed form to share too.
     void shareSlot() const;
     [[nodiscard]] std::size_t pixelCount() const;
+    template <typename Match>
+    [[nodiscard]] PixelRect boundsWhere(Match match, PixelRect area) const;
 
     int width_;
     int height_;
@@ -136,7 +151,8 @@ class Texture2D {
     mutable std::shared_ptr<PackedPixels> packed_;
     PixelRect dirty_;
     std::uint64_t version_ = 0;
-    std::array<PixelRect, kKeptChanges> published_{};  // by version % kKeptChanges
+    std::array<Change, kKeptChanges> published_{};  // by count % kKeptChanges
+    std::uint64_t publishedCount_ = 0;
     std::uint64_t serial_;
 };
 

@@ -400,13 +400,17 @@ void EraseCode::markSynced() {
     synced_version_ = erase_texture ? erase_texture->version() : 0;
 }
 
-// The canvas shows the source's own pixels until the brush next writes.
+// The canvas shows the source's own pixels until the brush next writes. A canvas
+// that still shows them (reset again before a stroke) changes nothing, so drawers
+// are told nothing.
 void EraseCode::replacePixels(const engine::Texture2D& source) {
-    erase_texture->SharePixels(source);
+    if (!erase_texture->sharesPixelsWith(source)) {
+        erase_texture->SharePixels(source);
+        marked_ = unite(marked_, {0, 0, erase_texture->width(), erase_texture->height()});
+    }
     bound_texture_ = erase_texture;
     live_opaque_ = static_cast<int>(source.countOpaque());
     target_.valid = false;
-    marked_ = unite(marked_, {0, 0, erase_texture->width(), erase_texture->height()});
 }
 
 bool EraseCode::targetCountsCurrent() const {

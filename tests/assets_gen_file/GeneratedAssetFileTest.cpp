@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "assets/gen/AssetFileReader.h"
@@ -44,7 +45,15 @@ void expectSameTexture(const engine::Texture2D& made, const engine::Texture2D& l
     ASSERT_EQ(loaded.width(), made.width());
     ASSERT_EQ(loaded.height(), made.height());
     EXPECT_TRUE(sameBits(loaded.GetPixels32(), made.GetPixels32()));
-    EXPECT_EQ(loaded.version(), made.version());
+    // Published as the painters leave it: all of it once, nothing pending.
+    const engine::PixelRect all{0, 0, made.width(), made.height()};
+    for (const engine::Texture2D* t : {&made, &loaded}) {
+        const engine::PixelRect published = t->changedSince(0);
+        EXPECT_EQ(std::tie(published.x, published.y, published.width, published.height),
+                  std::tie(all.x, all.y, all.width, all.height))
+            << t->name;
+        EXPECT_TRUE(t->pendingDirty().empty()) << t->name;
+    }
 }
 
 void expectSameMesh(const engine::Mesh& made, const engine::Mesh& loaded) {

@@ -17,7 +17,7 @@ namespace {
 struct ChangeCase {
     const char* what;
     std::vector<PixelRect> applied;  // one Apply each; an empty one publishes nothing
-    int readAt;                      // versions back from the newest
+    int readAt;                      // versions back from the newest (versions differ by Apply)
     PixelRect expected;
 };
 
@@ -35,11 +35,14 @@ TEST(Texture2DTest, ChangedSinceUnitesWhatTheLaterApplyCallsChanged) {
     };
     for (const ChangeCase& c : cases) {
         Texture2D t(kSide, kSide);
+        std::vector<std::uint64_t> versions{t.version()};
         for (const PixelRect& r : c.applied) {
             t.markDirty(r);
             t.Apply();
+            if (t.version() != versions.back()) versions.push_back(t.version());
         }
-        const PixelRect got = t.changedSince(t.version() - static_cast<std::uint64_t>(c.readAt));
+        const PixelRect got =
+            t.changedSince(versions[versions.size() - 1 - static_cast<std::size_t>(c.readAt)]);
         EXPECT_EQ(got.x, c.expected.x) << c.what;
         EXPECT_EQ(got.y, c.expected.y) << c.what;
         EXPECT_EQ(got.width, c.expected.width) << c.what;
@@ -51,6 +54,27 @@ TEST(Texture2DTest, ChangedSinceAFutureVersionIsTheWholePicture) {
     Texture2D t(8, 4);
     const PixelRect got = t.changedSince(t.version() + 3);
     EXPECT_EQ(got.width * got.height, 32);
+}
+
+// A copy is named as its picture (serial and version) while their pixels are the
+// same; once both change, a version of one tells nothing about the other.
+TEST(Texture2DTest, ACopyAndItsPictureShareANameUntilEitherChanges) {
+    Texture2D picture(16, 16);
+    picture.markDirty({0, 0, 16, 16});
+    picture.Apply();
+    Texture2D copy(picture);
+    EXPECT_EQ(copy.serial(), picture.serial());
+    EXPECT_EQ(copy.version(), picture.version());
+    const std::uint64_t shared = picture.version();
+    picture.markDirty({1, 1, 2, 2});
+    picture.Apply();
+    copy.markDirty({8, 8, 3, 3});
+    copy.Apply();
+    EXPECT_NE(copy.version(), picture.version());
+    const PixelRect own = copy.changedSince(shared);
+    EXPECT_EQ(std::tie(own.x, own.y, own.width, own.height), std::make_tuple(8, 8, 3, 3));
+    const PixelRect other = copy.changedSince(picture.version());
+    EXPECT_EQ(other.width * other.height, 256) << "the picture's version is not one the copy had";
 }
 
 // A copy shares its pixels until either side writes; writes never show through.

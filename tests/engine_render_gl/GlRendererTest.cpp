@@ -152,6 +152,83 @@ TEST_F(GlFixture, ACompositeWhoseLayersChangedTakesOverItsOldTexture) {
         << "each face composited once, neither again for a stolen picture";
 }
 
+// A face whose layers change only in places (a first cut puts a copy of its layer,
+// smoothed in a patch, in the layer's place; a play adds a guide clear but for a
+// patch) is composited again only there, into its old picture, and shows what a
+// picture composited whole shows. A layer taken away leaves no such place.
+struct LayerChange {
+    const char* name;
+    void (*change)(Material& face);
+    long composited;  // texels; -1 for the whole picture
+};
+
+constexpr int kSide = 96;
+constexpr PixelRect kCopyPatch{10, 12, 20, 16};
+constexpr PixelRect kGuidePatch{50, 40, 24, 8};
+
+Texture2DPtr filled(Color32 all, PixelRect patch = {}, Color32 inPatch = {}) {
+    auto t = std::make_shared<Texture2D>(kSide, kSide, all);
+    for (int y = patch.y; y < patch.y + patch.height; ++y)
+        for (int x = patch.x; x < patch.x + patch.width; ++x) t->SetPixel32(x, y, inPatch);
+    t->markDirty({0, 0, kSide, kSide});
+    t->Apply();
+    return t;
+}
+
+void smoothedCopy(Material& face) {
+    auto copy = std::make_shared<Texture2D>(*face.GetTexture(RasterMaterial::overlayProperty(0)));
+    for (int y = kCopyPatch.y; y < kCopyPatch.y + kCopyPatch.height; ++y)
+        for (int x = kCopyPatch.x; x < kCopyPatch.x + kCopyPatch.width; ++x)
+            copy->SetPixel32(x, y, {0, 0, 0, 0});
+    copy->Apply();
+    face.SetTexture(RasterMaterial::overlayProperty(0), copy);
+}
+
+void guideAdded(Material& face) {
+    face.SetTexture(RasterMaterial::overlayProperty(2),
+                    filled({0, 0, 0, 0}, kGuidePatch, {20, 200, 20, 200}));
+}
+
+void layerTakenAway(Material& face) {
+    face.SetTexture(RasterMaterial::overlayProperty(1), nullptr);
+}
+
+class CompositeChange : public GlFixture, public ::testing::WithParamInterface<LayerChange> {};
+
+TEST_P(CompositeChange, IsRedoneOnlyWhereTheLayersDifferAndShowsTheWholeComposite) {
+    orthoCamera(1.0f, Color::black());
+    const Texture2DPtr skin = filled({230, 180, 150, 255});
+    MaterialPtr face = unlit(Color::white(), skin);
+    face->SetTexture(RasterMaterial::overlayProperty(0), filled({90, 40, 30, 160}));
+    face->SetTexture(RasterMaterial::overlayProperty(1),
+                     filled({0, 0, 0, 0}, {60, 60, 20, 20}, {200, 30, 30, 220}));
+    addMesh("Face", quadMesh(1.6f, 1.6f), face);
+    GlRenderer& gl = *GlRenderer::shared();
+    (void)drawGl();
+    (void)drawGl();  // the picture was drawn a frame ago, not yet in this one
+    const std::uint64_t composed = gl.composer().texelsComposited();
+    GetParam().change(*face);
+    const FrameBuffer changed = drawGl();
+    const long expected = GetParam().composited < 0 ? long{kSide} * kSide : GetParam().composited;
+    EXPECT_EQ(static_cast<long>(gl.composer().texelsComposited() - composed), expected);
+    // The same layers over a copy of the skin: a picture no old one can start from.
+    face->SetTexture("_MainTex", std::make_shared<Texture2D>(*skin));
+    const FrameBuffer whole = drawGl();
+    EXPECT_EQ(static_cast<long>(gl.composer().texelsComposited() - composed),
+              expected + long{kSide} * kSide);
+    ASSERT_EQ(changed.pixels().size(), whole.pixels().size());
+    EXPECT_TRUE(
+        std::equal(changed.pixels().begin(), changed.pixels().end(), whole.pixels().begin()))
+        << "the picture redone in places differs from one composited whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, CompositeChange,
+    ::testing::Values(LayerChange{"smoothed_copy", smoothedCopy, kCopyPatch.area()},
+                      LayerChange{"guide_added", guideAdded, kGuidePatch.area()},
+                      LayerChange{"layer_taken_away", layerTakenAway, -1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(GlFixture, SpritesAndParticlesBlendOverTheView) {
     orthoCamera(1.0f, Color{0.1f, 0.1f, 0.3f, 1.0f});
     auto picture = std::make_shared<Texture2D>(64, 64, Color32{250, 200, 40, 160});

@@ -47,6 +47,28 @@ TEST_F(GlFixture, APoolKeepsAsManySparesOfASizeAsItsLargestBurstTook) {
     EXPECT_EQ(pool.made(), 4u + GlTexturePool::kMaxSpares);
 }
 
+TEST_F(GlFixture, AfterAQuietSpellABigSizeHasTwoSparesMadeOneAFrame) {
+    GlTexturePool pool;
+    constexpr int kBig = 512, kSmallW = 32, kSmallH = 48;
+    std::vector<unsigned> big, small;
+    for (int i = 0; i < 3; ++i) {
+        big.push_back(pool.take(kBig, kBig));
+        small.push_back(pool.take(kSmallW, kSmallH));
+    }
+    for (int f = 0; f < GlTexturePool::kQuietFrames; ++f) pool.endFrame();
+    EXPECT_EQ(pool.made(), 6u) << "none made before the spell is over";
+    pool.endFrame();
+    EXPECT_EQ(pool.spares(kBig, kBig), 1) << "one a frame";
+    for (int f = 0; f < 10; ++f) pool.endFrame();
+    EXPECT_EQ(pool.spares(kBig, kBig), GlTexturePool::kReadySpares);
+    EXPECT_EQ(pool.spares(kSmallW, kSmallH), 0) << "small ones are made when asked for";
+    const std::uint64_t made = pool.made();
+    big.push_back(pool.take(kBig, kBig));
+    EXPECT_EQ(pool.made(), made) << "the take finds a spare";
+    for (const unsigned t : big) pool.give(t, kBig, kBig);
+    for (const unsigned t : small) pool.give(t, kSmallW, kSmallH);
+}
+
 TEST_F(GlFixture, ANewPictureTakesTheStorageOfAGoneOneOfItsSizeWithItsOwnPixels) {
     GlTextureCache& cache = GlRenderer::shared()->textures();
     auto gone = std::make_unique<Texture2D>(48, 40, Color32{10, 20, 30, 255});

@@ -306,9 +306,14 @@ TEST_F(EraseCanvasTest, SuccessResetAndClearReplaceThePicture) {
 
 // A reset canvas shows its starting picture's own pixels: the erasable copy is
 // made by the first brush stroke and given up by the next reset, and erasing
-// never reaches the starting picture.
+// never reaches the starting picture. A reset of a canvas that still shows them
+// changes nothing, so it publishes nothing for drawers to send again.
 TEST_F(EraseCanvasTest, ErasableCopyExistsOnlyBetweenTheFirstStrokeAndTheReset) {
     EXPECT_TRUE(code.erase_texture->sharesPixelsWith(*code.keep_texture));
+    const std::uint64_t shown = code.erase_texture->version();
+    code.ResetCanvas();
+    EXPECT_EQ(code.erase_texture->version(), shown);
+    EXPECT_EQ(code.opaquePixelCount(), 1024 * 1024);
     stroke({{500.5f, 500.5f}});
     EXPECT_FALSE(code.erase_texture->sharesPixelsWith(*code.keep_texture));
     EXPECT_EQ(code.keep_texture->GetPixel32(500, 500), kSkin);

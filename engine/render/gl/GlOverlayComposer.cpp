@@ -69,28 +69,66 @@ void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler)
     Entry& e = entries_[key];
     e.idle = 0;
     const int w = m.main.texture->width(), h = m.main.texture->height();
-    PixelRect rect = changedSince(e, key);
-    if (!e.texture || e.width != w || e.height != h) {
-        create(e, w, h, key.front());
-        rect = {0, 0, w, h};
-    }
+    PixelRect rect = changedSince(e.layers, key);
+    if (!e.texture || e.width != w || e.height != h) rect = takePicture(e, key, w, h);
     e.layers.clear();
-    for (const Texture2D* t : key) e.layers.push_back({t->serial(), t->version()});
+    for (const Texture2D* t : key) {
+        e.layers.push_back({t->serial(), t->version()});
+        textures_.touch(*t);
+    }
     if (!rect.empty()) compose(m, e, rect, nearestSampler);
 }
 
-// The rectangle the layers changed in since the picture was made; all of it when unsure.
-PixelRect GlOverlayComposer::changedSince(const Entry& e, const Key& layers) {
-    const PixelRect all{0, 0, layers.front()->width(), layers.front()->height()};
-    if (e.layers.size() != layers.size()) return all;
+// Where a picture of layers `was` differs from one of `now`: what each layer changed
+// since, and the visible part of each layer `now` puts in between (where a layer is
+// clear, the chain under it shows as it was). All of it when the main texture is
+// another or a layer of `was` is gone.
+PixelRect GlOverlayComposer::changedSince(const std::vector<LayerState>& was, const Key& now) {
+    const PixelRect all{0, 0, now.front()->width(), now.front()->height()};
+    if (was.empty() || was.front().serial != now.front()->serial()) return all;
     PixelRect rect;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const LayerState& was = e.layers[i];
-        const Texture2D& now = *layers[i];
-        if (was.serial != now.serial()) return all;
-        rect = rect.united(now.changedSince(was.version));
+    std::size_t matched = 0;
+    for (const Texture2D* layer : now) {
+        if (matched < was.size() && was[matched].serial == layer->serial()) {
+            rect = rect.united(layer->changedSince(was[matched++].version));
+        } else {
+            rect = rect.united(layer->visibleBounds());
+        }
     }
-    return rect;
+    return matched == was.size() ? rect : all;
+}
+
+// A material whose layers changed (a layer's first cut puts its smoothed copy, a
+// copy of the layer as it was, in its place; a play adds a guide) is composited
+// under a new key. It takes the picture of an old key over the same main texture,
+// not drawn yet this frame, and composites only where the two differ; with none
+// to start from it takes a texture and composites all of it.
+PixelRect GlOverlayComposer::takePicture(Entry& e, const Key& key, int width, int height) {
+    const PixelRect all{0, 0, width, height};
+    release(e);
+    auto donor = entries_.end();
+    PixelRect least = all;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        const Entry& d = it->second;
+        if (&d == &e || !d.texture || d.idle < 1 || it->first.front() != key.front() ||
+            d.width != width || d.height != height)
+            continue;
+        const PixelRect r = changedSince(d.layers, key);
+        if (r.area() < least.area()) {
+            least = r;
+            donor = it;
+        }
+    }
+    if (donor == entries_.end()) {
+        create(e, width, height, key.front());
+        return all;
+    }
+    std::swap(e.texture, donor->second.texture);
+    std::swap(e.framebuffer, donor->second.framebuffer);
+    e.width = width;
+    e.height = height;
+    entries_.erase(donor);
+    return least;
 }
 
 void GlOverlayComposer::create(Entry& e, int width, int height, const Texture2D* main) {

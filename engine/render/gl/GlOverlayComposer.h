@@ -49,7 +49,8 @@ class GlOverlayComposer {
     };
     using Key = std::vector<const Texture2D*>;
     [[nodiscard]] static Key keyOf(const RasterMaterial& m);
-    [[nodiscard]] static PixelRect changedSince(const Entry& e, const Key& layers);
+    [[nodiscard]] static PixelRect changedSince(const std::vector<LayerState>& was, const Key& now);
+    PixelRect takePicture(Entry& e, const Key& key, int width, int height);
     void create(Entry& e, int width, int height, const Texture2D* main);
     void reclaimIdle(int width, int height, const Texture2D* main);
     template <typename Gone>

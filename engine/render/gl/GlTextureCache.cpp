@@ -123,6 +123,11 @@ void GlTextureCache::markCurrent(const Texture2D& texture) {
     it->second.staleMips = {0, 0, it->second.width, it->second.height};
 }
 
+void GlTextureCache::touch(const Texture2D& texture) {
+    const auto it = entries_.find(&texture);
+    if (it != entries_.end()) it->second.idle = 0;
+}
+
 void GlTextureCache::forget(const Texture2D& texture) {
     const auto it = entries_.find(&texture);
     if (it == entries_.end()) return;

@@ -34,6 +34,10 @@ class GlTextureCache {
     // The GPU copy already shows what `texture` holds now (it was drawn on the GPU and
     // read back), so its latest Apply uploads nothing.
     void markCurrent(const Texture2D& texture);
+    // Counts `texture`'s copy as drawn this frame without binding or uploading it: a
+    // layer drawn through a composite is read again only where it changes, and the
+    // copy must still be there then.
+    void touch(const Texture2D& texture);
     // `texture`'s copy goes back to the pool now (a picture known to be gone).
     void forget(const Texture2D& texture);
     // A texture of the size for a picture of the caller's own, from the pool; when it

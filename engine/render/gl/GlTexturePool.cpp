@@ -54,8 +54,18 @@ unsigned GlTexturePool::make(int width, int height) {
 }
 
 void GlTexturePool::endFrame() {
-    for (auto& [size, shelf] : shelves_)
+    bool madeOne = false;
+    for (auto& [size, shelf] : shelves_) {
         if (++shelf.quiet > kBurstFrames) shelf.burst = 0;
+        const bool big = static_cast<long>(size.first) * size.second >= kReadyMinTexels;
+        const int ready = big ? std::min(shelf.wanted, kReadySpares) : 0;
+        if (!madeOne && shelf.quiet > kQuietFrames &&
+            static_cast<int>(shelf.spares.size()) < ready) {
+            shelf.spares.push_back(make(size.first, size.second));
+            glBindTexture(GL_TEXTURE_2D, 0);
+            madeOne = true;
+        }
+    }
 }
 
 int GlTexturePool::spares(int width, int height) const {

@@ -4,8 +4,10 @@
 // driver zeroes and faults in every new texture's memory (a 1024 x 1024 one
 // costs milliseconds), which at a scene change came all at once. A size keeps
 // as many spares as the most taken in one burst (a customer's pictures), so
-// the next customer finds the last one's storage; spares are made ahead only
-// when asked (reserve): made in a frame of play they would cost it as much.
+// the next customer finds the last one's storage. Spares are made ahead when
+// asked (reserve), and for big sizes after a quiet spell one a frame, up to
+// two: a scene's first frames, which take most, already cost the most, while
+// a frame of steady play has room for one.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -26,7 +28,7 @@ class GlTexturePool {
     void give(unsigned texture, int width, int height);
     // Keeps `count` spares of the size ready (at most kMaxSpares), made now.
     void reserve(int width, int height, int count);
-    // One frame ended (ends bursts).
+    // One frame ended: ends bursts, and after a quiet spell makes one spare.
     void endFrame();
 
     [[nodiscard]] int spares(int width, int height) const;
@@ -36,6 +38,12 @@ class GlTexturePool {
     static constexpr int kMaxSpares = 8;
     // Takes of a size closer together than this count as one burst.
     static constexpr int kBurstFrames = 120;
+    // After this many frames without a take of a size, spares of it are made ahead...
+    static constexpr int kQuietFrames = 60;
+    // ...up to this many (and no more than its largest burst took), for sizes this
+    // big: a smaller texture is made in well under a millisecond.
+    static constexpr int kReadySpares = 2;
+    static constexpr long kReadyMinTexels = 512L * 512L;
 
   private:
     using Size = std::pair<int, int>;

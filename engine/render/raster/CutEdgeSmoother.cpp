@@ -85,9 +85,9 @@ Texture2DPtr CutEdgeSmoother::shown(const Texture2DPtr& source, SmoothedOverlay&
         // cuts the copy is the source as it is: only their reach needs smoothing.
         const PixelRect cuts = source->boundsOf(kCut, changed);  // read from the runs when parked
         if (cuts.empty()) return source;
-        layer.copy = std::make_shared<Texture2D>(w, h);
-        layer.copy->name = source->name;
-        layer.copy->SharePixels(*source);  // marks the whole copy for drawers
+        // A copy keeps the source's serial and version, so a drawer that showed the
+        // source can tell the copy differs from it only where the smoothing writes.
+        layer.copy = std::make_shared<Texture2D>(*source);
         area = grown(cuts, kRadius, w, h);
     }
     smooth(*source, *layer.copy, area);
