@@ -80,7 +80,8 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
 }
 
 Texture2D::Texture2D(const Texture2D& other)
-    : name(other.name),
+    : std::enable_shared_from_this<Texture2D>(),  // a copy is a picture of its own
+      name(other.name),
       width_(other.width_),
       height_(other.height_),
       pixels_((other.shareSlot(), other.pixels_)),

@@ -49,7 +49,9 @@ class TextureDrawCache {
     std::shared_ptr<SmoothedOverlay> cutEdges;
 };
 
-class Texture2D {
+// Shared from itself so that a drawer that keeps what it read can tell later
+// whether the picture is still there.
+class Texture2D : public std::enable_shared_from_this<Texture2D> {
   public:
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
     Texture2D(const Texture2D& other);

@@ -154,17 +154,19 @@ TEST_F(GlFixture, ACompositeWhoseLayersChangedTakesOverItsOldTexture) {
 
 // A face whose layers change only in places (a first cut puts a copy of its layer,
 // smoothed in a patch, in the layer's place; a play adds a guide clear but for a
-// patch) is composited again only there, into its old picture, and shows what a
-// picture composited whole shows. A layer taken away leaves no such place.
+// patch, or takes one away) is composited again only there, into its old picture,
+// and shows what a picture composited whole shows. A layer taken away that no
+// longer exists leaves no such place.
 struct LayerChange {
     const char* name;
-    void (*change)(Material& face);
+    void (*change)(Material& face, std::vector<Texture2DPtr>& kept);
     long composited;  // texels; -1 for the whole picture
 };
 
 constexpr int kSide = 96;
 constexpr PixelRect kCopyPatch{10, 12, 20, 16};
 constexpr PixelRect kGuidePatch{50, 40, 24, 8};
+constexpr PixelRect kSecondPatch{60, 60, 20, 20};
 
 Texture2DPtr filled(Color32 all, PixelRect patch = {}, Color32 inPatch = {}) {
     auto t = std::make_shared<Texture2D>(kSide, kSide, all);
@@ -175,7 +177,7 @@ Texture2DPtr filled(Color32 all, PixelRect patch = {}, Color32 inPatch = {}) {
     return t;
 }
 
-void smoothedCopy(Material& face) {
+void smoothedCopy(Material& face, std::vector<Texture2DPtr>&) {
     auto copy = std::make_shared<Texture2D>(*face.GetTexture(RasterMaterial::overlayProperty(0)));
     for (int y = kCopyPatch.y; y < kCopyPatch.y + kCopyPatch.height; ++y)
         for (int x = kCopyPatch.x; x < kCopyPatch.x + kCopyPatch.width; ++x)
@@ -184,12 +186,17 @@ void smoothedCopy(Material& face) {
     face.SetTexture(RasterMaterial::overlayProperty(0), copy);
 }
 
-void guideAdded(Material& face) {
+void guideAdded(Material& face, std::vector<Texture2DPtr>&) {
     face.SetTexture(RasterMaterial::overlayProperty(2),
                     filled({0, 0, 0, 0}, kGuidePatch, {20, 200, 20, 200}));
 }
 
-void layerTakenAway(Material& face) {
+void layerTakenAway(Material& face, std::vector<Texture2DPtr>& kept) {
+    kept.push_back(face.GetTexture(RasterMaterial::overlayProperty(1)));
+    face.SetTexture(RasterMaterial::overlayProperty(1), nullptr);
+}
+
+void layerTakenAwayAndGone(Material& face, std::vector<Texture2DPtr>&) {
     face.SetTexture(RasterMaterial::overlayProperty(1), nullptr);
 }
 
@@ -201,13 +208,14 @@ TEST_P(CompositeChange, IsRedoneOnlyWhereTheLayersDifferAndShowsTheWholeComposit
     MaterialPtr face = unlit(Color::white(), skin);
     face->SetTexture(RasterMaterial::overlayProperty(0), filled({90, 40, 30, 160}));
     face->SetTexture(RasterMaterial::overlayProperty(1),
-                     filled({0, 0, 0, 0}, {60, 60, 20, 20}, {200, 30, 30, 220}));
+                     filled({0, 0, 0, 0}, kSecondPatch, {200, 30, 30, 220}));
     addMesh("Face", quadMesh(1.6f, 1.6f), face);
     GlRenderer& gl = *GlRenderer::shared();
     (void)drawGl();
     (void)drawGl();  // the picture was drawn a frame ago, not yet in this one
     const std::uint64_t composed = gl.composer().texelsComposited();
-    GetParam().change(*face);
+    std::vector<Texture2DPtr> kept;
+    GetParam().change(*face, kept);
     const FrameBuffer changed = drawGl();
     const long expected = GetParam().composited < 0 ? long{kSide} * kSide : GetParam().composited;
     EXPECT_EQ(static_cast<long>(gl.composer().texelsComposited() - composed), expected);
@@ -226,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
     Layers, CompositeChange,
     ::testing::Values(LayerChange{"smoothed_copy", smoothedCopy, kCopyPatch.area()},
                       LayerChange{"guide_added", guideAdded, kGuidePatch.area()},
-                      LayerChange{"layer_taken_away", layerTakenAway, -1}),
+                      LayerChange{"layer_taken_away", layerTakenAway, kSecondPatch.area()},
+                      LayerChange{"layer_taken_away_and_gone", layerTakenAwayAndGone, -1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GlFixture, SpritesAndParticlesBlendOverTheView) {

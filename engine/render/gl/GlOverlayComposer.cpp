@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine {
 GlOverlayComposer::~GlOverlayComposer() {
     for (auto& [key, entry] : entries_) release(entry);
@@ -73,7 +75,7 @@ void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler)
     if (!e.texture || e.width != w || e.height != h) rect = takePicture(e, key, w, h);
     e.layers.clear();
     for (const Texture2D* t : key) {
-        e.layers.push_back({t->serial(), t->version()});
+        e.layers.push_back({t->serial(), t->version(), t->weak_from_this()});
         textures_.touch(*t);
     }
     if (!rect.empty()) compose(m, e, rect, nearestSampler);
@@ -81,21 +83,40 @@ void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler)
 
 // Where a picture of layers `was` differs from one of `now`: what each layer changed
 // since, and the visible part of each layer `now` puts in between (where a layer is
-// clear, the chain under it shows as it was). All of it when the main texture is
-// another or a layer of `was` is gone.
+// clear, the chain under it shows as it was), and the visible part of each layer of
+// `was` that `now` no longer has. All of it when the main texture is another or a
+// layer taken away can no longer be read. Layers are matched in order, by serial.
 PixelRect GlOverlayComposer::changedSince(const std::vector<LayerState>& was, const Key& now) {
     const PixelRect all{0, 0, now.front()->width(), now.front()->height()};
     if (was.empty() || was.front().serial != now.front()->serial()) return all;
-    PixelRect rect;
-    std::size_t matched = 0;
+    std::vector<const LayerState*> matches;  // per layer of `now`; null for one put in
+    std::vector<const LayerState*> takenAway;
+    auto next = was.begin();
     for (const Texture2D* layer : now) {
-        if (matched < was.size() && was[matched].serial == layer->serial()) {
-            rect = rect.united(layer->changedSince(was[matched++].version));
-        } else {
-            rect = rect.united(layer->visibleBounds());
-        }
+        const auto same = std::find_if(
+            next, was.end(), [&](const LayerState& s) { return s.serial == layer->serial(); });
+        matches.push_back(same == was.end() ? nullptr : &*same);
+        if (same == was.end()) continue;
+        for (; next != same; ++next) takenAway.push_back(&*next);
+        next = same + 1;
     }
-    return matched == was.size() ? rect : all;
+    for (; next != was.end(); ++next) takenAway.push_back(&*next);
+    PixelRect rect;
+    for (const LayerState* gone : takenAway)
+        if (!addTakenAway(*gone, rect)) return all;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        rect = rect.united(matches[i] ? now[i]->changedSince(matches[i]->version)
+                                      : now[i]->visibleBounds());
+    return rect;
+}
+
+// Unites the texels `gone` showed into `rect`: those it shows now, and those it changed
+// since (a texel it showed then either still shows or changed); false when it is gone.
+bool GlOverlayComposer::addTakenAway(const LayerState& gone, PixelRect& rect) {
+    const std::shared_ptr<const Texture2D> t = gone.texture.lock();
+    if (!t || t->serial() != gone.serial) return false;
+    rect = rect.united(t->visibleBounds()).united(t->changedSince(gone.version));
+    return true;
 }
 
 // A material whose layers changed (a layer's first cut puts its smoothed copy, a

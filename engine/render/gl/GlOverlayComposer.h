@@ -6,6 +6,7 @@
 // layer changed since the picture was made.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/render/gl/GlMaterialProgram.h"
@@ -38,6 +39,7 @@ class GlOverlayComposer {
     struct LayerState {
         std::uint64_t serial = 0;
         std::uint64_t version = 0;
+        std::weak_ptr<const Texture2D> texture;  // empty unless held by a shared pointer
     };
     struct Entry {
         unsigned texture = 0;
@@ -50,6 +52,7 @@ class GlOverlayComposer {
     using Key = std::vector<const Texture2D*>;
     [[nodiscard]] static Key keyOf(const RasterMaterial& m);
     [[nodiscard]] static PixelRect changedSince(const std::vector<LayerState>& was, const Key& now);
+    [[nodiscard]] static bool addTakenAway(const LayerState& gone, PixelRect& rect);
     PixelRect takePicture(Entry& e, const Key& key, int width, int height);
     void create(Entry& e, int width, int height, const Texture2D* main);
     void reclaimIdle(int width, int height, const Texture2D* main);
