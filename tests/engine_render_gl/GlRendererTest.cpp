@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/RasterMaterial.h"
+#include "engine/render/raster/RenderTargets.h"
 #include "tests/engine_render/GfxFixture.h"
 
 namespace engine::gltest {
@@ -268,6 +269,54 @@ TEST_F(GlFixture, SkinnedMeshInItsBlendShapePose) {
     smr->setSharedMaterial(Material::Create("skin", Color{0.9f, 0.7f, 0.6f, 1.0f}));
     ASSERT_TRUE(smr->SetBlendShapeWeight("Wide", 100.0f));
     expectSamePicture("a widened face");
+}
+
+// A camera drawing into a picture (the photo) draws in one frame, often the first
+// that shows what it sees: the frames before send what its materials read, one
+// texture or composite a frame, so that frame sends nothing. Once it has drawn,
+// frames leave its materials to its draws.
+TEST_F(GlFixture, ATargetCameraHasWhatItReadsMadeAheadUntilItFirstDraws) {
+    constexpr int kHidden = 6;
+    orthoCamera(1.0f, Color::black())->cullingMask = ~(1 << kHidden);
+    auto target = RenderTexture::Create(32, 32);
+    GameObject* o = GameObject::Create("PhotoCamera");
+    o->transform().localPosition = {0, 0, -10};
+    auto* photo = o->AddComponent<Camera>();
+    photo->orthographic = true;
+    photo->orthographicSize = 1.0f;
+    photo->clearFlags = CameraClearFlags::SolidColor;
+    photo->targetTexture = target;
+    photo->cullingMask = 1 << kHidden;
+    const auto picture = [](Color32 c) {
+        auto t = std::make_shared<Texture2D>(kSide, kSide, c);
+        t->markDirty({0, 0, kSide, kSide});
+        t->Apply();
+        return t;
+    };
+    MaterialPtr face = unlit(Color::white(), picture({230, 180, 150, 255}));
+    face->SetTexture(RasterMaterial::overlayProperty(0), picture({90, 40, 30, 160}));
+    addMesh("Face", quadMesh(1.0f, 1.0f), face)->gameObject().layer = kHidden;
+    GlRenderer& gl = *GlRenderer::shared();
+    const auto sent = [&] { return gl.textures().texelsUploaded(); };
+    const auto composited = [&] { return gl.composer().texelsComposited(); };
+    const std::uint64_t sent0 = sent(), composited0 = composited();
+    constexpr std::uint64_t kPicture = std::uint64_t{kSide} * kSide, kOwn = 32 * 32;
+    (void)drawGl();
+    EXPECT_EQ(sent() - sent0, kOwn) << "first the picture it draws into";
+    for (std::uint64_t layers = 1; layers <= 2; ++layers) {
+        (void)drawGl();
+        EXPECT_EQ(sent() - sent0, kOwn + layers * kPicture) << "then a texture a frame";
+    }
+    EXPECT_EQ(composited(), composited0);
+    (void)drawGl();
+    EXPECT_EQ(composited() - composited0, kPicture) << "then their composite";
+    RenderTargets::refresh(*target);
+    EXPECT_EQ(sent() - sent0, kOwn + 2 * kPicture) << "the camera's first draw sends nothing";
+    EXPECT_EQ(composited() - composited0, kPicture);
+    face->SetTexture(RasterMaterial::overlayProperty(0), picture({20, 200, 20, 255}));
+    (void)drawGl();
+    (void)drawGl();
+    EXPECT_EQ(sent() - sent0, kOwn + 2 * kPicture) << "after its first draw, nothing is made ahead";
 }
 
 TEST_F(GlFixture, RenderTargetPictureOnAQuad) {

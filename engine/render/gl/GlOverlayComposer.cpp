@@ -198,6 +198,15 @@ void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
     texelsComposited_ += static_cast<std::uint64_t>(r.width) * r.height;
 }
 
+bool GlOverlayComposer::isCurrent(const RasterMaterial& m) const {
+    const Key key = keyOf(m);
+    const auto it = entries_.find(key);
+    if (it == entries_.end() || !it->second.texture) return false;
+    const Entry& e = it->second;
+    return e.width == key.front()->width() && e.height == key.front()->height() &&
+           changedSince(e.layers, key).empty();
+}
+
 unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
     const auto it = entries_.find(keyOf(m));
     return it == entries_.end() ? 0 : it->second.texture;

@@ -6,9 +6,12 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GlDrawWarmUp.h"
 #include "engine/render/gl/GlWarmUp.h"
 #include "engine/render/raster/SceneRenderer.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -87,6 +90,7 @@ GlRenderer* GlRenderer::shared() {
 
 void GlRenderer::drawCameras(SceneRenderer& scene, int width, int height) {
     context_->makeCurrent();
+    prepareAhead();
     frame_.bind(width, height, samples_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -105,8 +109,49 @@ void GlRenderer::drawCameras(SceneRenderer& scene, int width, int height) {
     drawer_.endFrame();
 }
 
+void GlRenderer::prepareAhead() {
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(targetsDrawn_, [&](const Camera* c) {
+        return std::find(cameras.begin(), cameras.end(), c) == cameras.end();
+    });
+    for (const Camera* camera : cameras) {
+        if (!camera->targetTexture ||
+            std::find(targetsDrawn_.begin(), targetsDrawn_.end(), camera) != targetsDrawn_.end())
+            continue;
+        if (preparedAhead(*camera->targetTexture->texture())) return;
+        for (const auto& object : World::current().objects()) {
+            if (object->isDestroyed() || !object->activeInHierarchy() ||
+                !(camera->cullingMask & (1 << (object->layer & 31))))
+                continue;
+            for (const auto& component : object->components())
+                if (preparedAhead(dynamic_cast<const Renderer*>(component.get()))) return;
+        }
+    }
+}
+
+// The GPU copy of the camera's own picture, which it draws into; false when it is there.
+bool GlRenderer::preparedAhead(const Texture2D& target) {
+    if (textures_.isCurrent(target)) {
+        textures_.touch(target);
+        return false;
+    }
+    (void)textures_.bind(target);
+    return true;
+}
+
+// One piece for a mesh renderer's materials; false when all are there.
+bool GlRenderer::preparedAhead(const Renderer* renderer) {
+    if (!renderer || !renderer->enabled || dynamic_cast<const SpriteRenderer*>(renderer))
+        return false;
+    for (const MaterialPtr& material : renderer->sharedMaterials())
+        if (material && drawer_.prepareAhead(SceneRenderer::rasterMaterial(*material))) return true;
+    return false;
+}
+
 void GlRenderer::drawIntoTarget(SceneRenderer& scene, const Camera& camera, RenderTexture& target) {
     context_->makeCurrent();
+    if (std::find(targetsDrawn_.begin(), targetsDrawn_.end(), &camera) == targetsDrawn_.end())
+        targetsDrawn_.push_back(&camera);
     const Texture2D& picture = *target.texture();
     const unsigned color = textures_.bind(picture);
     const unsigned outer = drawer_.target();

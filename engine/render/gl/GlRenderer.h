@@ -7,6 +7,7 @@
 // software rasterizer.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlFrameTarget.h"
@@ -19,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 class RenderTexture;
 class SceneRenderer;
 
@@ -45,6 +47,10 @@ class GlRenderer {
 
     // Every screen camera, by depth, into the frame of `width` x `height`, left resolved.
     void drawCameras(SceneRenderer& scene, int width, int height);
+    // A camera drawing into a picture (the photo) draws in one frame, often the first
+    // that shows what it sees: until it first draws, one piece of what its materials
+    // read is made a frame.
+    void prepareAhead();
     // One camera's view into `target` on the GPU (for RenderTargets): drawn into the GPU
     // copy of its picture, then read back, so code reading the pixels sees it.
     void drawIntoTarget(SceneRenderer& scene, const Camera& camera, RenderTexture& target);
@@ -64,6 +70,8 @@ class GlRenderer {
   private:
     explicit GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
     static bool start(std::unique_ptr<GlContext> context, std::string& why);
+    bool preparedAhead(const Renderer* renderer);
+    bool preparedAhead(const Texture2D& target);
 
     std::unique_ptr<GlContext> context_;
     GlTextureCache textures_;
@@ -72,6 +80,7 @@ class GlRenderer {
     GlFrameTarget frame_;
     GlTargetFramebuffers targets_;
     int samples_ = 1;
+    std::vector<const Camera*> targetsDrawn_;  // target cameras that drew, while they last
     std::string description_;
 };
 

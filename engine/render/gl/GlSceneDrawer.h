@@ -37,6 +37,10 @@ class GlSceneDrawer : public TriangleSink {
                       int material, CullMode cull) override;
     void flush() override;
 
+    // Makes one missing piece of what drawing `m` reads (a texture sent, else its layers'
+    // picture composited) and counts what is there already as drawn, so it is kept for
+    // the draw; true when it made a piece.
+    bool prepareAhead(const RasterMaterial& m);
     // One frame ended: pictures of layers not drawn for long are dropped.
     void endFrame() { composer_.endFrame(); }
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
