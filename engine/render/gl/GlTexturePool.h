@@ -38,8 +38,9 @@ class GlTexturePool {
     static constexpr int kMaxSpares = 8;
     // Takes of a size closer together than this count as one burst.
     static constexpr int kBurstFrames = 120;
-    // After this many frames without a take of a size, spares of it are made ahead...
-    static constexpr int kQuietFrames = 60;
+    // After this many frames without a take of a size, spares of it are made ahead
+    // (a third of a second: a scene's opening, before a play's first stroke)...
+    static constexpr int kQuietFrames = 20;
     // ...up to this many (and no more than its largest burst took), for sizes this
     // big: a smaller texture is made in well under a millisecond.
     static constexpr int kReadySpares = 2;
