@@ -24,6 +24,7 @@ void buildPhoto() {
     code->renderTexturePhoto->name = "renderTexturePhoto";
     engine::Camera* camera = sceneCamera("PhotoCamera", kPhotoCameraPosition, kPhotoLookAt);
     camera->targetTexture = code->renderTexturePhoto;
+    camera->prepareAhead = true;  // the shot is the first frame that shows the customer
     const CustomerParts customer = addCustomer("PHOTO");
     code->womanCode = customer.womanCode;
     code->objectWoman = customer.animated;

@@ -40,6 +40,9 @@ class Camera : public Component {
     Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
     int cullingMask = -1;  // layers drawn, one bit per layer
     RenderTexturePtr targetTexture;
+    // A camera drawing into its target at a moment that matters (a photo) has what it
+    // reads made on the GPU ahead, in the frames before its first draw.
+    bool prepareAhead = false;
     // Normalised viewport rectangle on the target: x, y, width, height.
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
 

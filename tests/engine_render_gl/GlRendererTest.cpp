@@ -272,9 +272,9 @@ TEST_F(GlFixture, SkinnedMeshInItsBlendShapePose) {
 }
 
 // A camera drawing into a picture (the photo) draws in one frame, often the first
-// that shows what it sees: the frames before send what its materials read, one
-// texture or composite a frame, so that frame sends nothing. Once it has drawn,
-// frames leave its materials to its draws.
+// that shows what it sees: when it asks, the frames before send what its materials
+// read, one texture or composite a frame, so that frame sends nothing. Once it has
+// drawn, frames leave its materials to its draws.
 TEST_F(GlFixture, ATargetCameraHasWhatItReadsMadeAheadUntilItFirstDraws) {
     constexpr int kHidden = 6;
     orthoCamera(1.0f, Color::black())->cullingMask = ~(1 << kHidden);
@@ -299,6 +299,10 @@ TEST_F(GlFixture, ATargetCameraHasWhatItReadsMadeAheadUntilItFirstDraws) {
     GlRenderer& gl = *GlRenderer::shared();
     const auto sent = [&] { return gl.textures().texelsUploaded(); };
     const auto composited = [&] { return gl.composer().texelsComposited(); };
+    const std::uint64_t before = sent() + composited();
+    (void)drawGl();
+    EXPECT_EQ(sent() + composited(), before) << "a camera that does not ask has nothing made ahead";
+    photo->prepareAhead = true;
     const std::uint64_t sent0 = sent(), composited0 = composited();
     constexpr std::uint64_t kPicture = std::uint64_t{kSide} * kSide, kOwn = 32 * 32;
     (void)drawGl();

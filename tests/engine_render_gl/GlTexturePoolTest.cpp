@@ -47,7 +47,7 @@ TEST_F(GlFixture, APoolKeepsAsManySparesOfASizeAsItsLargestBurstTook) {
     EXPECT_EQ(pool.made(), 4u + GlTexturePool::kMaxSpares);
 }
 
-TEST_F(GlFixture, AfterAQuietSpellABigSizeHasTwoSparesMadeOneAFrame) {
+TEST_F(GlFixture, AfterAQuietSpellABigSizeHasItsReadySparesMadeOneAFrame) {
     GlTexturePool pool;
     constexpr int kBig = 512, kSmallW = 32, kSmallH = 48;
     std::vector<unsigned> big, small;

@@ -115,7 +115,7 @@ void GlRenderer::prepareAhead() {
         return std::find(cameras.begin(), cameras.end(), c) == cameras.end();
     });
     for (const Camera* camera : cameras) {
-        if (!camera->targetTexture ||
+        if (!camera->targetTexture || !camera->prepareAhead ||
             std::find(targetsDrawn_.begin(), targetsDrawn_.end(), camera) != targetsDrawn_.end())
             continue;
         if (preparedAhead(*camera->targetTexture->texture())) return;

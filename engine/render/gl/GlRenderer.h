@@ -48,8 +48,8 @@ class GlRenderer {
     // Every screen camera, by depth, into the frame of `width` x `height`, left resolved.
     void drawCameras(SceneRenderer& scene, int width, int height);
     // A camera drawing into a picture (the photo) draws in one frame, often the first
-    // that shows what it sees: until it first draws, one piece of what its materials
-    // read is made a frame.
+    // that shows what it sees: for one that asks (Camera::prepareAhead), until it
+    // first draws, one piece of what its materials read is made a frame.
     void prepareAhead();
     // One camera's view into `target` on the GPU (for RenderTargets): drawn into the GPU
     // copy of its picture, then read back, so code reading the pixels sees it.

@@ -5,9 +5,9 @@
 // costs milliseconds), which at a scene change came all at once. A size keeps
 // as many spares as the most taken in one burst (a customer's pictures), so
 // the next customer finds the last one's storage. Spares are made ahead when
-// asked (reserve), and for big sizes after a quiet spell one a frame, up to
-// two: a scene's first frames, which take most, already cost the most, while
-// a frame of steady play has room for one.
+// asked (reserve), and one of a big size after a quiet spell: a scene's first
+// frames and a play's first stroke, which take them, already cost the most,
+// while a frame of steady play has room for making one.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -43,7 +43,7 @@ class GlTexturePool {
     static constexpr int kQuietFrames = 20;
     // ...up to this many (and no more than its largest burst took), for sizes this
     // big: a smaller texture is made in well under a millisecond.
-    static constexpr int kReadySpares = 2;
+    static constexpr int kReadySpares = 1;
     static constexpr long kReadyMinTexels = 512L * 512L;
 
   private:
