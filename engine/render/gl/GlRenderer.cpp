@@ -118,7 +118,8 @@ void GlRenderer::prepareAhead() {
         if (!camera->targetTexture || !camera->prepareAhead ||
             std::find(targetsDrawn_.begin(), targetsDrawn_.end(), camera) != targetsDrawn_.end())
             continue;
-        if (preparedAhead(*camera->targetTexture->texture())) return;
+        if (const Texture2DPtr& own = camera->targetTexture->texture(); own && preparedAhead(*own))
+            return;
         for (const auto& object : World::current().objects()) {
             if (object->isDestroyed() || !object->activeInHierarchy() ||
                 !(camera->cullingMask & (1 << (object->layer & 31))))
