@@ -123,5 +123,51 @@ TEST_F(GlFixture, AnUnfilteredTextureKeepsItsMipmapsStaleUntilAFilteredReadNeeds
     EXPECT_GT(cache.mips().texelsWritten(), before) << "a filtered read remakes them";
 }
 
+// A brush's patch remakes at once only the levels a close view reads; the far ones
+// wait until asked for (the first frame without a patch), then equal levels made whole.
+// A change that is no patch remakes every level at once.
+TEST_F(GlFixture, APatchRemakesTheNearLevelsAtOnceAndTheFarOnesWhenAsked) {
+    constexpr int kSide = 256;
+    const int last = GlMipChain::lastLevel(kSide, kSide);
+    ASSERT_GT(last, GlMipChain::kNearLevels);
+    GlTextureCache& cache = GlRenderer::shared()->textures();
+    GlMipChain& mips = cache.mips();
+    Texture2D t(kSide, kSide);
+    paint(t, {0, 0, kSide, kSide}, 1);
+    const unsigned name = cache.prepare(t, true);
+    const auto levelOf = [&](unsigned texture, int l) {
+        return readLevel(texture, l, kSide >> l, kSide >> l);
+    };
+    // The reference: a copy of the picture, its levels made whole by the chain itself.
+    const auto expectLevelsAsMadeWhole = [&](int from, int to, const char* when) {
+        const Texture2D copy(t);
+        const unsigned reference = cache.prepare(copy, true);
+        for (int l = from; l <= to; ++l)
+            EXPECT_EQ(largestDifference(levelOf(name, l), levelOf(reference, l)), 0)
+                << when << ", level " << l;
+        cache.forget(copy);
+    };
+    const PixelRect patch{40, 64, 24, 24};
+    paint(t, patch, 2);
+    (void)cache.bind(t);  // level 0 only
+    const PixelRect stale = mips.updateNear(name, kSide, kSide, patch);
+    EXPECT_FALSE(stale.empty());
+    expectLevelsAsMadeWhole(1, GlMipChain::kNearLevels, "after the patch");
+    const Texture2D now(t);
+    const unsigned whole = cache.prepare(now, true);
+    const int far = GlMipChain::kNearLevels + 1;
+    EXPECT_GT(largestDifference(levelOf(name, far), levelOf(whole, far)), 0)
+        << "the far levels still show the picture before the patch";
+    cache.forget(now);
+    mips.updateFar(name, kSide, kSide, stale);
+    expectLevelsAsMadeWhole(1, last, "once asked for");
+
+    const PixelRect half{0, 0, kSide, kSide / 2};
+    paint(t, half, 3);
+    (void)cache.bind(t);
+    EXPECT_TRUE(mips.updateNear(name, kSide, kSide, half).empty());
+    expectLevelsAsMadeWhole(1, last, "after a change that is no patch");
+}
+
 }  // namespace
 }  // namespace engine::gltest

@@ -239,6 +239,40 @@ INSTANTIATE_TEST_SUITE_P(
                       LayerChange{"layer_taken_away_and_gone", layerTakenAwayAndGone, -1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A stroke remakes its composite's near mip levels each frame; the far ones catch up
+// once, in the first frame without a stroke.
+TEST_F(GlFixture, ACompositesFarMipLevelsCatchUpOnceTheStrokesStop) {
+    orthoCamera(1.0f, Color::black());
+    constexpr int kFace = 512;
+    auto canvas = std::make_shared<Texture2D>(kFace, kFace, Color32{90, 40, 30, 255});
+    canvas->Apply();
+    auto skin = std::make_shared<Texture2D>(kFace, kFace, Color32{230, 180, 150, 255});
+    skin->Apply();
+    MaterialPtr face = unlit(Color::white(), skin);
+    face->SetTexture(RasterMaterial::overlayProperty(0), canvas);
+    addMesh("Face", quadMesh(1.0f, 1.0f), face);
+    GlMipChain& mips = GlRenderer::shared()->textures().mips();
+    (void)drawGl();
+    (void)drawGl();
+    const auto writtenBy = [&](auto&& frame) {
+        const std::uint64_t before = mips.texelsWritten();
+        frame();
+        return mips.texelsWritten() - before;
+    };
+    const auto stroke = [&](int x) {
+        for (int y = 200; y < 216; ++y)
+            for (int dx = 0; dx < 16; ++dx) canvas->SetPixel32(x + dx, y, {0, 0, 0, 0});
+        canvas->Apply();
+        (void)drawGl();
+    };
+    const std::uint64_t first = writtenBy([&] { stroke(100); });
+    const std::uint64_t second = writtenBy([&] { stroke(120); });
+    EXPECT_GT(first, 0u);
+    EXPECT_EQ(second, first) << "each stroke frame remakes the same near levels";
+    EXPECT_GT(writtenBy([] { (void)drawGl(); }), 0u) << "the far levels, after the stroke";
+    EXPECT_EQ(writtenBy([] { (void)drawGl(); }), 0u) << "and only once";
+}
+
 TEST_F(GlFixture, SpritesAndParticlesBlendOverTheView) {
     orthoCamera(1.0f, Color{0.1f, 0.1f, 0.3f, 1.0f});
     auto picture = std::make_shared<Texture2D>(64, 64, Color32{250, 200, 40, 160});

@@ -73,8 +73,31 @@ bool GlMipChain::build(std::string& why) {
 }
 
 void GlMipChain::update(unsigned texture, int width, int height, PixelRect changed) {
+    drawLevels(texture, width, height, changed, 1, lastLevel(width, height));
+}
+
+PixelRect GlMipChain::updateNear(unsigned texture, int width, int height, PixelRect changed) {
+    const PixelRect r = clipped(changed, width, height);
+    const int last = lastLevel(width, height);
+    const bool patch = r.area() * kPatchShare <= static_cast<long>(width) * height;
+    if (!patch || last <= kNearLevels) {
+        drawLevels(texture, width, height, r, 1, last);
+        return {};
+    }
+    drawLevels(texture, width, height, r, 1, kNearLevels);
+    return r;
+}
+
+void GlMipChain::updateFar(unsigned texture, int width, int height, PixelRect stale) {
+    drawLevels(texture, width, height, stale, kNearLevels + 1, lastLevel(width, height));
+}
+
+// Levels `first` to `last` under `changed` (given on level 0), each from the one above.
+void GlMipChain::drawLevels(unsigned texture, int width, int height, PixelRect changed, int first,
+                            int last) {
     PixelRect r = clipped(changed, width, height);
-    if (r.empty() || !program_) return;
+    if (r.empty() || !program_ || first > last) return;
+    const int chain = lastLevel(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glUseProgram(program_);
     glBindVertexArray(quadArray_);
@@ -86,15 +109,14 @@ void GlMipChain::update(unsigned texture, int width, int height, PixelRect chang
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const int last = lastLevel(width, height);
-    for (int level = 1; level <= last; ++level) {
+    for (int level = 1; level <= std::min(last, chain); ++level) {
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
         r = clipped(halved(r), width, height);
-        drawLevel(texture, level, r, width, height);
+        if (level >= first) drawLevel(texture, level, r, width, height);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, chain);
 }
 
 int GlMipChain::lastLevel(int width, int height) {

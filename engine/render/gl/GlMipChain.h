@@ -24,6 +24,13 @@ class GlMipChain {
     // Remakes levels 1 and down of `texture` (`width` x `height` at level 0) under `changed`.
     // Leaves the framebuffer, program, viewport and scissor changed; texture unit 0 too.
     void update(unsigned texture, int width, int height, PixelRect changed);
+    // As update, but for a patch (a brush's, a small share of the picture) only the
+    // levels a close view reads (1 to kNearLevels): each level is a pass the driver
+    // waits for, and a stroke makes one every frame. Returns what the farther levels
+    // still lack (empty when all were made), for updateFar once the patches stop.
+    [[nodiscard]] PixelRect updateNear(unsigned texture, int width, int height, PixelRect changed);
+    // Remakes the levels after kNearLevels under `stale` (from updateNear).
+    void updateFar(unsigned texture, int width, int height, PixelRect stale);
 
     // The coarsest level kept for a `width` x `height` picture.
     [[nodiscard]] static int lastLevel(int width, int height);
@@ -31,8 +38,14 @@ class GlMipChain {
     // Texels written since made (for tests and the bench).
     [[nodiscard]] std::uint64_t texelsWritten() const { return texelsWritten_; }
 
+    static constexpr int kNearLevels = 2;
+    // A change this many times smaller than the picture is a patch.
+    static constexpr long kPatchShare = 16;
+
   private:
     static constexpr int kCoarsestSide = 16;
+    void drawLevels(unsigned texture, int width, int height, PixelRect changed, int first,
+                    int last);
     void drawLevel(unsigned texture, int level, PixelRect r, int width, int height);
 
     unsigned program_ = 0;

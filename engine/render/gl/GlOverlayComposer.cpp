@@ -148,6 +148,7 @@ PixelRect GlOverlayComposer::takePicture(Entry& e, const Key& key, int width, in
     std::swap(e.framebuffer, donor->second.framebuffer);
     e.width = width;
     e.height = height;
+    e.staleFar = donor->second.staleFar;  // levels of the picture taken over
     entries_.erase(donor);
     return least;
 }
@@ -194,7 +195,10 @@ void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
     }
     glBindVertexArray(quadArray_);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-    textures_.mips().update(e.texture, e.width, e.height, r);
+    const PixelRect far = textures_.mips().updateNear(e.texture, e.width, e.height, r);
+    const bool whole = r.area() == static_cast<long>(e.width) * e.height;
+    e.staleFar = whole ? PixelRect{} : e.staleFar.united(far);
+    e.patchedThisFrame = true;
     texelsComposited_ += static_cast<std::uint64_t>(r.width) * r.height;
 }
 
@@ -230,7 +234,16 @@ void GlOverlayComposer::release(Entry& e) const {
     e.framebuffer = e.texture = 0;
 }
 
+// A picture's far mip levels catch up in the first frame its patches stop (a
+// stroke's pause or end), in one pass each, not one per frame of the stroke.
 void GlOverlayComposer::endFrame() {
+    for (auto& [key, e] : entries_) {
+        if (!e.patchedThisFrame && !e.staleFar.empty()) {
+            textures_.mips().updateFar(e.texture, e.width, e.height, e.staleFar);
+            e.staleFar = {};
+        }
+        e.patchedThisFrame = false;
+    }
     releaseIf([](const Key&, Entry& e) { return ++e.idle > kMaxIdleFrames; });
 }
 

@@ -50,6 +50,8 @@ class GlOverlayComposer {
         int height = 0;
         std::vector<LayerState> layers;
         int idle = 0;
+        PixelRect staleFar;  // far mip levels still to remake (GlMipChain::updateNear)
+        bool patchedThisFrame = false;
     };
     using Key = std::vector<const Texture2D*>;
     [[nodiscard]] static Key keyOf(const RasterMaterial& m);
