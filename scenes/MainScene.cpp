@@ -107,7 +107,7 @@ float disc(float u, float v, float r) {
     return std::clamp((r - std::hypot(u, v)) * 24.0f, 0.0f, 1.0f);
 }
 
-engine::SpritePtr playIcon(int kind, bool on) {
+engine::SpritePtr paintPlayIcon(int kind, bool on) {
     const Color32 tool = kKindColors[static_cast<std::size_t>(kind) % kKindColors.size()];
     const Color32 grey{190, 190, 190, 255};
     const Color32 face = on ? tool : grey;
@@ -122,6 +122,14 @@ engine::SpritePtr playIcon(int kind, bool on) {
                      const float dv = v - 0.35f * std::sin(angle);
                      return blend(c, rim, disc(du, dv, 0.18f));
                  });
+}
+
+// Painted once a run, by the loading scene when it has the frames, and shared.
+engine::SpritePtr playIcon(int kind, bool on) {
+    static std::array<engine::SpritePtr, 2 * kKindColors.size()> painted;
+    engine::SpritePtr& icon = painted[static_cast<std::size_t>(kind) * 2 + (on ? 0 : 1)];
+    if (!icon) icon = paintPlayIcon(kind, on);
+    return icon;
 }
 
 // Reward item i: tool i mod 10 in skin i div 10, drawn as the tool.
@@ -567,6 +575,11 @@ void buildMain() {
 }
 
 }  // namespace
+
+engine::SpritePtr paintPlayIconAhead(int piece) {
+    if (piece < 0 || piece >= static_cast<int>(2 * kKindColors.size())) return nullptr;
+    return playIcon(piece / 2, piece % 2 == 0);
+}
 
 void registerMainScene() {
     engine::SceneManager::registerScene("main", buildMain);

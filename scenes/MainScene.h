@@ -17,10 +17,16 @@
 //   "Fade", "LoadingLogo", "LoadingGauge/LoadingGaugeIn", "DebugText"
 #include <string_view>
 
+#include "engine/render/Sprite.h"
+
 namespace scenes {
 
 inline constexpr std::string_view kMainCanvasName = "MainCanvas";
 
 void registerMainScene();
+
+// Paints play icon number `piece` (each kind lit, then grey) ahead of the main
+// scene, which then only looks it up, and returns it; null when there is no such piece.
+engine::SpritePtr paintPlayIconAhead(int piece);
 
 }  // namespace scenes

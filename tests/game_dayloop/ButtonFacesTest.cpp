@@ -6,11 +6,14 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DayLoopFixture.h"
 #include "assets/gen/UiPictures.h"
 #include "engine/ui/Image.h"
+#include "game/main/MainCode.h"
 #include "scenes/ButtonFaces.h"
+#include "scenes/MainScene.h"
 
 namespace {
 
@@ -62,6 +65,21 @@ TEST_F(FixedArtTest, ArtPaintedAheadIsTheArtTheScenesShow) {
     open("result");
     for (const char* path : {"ResultBase/Star0/On", "ResultBase/Star4/Off"})
         EXPECT_EQ(ahead.count(shownAt("Canvas", path)), 1u) << path;
+}
+
+// The loading scene paints the play icons ahead too; the main scene shows those.
+TEST_F(FixedArtTest, PlayIconsPaintedAheadAreTheIconsTheMainSceneShows) {
+    std::vector<engine::SpritePtr> ahead;
+    for (int piece = 0; engine::SpritePtr icon = scenes::paintPlayIconAhead(piece); ++piece)
+        ahead.push_back(icon);
+    ASSERT_EQ(ahead.size(), 20u) << "ten kinds, lit and grey";
+    start();
+    auto* main = find("MainCode")->GetComponent<game::MainCode>();
+    ASSERT_NE(main, nullptr);
+    for (std::size_t kind = 0; kind < 10; ++kind) {
+        EXPECT_EQ(main->spritePlayIconOn[kind], ahead[kind * 2]) << "kind " << kind;
+        EXPECT_EQ(main->spritePlayIconOff[kind], ahead[kind * 2 + 1]) << "kind " << kind;
+    }
 }
 
 }  // namespace
