@@ -216,11 +216,11 @@ unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {
     return it == entries_.end() ? 0 : it->second.texture;
 }
 
-// A material whose layers changed (a layer's first cut puts its smoothed copy in
-// its place) is composited under a new key; its old picture over the same main
-// texture, not drawn yet this frame, gives its texture to the new one rather
-// than a new one being made. Pictures of other surfaces give theirs only once
-// they were not drawn last frame either.
+// When no old picture can be started from (the difference cannot be told), a
+// material's old picture over the same main texture, not drawn yet this frame,
+// still gives its texture to the new one rather than a new one being made.
+// Pictures of other surfaces give theirs only once they were not drawn last
+// frame either.
 void GlOverlayComposer::reclaimIdle(int width, int height, const Texture2D* main) {
     releaseIf([&](const Key& key, const Entry& e) {
         const int idleEnough = key.front() == main ? 1 : 2;

@@ -3,7 +3,8 @@
 // with its main texture texel for texel (same size, no scale or offset) is
 // drawn from one composited picture, so a pixel reads one texture instead of
 // one per layer. The picture and its mipmaps are made again only where a
-// layer changed since the picture was made.
+// layer changed since the picture was made; a new set of layers starts from
+// an old picture of the same surface and is made only where the two differ.
 #include <cstdint>
 #include <map>
 #include <memory>
