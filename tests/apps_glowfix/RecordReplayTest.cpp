@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -155,6 +156,10 @@ TEST_F(RecordReplay, AWindowRecordingWithADragReplaysToTheSameTrace) {
     XvfbDisplay server;
     ASSERT_TRUE(server.start());
     const std::string display = "DISPLAY=" + server.display;
+    // The hand must reach the screen before the drag can tell anything of the program.
+    const std::string geometry = shell(display + " xdotool getdisplaygeometry 2>&1");
+    if (geometry.empty() || !std::isdigit(static_cast<unsigned char>(geometry.front())))
+        GTEST_SKIP() << "xdotool cannot reach the X server " << server.display << ": " << geometry;
     Outcome recorded;
     std::atomic<bool> ended{false};
     std::thread window([&] {
