@@ -68,14 +68,12 @@ PixelBlockPool::Block PixelBlockPool::copyOf(const std::vector<Color32>& from) {
 }
 
 void PixelBlockPool::keepUpTo(std::size_t bytes) {
-    {
-        Kept& k = kept();
-        std::lock_guard guard(k.lock);
-        k.maxBytes = bytes;
-        while (k.bytes > bytes) {
-            k.bytes -= bytesOf(*k.blocks.back());
-            k.blocks.pop_back();
-        }
+    Kept& k = kept();
+    std::lock_guard guard(k.lock);
+    k.maxBytes = bytes;
+    while (k.bytes > bytes) {
+        k.bytes -= bytesOf(*k.blocks.back());
+        k.blocks.pop_back();
     }
 }
 

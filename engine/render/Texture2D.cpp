@@ -349,7 +349,7 @@ PixelRect Texture2D::Apply() {
     PixelRect published = dirty_;
     if (!published.empty()) {
         const std::uint64_t next = nextVersion();
-        published_[publishedCount_++ % kKeptChanges] = {version_, next, published};
+        published_[publishedCount_++ % kKeptChanges] = {version_, published};
         version_ = next;
     }
     dirty_ = {};

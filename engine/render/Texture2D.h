@@ -131,8 +131,7 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
     // Enough for the layers a drawer reads once a frame, each applied a few times.
     static constexpr std::size_t kKeptChanges = 16;
     struct Change {
-        std::uint64_t from = 0;
-        std::uint64_t to = 0;
+        std::uint64_t from = 0;  // the version it was made on top of
         PixelRect rect;
     };
     struct PackedPixels;

@@ -400,14 +400,11 @@ void EraseCode::markSynced() {
     synced_version_ = erase_texture ? erase_texture->version() : 0;
 }
 
-// The canvas shows the source's own pixels until the brush next writes. A canvas
-// that still shows them (reset again before a stroke) changes nothing, so drawers
-// are told nothing.
+// The canvas shows the source's own pixels until the brush next writes. SharePixels
+// marks the whole canvas, and nothing for a canvas that still shows them (reset
+// again before a stroke), so drawers are told nothing then.
 void EraseCode::replacePixels(const engine::Texture2D& source) {
-    if (!erase_texture->sharesPixelsWith(source)) {
-        erase_texture->SharePixels(source);
-        marked_ = unite(marked_, {0, 0, erase_texture->width(), erase_texture->height()});
-    }
+    erase_texture->SharePixels(source);
     bound_texture_ = erase_texture;
     live_opaque_ = static_cast<int>(source.countOpaque());
     target_.valid = false;

@@ -66,7 +66,7 @@ void GlOverlayComposer::releaseIf(Gone gone) {
     }
 }
 
-void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler) {
+bool GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler) {
     const Key key = keyOf(m);
     Entry& e = entries_[key];
     e.idle = 0;
@@ -78,7 +78,9 @@ void GlOverlayComposer::update(const RasterMaterial& m, unsigned nearestSampler)
         e.layers.push_back({t->serial(), t->version(), t->weak_from_this()});
         textures_.touch(*t);
     }
-    if (!rect.empty()) compose(m, e, rect, nearestSampler);
+    if (rect.empty()) return false;
+    compose(m, e, rect, nearestSampler);
+    return true;
 }
 
 // Where a picture of layers `was` differs from one of `now`: what each layer changed
@@ -200,15 +202,6 @@ void GlOverlayComposer::compose(const RasterMaterial& m, Entry& e, PixelRect r,
     e.staleFar = whole ? PixelRect{} : e.staleFar.united(far);
     e.patchedThisFrame = true;
     texelsComposited_ += static_cast<std::uint64_t>(r.width) * r.height;
-}
-
-bool GlOverlayComposer::isCurrent(const RasterMaterial& m) const {
-    const Key key = keyOf(m);
-    const auto it = entries_.find(key);
-    if (it == entries_.end() || !it->second.texture) return false;
-    const Entry& e = it->second;
-    return e.width == key.front()->width() && e.height == key.front()->height() &&
-           changedSince(e.layers, key).empty();
 }
 
 unsigned GlOverlayComposer::picture(const RasterMaterial& m) const {

@@ -28,9 +28,8 @@ class GlOverlayComposer {
     [[nodiscard]] static bool composable(const RasterMaterial& m);
     // Brings the picture of `m`'s layers up to date; draws into its own framebuffer,
     // so the caller binds its target again afterwards.
-    void update(const RasterMaterial& m, unsigned nearestSampler);
-    // `m`'s picture shows its layers as they are (update would composite nothing).
-    [[nodiscard]] bool isCurrent(const RasterMaterial& m) const;
+    // True when it composited something.
+    bool update(const RasterMaterial& m, unsigned nearestSampler);
     // The GL texture of `m`'s picture (after update), 0 when there is none.
     [[nodiscard]] unsigned picture(const RasterMaterial& m) const;
     void endFrame();

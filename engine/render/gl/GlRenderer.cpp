@@ -118,7 +118,8 @@ void GlRenderer::prepareAhead() {
         if (!camera->targetTexture || !camera->prepareAhead ||
             std::find(targetsDrawn_.begin(), targetsDrawn_.end(), camera) != targetsDrawn_.end())
             continue;
-        if (const Texture2DPtr& own = camera->targetTexture->texture(); own && preparedAhead(*own))
+        if (const Texture2DPtr& own = camera->targetTexture->texture();
+            own && textures_.sendAhead(*own))
             return;
         for (const auto& object : World::current().objects()) {
             if (object->isDestroyed() || !object->activeInHierarchy() ||
@@ -128,16 +129,6 @@ void GlRenderer::prepareAhead() {
                 if (preparedAhead(dynamic_cast<const Renderer*>(component.get()))) return;
         }
     }
-}
-
-// The GPU copy of the camera's own picture, which it draws into; false when it is there.
-bool GlRenderer::preparedAhead(const Texture2D& target) {
-    if (textures_.isCurrent(target)) {
-        textures_.touch(target);
-        return false;
-    }
-    (void)textures_.bind(target);
-    return true;
 }
 
 // One piece for a mesh renderer's materials; false when all are there.

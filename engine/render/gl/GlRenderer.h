@@ -71,7 +71,6 @@ class GlRenderer {
     explicit GlRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
     static bool start(std::unique_ptr<GlContext> context, std::string& why);
     bool preparedAhead(const Renderer* renderer);
-    bool preparedAhead(const Texture2D& target);
 
     std::unique_ptr<GlContext> context_;
     GlTextureCache textures_;

@@ -191,18 +191,9 @@ bool GlSceneDrawer::prepareAhead(const RasterMaterial& m) {
     std::vector<const Texture2D*> read{m.main.texture};
     for (int i = 0; i < m.overlayCount; ++i)
         read.push_back(m.overlays[static_cast<std::size_t>(i)].texture);
-    for (const Texture2D* t : read) {
-        if (!t) continue;
-        if (!textures_.isCurrent(*t)) {
-            (void)textures_.bind(*t);
-            return true;
-        }
-        textures_.touch(*t);
-    }
-    if (!GlOverlayComposer::composable(m)) return false;
-    const bool made = !composer_.isCurrent(m);
-    composer_.update(m, samplerFor(false, false));  // keeps a current picture as drawn
-    return made;
+    for (const Texture2D* t : read)
+        if (t && textures_.sendAhead(*t)) return true;
+    return GlOverlayComposer::composable(m) && composer_.update(m, samplerFor(false, false));
 }
 
 void GlSceneDrawer::applyState(const Run& run) {

@@ -123,12 +123,10 @@ void GlTextureCache::markCurrent(const Texture2D& texture) {
     it->second.staleMips = {0, 0, it->second.width, it->second.height};
 }
 
-bool GlTextureCache::isCurrent(const Texture2D& texture) const {
-    const auto it = entries_.find(&texture);
-    if (it == entries_.end()) return false;
-    const Entry& e = it->second;
-    return e.name && e.serial == texture.serial() && e.version == texture.version() &&
-           e.width == texture.width() && e.height == texture.height();
+bool GlTextureCache::sendAhead(const Texture2D& texture) {
+    const std::uint64_t sent = texelsUploaded_;
+    (void)current(texture);
+    return texelsUploaded_ != sent;
 }
 
 void GlTextureCache::touch(const Texture2D& texture) {

@@ -34,8 +34,8 @@ class GlTextureCache {
     // The GPU copy already shows what `texture` holds now (it was drawn on the GPU and
     // read back), so its latest Apply uploads nothing.
     void markCurrent(const Texture2D& texture);
-    // The GPU copy shows what `texture` has published (nothing to send).
-    [[nodiscard]] bool isCurrent(const Texture2D& texture) const;
+    // As bind, without binding for a draw: true when something had to be sent.
+    bool sendAhead(const Texture2D& texture);
     // Counts `texture`'s copy as drawn this frame without binding or uploading it: a
     // layer drawn through a composite is read again only where it changes, and the
     // copy must still be there then.
